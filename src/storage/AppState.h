@@ -1,0 +1,37 @@
+#pragma once
+
+#include "storage/ColumnRecord.h"
+#include "storage/UserSettings.h"
+
+namespace fh {
+
+class Host;
+
+// Process-wide state shared by the subsystems for the whole run. One instance,
+// owned by the main window and passed by reference; no globals.
+struct AppState
+{
+    TUser user;
+    TColumn column;
+
+    // Unsaved changes; for the column and the category they also mean that
+    // this instance holds the read-only lock of that file.
+    bool settingsChanged = false;
+    bool columnChanged = false;
+    bool categoryChanged = false;
+    // A save failure has been reported; later ones stay quiet until a save succeeds.
+    bool saveErrorReported = false;
+
+    // Start-up flags.
+    bool starting = false;
+    bool firstStart = false;
+    bool emergency = false;
+    bool minimizedStart = false;
+
+    int searchState = 0;
+    int currentCategory = 1;
+
+    Host *host = nullptr;
+};
+
+} // namespace fh

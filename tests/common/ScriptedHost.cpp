@@ -1,0 +1,23 @@
+#include "ScriptedHost.h"
+
+namespace fh::test {
+
+bool ScriptedHost::askYesNo(const QString &text)
+{
+    questions << text;
+    return answers.isEmpty() ? false : answers.takeFirst();
+}
+
+bool ScriptedHost::askOkIgnore(const QString &text)
+{
+    questions << text;
+    return answers.isEmpty() ? false : answers.takeFirst();
+}
+
+void ScriptedHost::emergencyExit(bool showMessage)
+{
+    ++emergencyExits;
+    emergencyMessageRequested = emergencyMessageRequested || showMessage;
+}
+
+} // namespace fh::test
