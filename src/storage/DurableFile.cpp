@@ -1,0 +1,276 @@
+#include "storage/DurableFile.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fh {
+
+namespace {
+
+std::atomic<int> pendingWriteFaults{0};
+std::atomic<int> pendingMoveFaults{0};
+
+bool takeFault(std::atomic<int> &counter)
+{
+    int n = counter.load();
+    while (n > 0) {
+        if (counter.compare_exchange_weak(n, n - 1))
+            return true;
+    }
+    return false;
+}
+
+QByteArray nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool closeChecked(int fd)
+{
+    // Linux closes the descriptor even when close() reports EINTR.
+    return ::close(fd) == 0 || errno == EINTR;
+}
+
+bool exists(const QByteArray &path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+QString directoryOf(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+// A name beside target that no other file uses.
+QString temporarySibling(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName() +
+           QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) + QLatin1String(".tmp");
+}
+
+// Copies from's bytes, permission bits and modification time into a new file
+// at temp (which must not exist) and syncs it.
+bool copyToNewFile(const QByteArray &from, const QByteArray &temp)
+{
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat st;
+    if (::fstat(in, &st) != 0) {
+        ::close(in);
+        return false;
+    }
+    const int out = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!writeAll(out, buffer, n)) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok) {
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ok = ::fchmod(out, st.st_mode & 07777) == 0 && ::futimens(out, times) == 0 &&
+             ::fsync(out) == 0;
+    }
+    ::close(in);
+    ok = closeChecked(out) && ok;
+    if (!ok)
+        ::unlink(temp.constData());
+    return ok;
+}
+
+// rename() that refuses to replace an existing target. Falls back to a check
+// before the rename where the file system cannot do it atomically.
+int renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return -1;
+#endif
+    if (exists(to)) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.constData(), to.constData());
+}
+
+} // namespace
+
+bool writeFileDurably(const QString &path, const QByteArray &data)
+{
+    if (path.isEmpty() || takeFault(pendingWriteFaults))
+        return false;
+    const int fd =
+        ::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, data.constData(), data.size()) && ::fsync(fd) == 0;
+    return closeChecked(fd) && written;
+}
+
+bool syncDirectory(const QString &directory)
+{
+    const int fd = ::open(nativePath(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Some file systems (e.g. network shares) cannot sync a directory at all;
+    // there is nothing more we can do for them.
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
+bool moveFileDurably(const QString &from, const QString &to)
+{
+    if (from.isEmpty() || to.isEmpty() || takeFault(pendingMoveFaults))
+        return false;
+    const QByteArray source = nativePath(from);
+    const QByteArray target = nativePath(to);
+    if (!exists(source) || exists(target))
+        return false;
+
+    if (renameNoReplace(source, target) == 0) {
+        syncDirectory(directoryOf(to));
+        if (directoryOf(from) != directoryOf(to))
+            syncDirectory(directoryOf(from));
+        return true;
+    }
+    if (errno != EXDEV)
+        return false;
+
+    // Across file systems: the final step must still be a real rename, so
+    // that the target never shows a half-copied file.
+    const QByteArray temp = nativePath(temporarySibling(to));
+    if (!copyToNewFile(source, temp))
+        return false;
+    if (renameNoReplace(temp, target) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    syncDirectory(directoryOf(to));
+    ::unlink(source.constData());
+    syncDirectory(directoryOf(from));
+    return true;
+}
+
+bool removeFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    return ::unlink(nativePath(path).constData()) == 0 || errno == ENOENT;
+}
+
+bool copyFileDurably(const QString &from, const QString &to)
+{
+    if (from.isEmpty() || to.isEmpty() || takeFault(pendingWriteFaults))
+        return false;
+    const QByteArray temp = nativePath(temporarySibling(to));
+    if (!copyToNewFile(nativePath(from), temp))
+        return false;
+    if (::rename(temp.constData(), nativePath(to).constData()) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    syncDirectory(directoryOf(to));
+    return true;
+}
+
+qint64 getFileAge(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return -1;
+    return info.lastModified().toMSecsSinceEpoch();
+}
+
+namespace {
+constexpr QFileDevice::Permissions writeBits =
+    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+}
+
+bool isReadOnly(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    return (info.permissions() & writeBits) == 0;
+}
+
+bool setReadOnly(const QString &path, bool readOnly)
+{
+    QFile file(path);
+    if (!file.exists())
+        return false;
+    QFileDevice::Permissions permissions = file.permissions();
+    // Qt reports the current user's bits as well; setPermissions maps them
+    // onto the owner bits, so they must follow the owner bits here.
+    permissions &= ~(QFileDevice::WriteUser);
+    if (readOnly)
+        permissions &= ~writeBits;
+    else
+        permissions |= writeBits;
+    return file.setPermissions(permissions);
+}
+
+void FileFaults::failNextWrites(int n)
+{
+    pendingWriteFaults = n;
+}
+
+void FileFaults::failNextMoves(int n)
+{
+    pendingMoveFaults = n;
+}
+
+void FileFaults::reset()
+{
+    pendingWriteFaults = 0;
+    pendingMoveFaults = 0;
+}
+
+} // namespace fh

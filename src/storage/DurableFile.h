@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace fh {
+
+// Writes all bytes to path (created or truncated), flushes and fsyncs it.
+// False on any failure, including a short write.
+bool writeFileDurably(const QString &path, const QByteArray &data);
+
+// fsync of a directory, so that renames inside it survive a power cut.
+bool syncDirectory(const QString &directory);
+
+// Moves a file: a real rename where possible; across file systems (EXDEV) the
+// file is copied to a temporary name in the target's directory, synced,
+// renamed into place and the source removed. Never overwrites an existing
+// target; false when the target exists or any step fails.
+bool moveFileDurably(const QString &from, const QString &to);
+
+// Removes a file; true when it is gone afterwards (also when it never existed).
+bool removeFile(const QString &path);
+
+// Copies a file into place through a synced temporary file in the target's
+// directory; an existing target is replaced only by the final rename.
+bool copyFileDurably(const QString &from, const QString &to);
+
+// Modification time at full precision, in milliseconds since the epoch (UTC);
+// -1 for a missing file. Compare stored values for equality only.
+qint64 getFileAge(const QString &path);
+
+// The read-only attribute: all three write permission bits cleared. Tests the
+// bits themselves, since root may write whatever access() says.
+bool isReadOnly(const QString &path);
+// Clears (true) or sets (false) the owner, group and other write bits.
+bool setReadOnly(const QString &path, bool readOnly);
+
+// Test seam: make the next N writes or moves fail as if the disk refused.
+struct FileFaults
+{
+    static void failNextWrites(int n);
+    static void failNextMoves(int n);
+    static void reset();
+};
+
+} // namespace fh
