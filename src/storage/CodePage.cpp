@@ -1,0 +1,151 @@
+#include "storage/CodePage.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace fh {
+
+namespace {
+
+// Windows-1254 bytes 0x80 to 0x9F; the rest is Latin-1 except six Turkish letters.
+constexpr std::array<char16_t, 32> kHighControlRange = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x008E, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x009E, 0x0178};
+
+struct CodePageTables
+{
+    std::array<char16_t, 256> toUnicode{};
+    QHash<char16_t, uchar> fromUnicode;
+
+    CodePageTables()
+    {
+        for (int b = 0; b < 256; ++b) {
+            char16_t c = char16_t(b);
+            if (b >= 0x80 && b < 0xA0)
+                c = kHighControlRange[b - 0x80];
+            toUnicode[b] = c;
+        }
+        toUnicode[0xD0] = 0x011E; // Ğ
+        toUnicode[0xDD] = 0x0130; // İ
+        toUnicode[0xDE] = 0x015E; // Ş
+        toUnicode[0xF0] = 0x011F; // ğ
+        toUnicode[0xFD] = 0x0131; // ı
+        toUnicode[0xFE] = 0x015F; // ş
+        for (int b = 0x80; b < 256; ++b)
+            fromUnicode.insert(toUnicode[b], uchar(b));
+    }
+};
+
+const CodePageTables &tables()
+{
+    static const CodePageTables instance;
+    return instance;
+}
+
+QString decodeWithBom(QByteArrayView bytes, QStringConverter::Encoding encoding)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+} // namespace
+
+QString decodeWindows1254(const QByteArray &bytes)
+{
+    const auto &table = tables().toUnicode;
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(table[uchar(byte)]);
+    return text;
+}
+
+QByteArray encodeWindows1254(const QString &text, bool *ok)
+{
+    const auto &reverse = tables().fromUnicode;
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    bool all = true;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80) {
+            *out++ = char(c);
+            continue;
+        }
+        const auto it = reverse.constFind(c);
+        if (it == reverse.cend()) {
+            *out++ = '?';
+            all = false;
+        } else {
+            *out++ = char(it.value());
+        }
+    }
+    if (ok)
+        *ok = all;
+    return bytes;
+}
+
+bool isWindows1254Representable(const QString &text)
+{
+    const auto &reverse = tables().fromUnicode;
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x80 && !reverse.contains(ch.unicode()))
+            return false;
+    }
+    return true;
+}
+
+QString decodeFileText(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return decodeWithBom(QByteArrayView(bytes).sliced(3), QStringConverter::Utf8);
+    if (bytes.startsWith("\xFF\xFE"))
+        return decodeWithBom(QByteArrayView(bytes).sliced(2), QStringConverter::Utf16LE);
+    if (bytes.startsWith("\xFE\xFF"))
+        return decodeWithBom(QByteArrayView(bytes).sliced(2), QStringConverter::Utf16BE);
+    const qsizetype nul = bytes.indexOf('\0');
+    return decodeWindows1254(nul >= 0 ? bytes.left(nul) : bytes);
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    const QChar *data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(QString(data + start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(QString(data + start, size - start));
+    return lines;
+}
+
+QStringList splitFileText(const QByteArray &bytes)
+{
+    return splitLines(decodeFileText(bytes));
+}
+
+QByteArray encodeFileText(const QString &text)
+{
+    bool ok = false;
+    QByteArray bytes = encodeWindows1254(text, &ok);
+    if (ok)
+        return bytes;
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+} // namespace fh

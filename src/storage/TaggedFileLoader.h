@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace fh {
+
+class Host;
+
+// Load status of every file load.
+enum LoadStatus : int {
+    LoadOk = 0,
+    LoadUnreadable = 1, // in use, locked, no rights; also "not written"
+    LoadMissing = 2,    // the file does not exist
+    LoadTagMissing = 3, // a required tag line was not found
+    LoadParseError = 4, // a section missing or a value line unreadable
+    LoadTooShort = 5,   // empty or fewer than 3 lines
+};
+
+// The lines inside the root element (the root opening line and everything
+// before it removed) and the load status 0..5.
+struct TaggedFile
+{
+    QStringList lines;
+    int status = 0;
+};
+
+// Retry delays of the loaders, in milliseconds.
+inline constexpr int kSettingsRetryDelayMs = 1000;
+inline constexpr int kColumnRetryDelayMs = 10000;
+inline constexpr int kCategoryRetryDelayMs = 10000;
+inline constexpr int kFirstStartRetryDelayMs = 1;
+
+// Reads a whole tagged-line file with one retry (waiting through the host)
+// when it is missing, unreadable or shorter than 3 lines, and locates its root
+// element (rootName without angle brackets).
+TaggedFile loadTaggedFile(const QString &fileName, const QString &rootName, int retryDelayMs,
+                          Host &host);
+
+// The root lookup alone, on lines already read: status 5 for fewer than 3
+// lines, 3 when the root lines are missing or out of order, else 0.
+TaggedFile locateTaggedRoot(const QStringList &lines, const QString &rootName);
+// locateTaggedRoot on the bytes of a file held in memory.
+TaggedFile parseTaggedBytes(const QByteArray &bytes, const QString &rootName);
+
+// Joins lines into a file's text, CR LF after every line.
+QString joinFileLines(const QStringList &lines);
+
+} // namespace fh
