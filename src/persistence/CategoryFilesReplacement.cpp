@@ -1,0 +1,84 @@
+#include "persistence/CategoryFilesReplacement.h"
+
+#include "storage/DurableFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+namespace fh {
+
+namespace {
+
+std::atomic<int> pendingReplaceFaults{0};
+
+bool takeReplaceFault()
+{
+    int n = pendingReplaceFaults.load();
+    while (n > 0) {
+        if (pendingReplaceFaults.compare_exchange_weak(n, n - 1))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CategoryFileReplacement::CategoryFileReplacement(const QString &fileName, const QString &backupName)
+    : m_fileName(fileName), m_backupName(backupName)
+{
+}
+
+bool CategoryFileReplacement::keepBackup()
+{
+    if (m_fileName.isEmpty() || m_backupName.isEmpty())
+        return false;
+    const QByteArray from = QFile::encodeName(m_fileName);
+    const QByteArray to = QFile::encodeName(m_backupName);
+    if (::link(from.constData(), to.constData()) == 0) {
+        m_backupIsLink = true;
+        return true;
+    }
+    // Shares and FAT drives know no second name: move the file aside instead.
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK &&
+        errno != EXDEV && errno != ENOSYS)
+        return false;
+    m_backupIsLink = false;
+    return moveFileDurably(m_fileName, m_backupName);
+}
+
+bool CategoryFileReplacement::replaceWith(const QString &newFileName)
+{
+    if (takeReplaceFault())
+        return false;
+    if (!m_backupIsLink)
+        return moveFileDurably(newFileName, m_fileName);
+    if (::rename(QFile::encodeName(newFileName).constData(),
+                 QFile::encodeName(m_fileName).constData()) != 0)
+        return false;
+    syncDirectory(QFileInfo(m_fileName).absolutePath());
+    return true;
+}
+
+bool CategoryFileReplacement::restoreBackup()
+{
+    if (m_backupIsLink)
+        return removeFile(m_backupName);
+    return moveFileDurably(m_backupName, m_fileName);
+}
+
+bool CategoryFileReplacement::removeBackup()
+{
+    return removeFile(m_backupName);
+}
+
+void CategoryFileReplacement::failNextReplaces(int n)
+{
+    pendingReplaceFaults = n;
+}
+
+} // namespace fh

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace fh {
+
+// Replacing a category file by a finished new one in the same directory.
+// The old file stays reachable under the backup name until the new one is in
+// place, and the file name itself never goes missing: the backup is a second
+// name of the old file where the file system allows it, and the new file
+// replaces the old one in a single rename.
+class CategoryFileReplacement
+{
+public:
+    CategoryFileReplacement(const QString &fileName, const QString &backupName);
+
+    // Keeps the old file under the backup name.
+    bool keepBackup();
+    // Puts the new file (same directory) in place of the old one.
+    bool replaceWith(const QString &newFileName);
+    // After a failed replace: the old file is the category file again.
+    bool restoreBackup();
+    // After a successful replace: the backup name disappears.
+    bool removeBackup();
+
+    // Test seam: make the next n calls of replaceWith fail.
+    static void failNextReplaces(int n);
+
+private:
+    QString m_fileName;
+    QString m_backupName;
+    bool m_backupIsLink = false;
+};
+
+} // namespace fh

@@ -1,0 +1,127 @@
+#include "persistence/PersistenceTexts.h"
+
+#include "storage/ProductInfo.h"
+
+namespace fh::persistenceTexts {
+
+QString loadWhileSaving()
+{
+    return faultReportText(QStringLiteral("LoadCategory"), QStringLiteral("Already saving! "));
+}
+
+QString saveWhileSaving()
+{
+    return faultReportText(QStringLiteral("SaveCategory"), QStringLiteral("Already saving! "));
+}
+
+QString categoryFileNameMissing()
+{
+    return faultReportText(QStringLiteral("getCategoryFileAndPath"),
+                           QStringLiteral("Could not create Folioharbour file! "));
+}
+
+QString saveUnexpected()
+{
+    return faultReportText(QStringLiteral("SaveCategory"));
+}
+
+QString operationFault(const QString &operation)
+{
+    return faultReportText(operation);
+}
+
+QString categoryFileLocked(const QString &fileName)
+{
+    return QStringLiteral("Yükleme Hatası! Dosya %1 kullanımda ve kilitli. Dosyayı kullanan "
+                          "programı kapatın ve tekrar deneyin. Folioharbour artık var")
+        .arg(fileName);
+}
+
+QString categoryRepairTemplate()
+{
+    return QStringLiteral("Dosya \"%s\", bazı notlarınızın kaydedilmiş olabileceği bir kategori "
+                          "içeriyor!\r\n\r\nBu hata bulundu:\r\n%s");
+}
+
+QString noTemporaryFile(const QString &tempDirectory)
+{
+    return QStringLiteral("Cannot save!\r\nCould not create temporary file in:\r\n") +
+           tempDirectory +
+           QStringLiteral("\r\nCheck if folder exists and you have all folder rights!");
+}
+
+QString saveFailedRetry(const QString &fileName)
+{
+    return fileName +
+           QStringLiteral(" dosyası kaydedilemedi\r\nOlası nedenler: Dosya farklı bir uygulama "
+                          "tarafından kilitlenmiş olabilir, hedef klasör dolu veya yazma "
+                          "korumalı olabilir, ağ bağlantısı başarısız olmuş olabilir.\r\nTekrar "
+                          "kaydetmeyi denemek ister misiniz?");
+}
+
+QString backupMoveFailed()
+{
+    return QStringLiteral("Kaydedilemiyor!\r\nKategori dosyasının veya konumun hala mevcut olup "
+                          "olmadığını kontrol edin!");
+}
+
+QString replaceFailed()
+{
+    return QStringLiteral("Cannot save: Rename of the temporary category is not possible!");
+}
+
+QString savedInTemporaryFile(const QString &fileName, const QString &directory)
+{
+    return QStringLiteral("Dosyanız bu geçici dosyaya kaydedildi:\r\n") + fileName +
+           QStringLiteral("\r\n\r\nBu yolda:\r\n") + directory;
+}
+
+QString categoryTimestampAndChanged()
+{
+    return consistencyWarningText(QStringLiteral("lockActualCategory"),
+                                  QStringLiteral("Category is changed but the timestamp is also "
+                                                 "changed!"));
+}
+
+static QString writeProtected(const QString &what)
+{
+    return QStringLiteral("Bu %1 yazma korumalı. Başka bir görev ya da kullanıcı tarafından şu "
+                          "anda kullanımda olabilir.\r\nEğer böyle bir durum olmadığından "
+                          "eminseniz, 'Yoksay' tuşuna basarak yazma korumasını kaldırabilirsiniz")
+        .arg(what);
+}
+
+QString categoryWriteProtected()
+{
+    return writeProtected(QStringLiteral("kategori"));
+}
+
+QString columnTimestampAndChanged()
+{
+    return consistencyWarningText(QStringLiteral("lockColumn"),
+                                  QStringLiteral("Column is changed but the timestamp is also "
+                                                 "changed!"));
+}
+
+QString columnWriteProtected()
+{
+    return writeProtected(QStringLiteral("sütun"));
+}
+
+QString columnAlreadyWriteProtected()
+{
+    return consistencyWarningText(QStringLiteral("lockColumn"),
+                                  QStringLiteral("already write protected!"));
+}
+
+QString columnUnlockNoLock()
+{
+    return QStringLiteral("Error while unlocking Column: No lock found!");
+}
+
+QString unchangedColumnUnlockNoLock()
+{
+    return QStringLiteral("Error while unlocking unchanged Column: No lock found!");
+}
+
+} // namespace fh::persistenceTexts

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace fh::persistenceTexts {
+
+// Every message that loading, saving and locking a category shows.
+
+QString loadWhileSaving();
+QString saveWhileSaving();
+QString categoryFileNameMissing();
+QString saveUnexpected();
+QString operationFault(const QString &operation);
+
+QString categoryFileLocked(const QString &fileName);
+QString categoryRepairTemplate();
+
+QString noTemporaryFile(const QString &tempDirectory);
+QString saveFailedRetry(const QString &fileName);
+QString backupMoveFailed();
+QString replaceFailed();
+QString savedInTemporaryFile(const QString &fileName, const QString &directory);
+
+QString categoryTimestampAndChanged();
+QString categoryWriteProtected();
+QString columnTimestampAndChanged();
+QString columnWriteProtected();
+QString columnAlreadyWriteProtected();
+QString columnUnlockNoLock();
+QString unchangedColumnUnlockNoLock();
+
+} // namespace fh::persistenceTexts
