@@ -1,0 +1,173 @@
+#include "app/AppTexts.h"
+
+#include "storage/ProductInfo.h"
+
+namespace fh::texts {
+
+QString windowTitle(bool categoryChanged, bool startOneInstance)
+{
+    // Only an instance that wants to be found carries the search key.
+    return QString(categoryChanged ? QStringLiteral("*") : QString()) +
+           QString::fromLatin1(startOneInstance ? kSingleInstanceKey : kApplicationTitle);
+}
+
+QString welcomeTitle()
+{
+    return QStringLiteral("Folioharbour Lite sürümüne hoşgeldiniz");
+}
+
+QString welcomePageOneText()
+{
+    return QStringLiteral("Folioharbour Lite sizin yeni basit ve hızlı not yöneticiniz ve proje "
+                          "düzenleyiciniz.\r\n\r\nÜrünümüzü test ettiğiniz için teşekkür ederiz.");
+}
+
+QString versionLabel(const QString &versionText)
+{
+    return QStringLiteral("Sürüm: ") + versionText;
+}
+
+QString selectSourceCaption()
+{
+    return QStringLiteral("Lütfen Folioharbour nereye kaydedeceğinizi seçin:");
+}
+
+QString selectSourceDefault()
+{
+    return QStringLiteral("Kullanıcı profilde ve \"Belgelerim\". Laptop ve pc için önerilir.");
+}
+
+QString selectSourcePortable()
+{
+    return QStringLiteral(
+        "Kurulum dizininde. Mobil depolama ortamı için önerilir, ör. USB çubukları.");
+}
+
+QString databaseCaption()
+{
+    return QStringLiteral("Veritabanı");
+}
+
+QString databaseHint()
+{
+    return QStringLiteral("Burda Notlu Kategoriler kaydedilecek");
+}
+
+QString settingsCaption()
+{
+    return QStringLiteral("Ayarlar");
+}
+
+QString settingsHint()
+{
+    return QStringLiteral("Burada Ayarlar kaydedilecek");
+}
+
+QString installCaption()
+{
+    return QStringLiteral("Kurulum dizini");
+}
+
+QString installHint()
+{
+    return QStringLiteral("Folioharbour bu klasörde yüklü");
+}
+
+QString changeDatabaseButton()
+{
+    return QStringLiteral("Değiştir");
+}
+
+QString changeDatabaseHint()
+{
+    return QStringLiteral("Kategori ve notlarin Veritabanın bulunduğu klasörü değiştir");
+}
+
+QString showDetailsButton()
+{
+    return QStringLiteral("Detayları göster");
+}
+
+QString folderPickerTitle()
+{
+    return QStringLiteral("Lütfen Folioharbour Veritabanı klasörü seçiniz");
+}
+
+QString folderPickerFileLabel()
+{
+    return QStringLiteral("Klasör:");
+}
+
+QString folderPickerAccept()
+{
+    return QStringLiteral("Klasör Seç");
+}
+
+QString directoryErrorPrefix()
+{
+    return QStringLiteral("Hata: ");
+}
+
+QString aboutTitle()
+{
+    return QStringLiteral("Folioharbour Hakkında");
+}
+
+QString aboutInfoLine1()
+{
+    return QStringLiteral("Notlarınız, kategorileriniz ve sayfalarınız için");
+}
+
+QString aboutInfoLine2()
+{
+    return QStringLiteral("Linux sürümü, Qt 6 ile");
+}
+
+QString aboutLinkHint()
+{
+    return QStringLiteral("Son güncellemelere ve yeni arayüzlere ulaşabileceğiniz\r\nFolioharbour "
+                          "Anasayfası'na gitmek için burayı tıklayın");
+}
+
+QString oldExecutableRenamed(const QString &newName, const QString &directory)
+{
+    return QStringLiteral("Önceki sürüme ait çalıştırılabilir bir dosya bulundu ve yeniden "
+                          "adlandırıldı. Eski dosya şu şekilde yeniden adlandırıldı:\r\n%1\r\nbu "
+                          "klasörde:\r\n%2\r\n\r\nDosyayı silebilirsiniz.")
+        .arg(newName, directory);
+}
+
+QString emergencyExitMessage()
+{
+    return QStringLiteral("Bir Dosya Hatası oluştu! Folioharbour veri kaybını önlemek için "
+                          "çıkacaktır.\r\nLütfen bu hatayı Folioharbour ekibine şu adresten "
+                          "bildirin:\r\n") +
+           supportEmailAddress() + QStringLiteral("    Teşekkürler!");
+}
+
+QString welcomePageCaption()
+{
+    return QStringLiteral("Sayfa 1");
+}
+
+QString welcomePageTitle()
+{
+    return QStringLiteral("Folioharbour Lite sürümüne hoşgeldiniz");
+}
+
+QString welcomeDescription()
+{
+    return QStringLiteral("Hoşgeldiniz");
+}
+
+QString welcomeFieldText()
+{
+    return QStringLiteral(
+        "Folioharbour Lite 'ı kullandığınız için teşekkür ederiz.\r\nNot alanlarına notlarınızı "
+        "yazabilirsiniz.\r\nNotlarınızı düzenlemek için kategorileri (Sağ taraf) ve sayfaları "
+        "(Alttaki sekme tuşları) kullanabilirsiniz .\r\n\r\nFolioharbour Lite notlarınızı otomatik "
+        "kaydeder.\r\n\r\nNot alanlarının boyutunu değiştirmek için, F5 tuşuna basmanız "
+        "yeterlidir.\r\n\r\nİyi eğlenceler!");
+}
+
+} // namespace fh::texts

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+namespace fh::artwork {
+
+// The program's pictures, drawn in code so they stay sharp at every size.
+// One palette: deep harbour blue, sea green and warm paper.
+
+QPixmap logo(int size);
+// Backgrounds of the first and second page of the welcome dialog and of the about box.
+QPixmap welcomeBackground(const QSize &size, bool secondPage);
+QPixmap aboutBackground(const QSize &size);
+// The round start button in its normal, hover and pressed looks.
+enum class ButtonLook { Normal, Hover, Pressed };
+QPixmap startButton(int diameter, ButtonLook look);
+
+} // namespace fh::artwork

@@ -1,0 +1,92 @@
+#include "app/DialogHost.h"
+
+#include "storage/ProductInfo.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QThread>
+
+namespace fh {
+
+void applyStayOnTop(QWidget *window, bool on)
+{
+    if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    // Changing a window flag hides the window; show it again where it was.
+    const bool wasVisible = window->isVisible();
+    const QPoint position = window->pos();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible) {
+        window->move(position);
+        window->show();
+    }
+}
+
+TopmostSuspension::TopmostSuspension(QWidget *window, bool active)
+    : m_window(window), m_active(active && window)
+{
+    if (m_active)
+        applyStayOnTop(m_window, false);
+}
+
+TopmostSuspension::~TopmostSuspension()
+{
+    if (m_active && m_window)
+        applyStayOnTop(m_window, true);
+}
+
+int DialogHost::runBox(int icon, const QString &text, int buttons, int defaultButton)
+{
+    const bool stayOnTop = m_stayOnTop && m_stayOnTop();
+    TopmostSuspension suspension(m_mainWindow, stayOnTop);
+    QMessageBox box(QMessageBox::Icon(icon), QString::fromLatin1(kApplicationTitle), text,
+                    QMessageBox::StandardButtons(buttons));
+    box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    return box.exec();
+}
+
+void DialogHost::showError(const QString &text)
+{
+    runBox(QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void DialogHost::showInformation(const QString &text)
+{
+    runBox(QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool DialogHost::askYesNo(const QString &text)
+{
+    return runBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                  QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool DialogHost::askOkIgnore(const QString &text)
+{
+    return runBox(QMessageBox::Warning, text, QMessageBox::Ok | QMessageBox::Ignore,
+                  QMessageBox::Ok) == QMessageBox::Ignore;
+}
+
+void DialogHost::waitWithHourglass(int milliseconds)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The retry waits block on purpose: the file may come free meanwhile,
+    // and nothing else may run against the half-loaded state.
+    QThread::msleep(ulong(qMax(0, milliseconds)));
+    QApplication::restoreOverrideCursor();
+}
+
+void DialogHost::emergencyExit(bool showMessage)
+{
+    if (m_emergencyExit)
+        m_emergencyExit(showMessage);
+}
+
+void DialogHost::showInFileManager(const QString &filePath)
+{
+    if (m_fileManager)
+        m_fileManager(filePath);
+}
+
+} // namespace fh
