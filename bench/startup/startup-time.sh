@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Median time from process start until the program's first window is mapped,
+# under Xvfb. Usage: startup-time.sh [path/to/folioharbour] [runs]
+# Each run starts on the same prepared home folder, so after the first run it
+# measures a normal start (main window with the last category loaded).
+set -euo pipefail
+program=${1:-build-release/src/app/folioharbour}
+runs=${2:-7}
+program=$(readlink -f "$program")
+
+work=$(mktemp -d)
+trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/home/.local/share
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+display=:$((90 + RANDOM % 50))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+times=()
+for i in $(seq "$runs"); do
+  start=$(date +%s%N)
+  "$program" >/dev/null 2>&1 &
+  pid=$!
+  # The first top-level window of our process that is viewable.
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || { echo "program ended before showing a window" >&2; exit 1; }
+    sleep 0.005
+  done
+  end=$(date +%s%N)
+  times+=($(( (end - start) / 1000000 )))
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+done
+sorted=($(printf '%s\n' "${times[@]}" | sort -n))
+echo "runs: ${times[*]} ms"
+echo "median time to first window: ${sorted[$(( ${#sorted[@]} / 2 ))]} ms"
