@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+namespace fh {
+
+// Makes a frameless window's own background behave like a window border:
+// dragging moves the window, the 10-pixel inner band resizes it, a double
+// click on the top band toggles maximized, a right click opens a menu.
+// Uses the window manager's move and resize where there is one, and follows
+// the pointer itself where there is none.
+class WindowFrame : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WindowFrame(QWidget *window);
+
+    // Width of the picture bands at the top, bottom and left.
+    static constexpr int kBandWidth = 30;
+
+    // Paints the frame pictures: bands, corners and the category column background.
+    static void paint(QPainter &painter, const QSize &size, int columnWidth);
+
+    // While false (freeform and maximize mode) the frame neither moves nor resizes.
+    void setEnabledQuery(std::function<bool()> query) { m_enabled = std::move(query); }
+
+signals:
+    void moveStarted();  // a press on the frame: accept an open rename first
+    void moveFinished(); // the move loop ended: the position goes to the settings
+    void resizeStarted();
+    void resizeFinished();
+    void toggleMaximizedRequested();
+    void contextMenuRequested(const QPoint &globalPosition);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Drag { None, Move, Resize };
+    bool frameEnabled() const { return !m_enabled || m_enabled(); }
+    void press(const QPoint &local, const QPoint &global);
+    void follow(const QPoint &global);
+    void release();
+
+    QWidget *m_window;
+    std::function<bool()> m_enabled;
+    Drag m_drag = Drag::None;
+    bool m_manual = false;
+    Qt::Edges m_edges;
+    QPoint m_pressGlobal;
+    QRect m_pressGeometry;
+};
+
+} // namespace fh
