@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/ColumnRecord.h"
+#include "storage/StorageLocations.h"
 #include "storage/UserSettings.h"
 
 namespace fh {
@@ -13,6 +14,8 @@ struct AppState
 {
     TUser user;
     TColumn column;
+    // Settings, database and temp directories and the storage mode.
+    StorageLocations locations;
 
     // Unsaved changes; for the column and the category they also mean that
     // this instance holds the read-only lock of that file.
