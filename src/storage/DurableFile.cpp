@@ -18,6 +18,7 @@ namespace {
 
 std::atomic<int> pendingWriteFaults{0};
 std::atomic<int> pendingMoveFaults{0};
+std::atomic<int> pendingAttributeFaults{0};
 
 bool takeFault(std::atomic<int> &counter)
 {
@@ -244,7 +245,7 @@ bool isReadOnly(const QString &path)
 bool setReadOnly(const QString &path, bool readOnly)
 {
     QFile file(path);
-    if (!file.exists())
+    if (!file.exists() || takeFault(pendingAttributeFaults))
         return false;
     QFileDevice::Permissions permissions = file.permissions();
     // Qt reports the current user's bits as well; setPermissions maps them
@@ -267,8 +268,14 @@ void FileFaults::failNextMoves(int n)
     pendingMoveFaults = n;
 }
 
+void FileFaults::failNextAttributeChanges(int n)
+{
+    pendingAttributeFaults = n;
+}
+
 void FileFaults::reset()
 {
+    pendingAttributeFaults = 0;
     pendingWriteFaults = 0;
     pendingMoveFaults = 0;
 }

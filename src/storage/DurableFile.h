@@ -35,11 +35,14 @@ bool isReadOnly(const QString &path);
 // Clears (true) or sets (false) the owner, group and other write bits.
 bool setReadOnly(const QString &path, bool readOnly);
 
-// Test seam: make the next N writes or moves fail as if the disk refused.
+// Test seam: make the next N writes, moves or attribute changes fail as if
+// the file system refused.
 struct FileFaults
 {
     static void failNextWrites(int n);
     static void failNextMoves(int n);
+    // Counts calls of setReadOnly.
+    static void failNextAttributeChanges(int n);
     static void reset();
 };
 
