@@ -1,0 +1,742 @@
+#include "persistence/CategoryFormatReader.h"
+#include "persistence/CategoryFormatWriter.h"
+#include "storage/CodePage.h"
+#include "storage/TaggedFileLoader.h"
+#include "storage/TaggedLine.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace fh;
+
+namespace {
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(FH_TEST_DATA_DIR "/persistence/format/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+CategoryField field(const QString &description, ColorValue font, ColorValue back,
+                    ColorValue background, const QByteArray &rtf = QByteArray())
+{
+    CategoryField f;
+    f.descriptionText = description;
+    f.descriptionFontColor = font;
+    f.descriptionBackgroundColor = back;
+    f.backgroundColor = background;
+    f.rtf = rtf;
+    f.empty = rtf.isEmpty();
+    return f;
+}
+
+CategoryField hiddenDescription(ColorValue background, const QByteArray &rtf = QByteArray())
+{
+    CategoryField f = field(QString(), kColorBlack, kColorWhite, background, rtf);
+    f.descriptionVisible = false;
+    return f;
+}
+
+// The category of golden.fhc: a visible and a hidden title, a FREEFORM page,
+// fixed designs, colours by name and by value, hidden fields to renumber.
+CategoryModel goldenModel()
+{
+    CategoryModel category;
+    category.name = QStringLiteral("Günlük");
+
+    CategoryPage shopping;
+    shopping.caption = QStringLiteral("Alışveriş");
+    shopping.titleText = QStringLiteral("Haftalık liste");
+    shopping.titleFontColor = 0x0000FF;
+    shopping.titleBackgroundColor = 0xEEFFC0;
+    shopping.design = QStringLiteral("TWO_FIELDS_VERTICAL");
+    shopping.fields
+        << field(QStringLiteral("Market"), kColorBlack, kColorWhite, 0xF0FBFF,
+                 "{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fnil\\fcharset162 Arial;}}\r\n"
+                 "\\viewkind4\\uc1\\pard\\f0\\fs20 Elma ve \\'e7ilek\\par\r\n}\r\n")
+        << hiddenDescription(kColorWhite);
+
+    CategoryPage freeform;
+    freeform.titleVisible = false;
+    freeform.design = QStringLiteral("FREEFORM");
+    CategoryField left = field(QString(), 0x800000, 0xF0CAA6, 0x123456,
+                               "{\\rtf1\\ansi\\deff0\r\n\\pard a \" < b <Field> \\par\r\n}\r\n");
+    left.rect = {0, 0, 5000, 10000};
+    CategoryField right = hiddenDescription(kColorWhite);
+    right.rect = {5000, 0, 5000, 10000};
+    freeform.fields << left << right;
+
+    CategoryPage notes;
+    notes.caption = QStringLiteral("Notlar");
+    notes.design = QStringLiteral("FOUR_FIELDS_SQUARES");
+    CategoryField hiddenOne = field(QStringLiteral("gizli"), kColorBlack, kColorWhite, kColorWhite,
+                                    "{\\rtf1 hidden\\par\r\n}\r\n");
+    hiddenOne.visible = false;
+    CategoryField hiddenThree = hiddenDescription(kColorWhite);
+    hiddenThree.visible = false;
+    notes.fields << hiddenOne << field(QStringLiteral("İki"), 0x008000, kColorWhite, kColorWhite)
+                 << hiddenThree
+                 << hiddenDescription(
+                        0xC0DCC0,
+                        "{\\rtf1\\ansi\\deff0\r\n\\pard D\\'f6rd\\'fcnc\\'fc\\par\r\n}\r\n");
+
+    category.pages << shopping << freeform << notes;
+    return category;
+}
+
+// What reading gives back: no name, only the written fields.
+CategoryModel asReadBack(CategoryModel category)
+{
+    category.name.clear();
+    for (CategoryPage &page : category.pages) {
+        page.fields.removeIf([](const CategoryField &f) { return !f.visible; });
+        for (CategoryField &f : page.fields) {
+            if (!f.descriptionVisible) {
+                f.descriptionText.clear();
+                f.descriptionFontColor = kColorBlack;
+                f.descriptionBackgroundColor = kColorWhite;
+            }
+            if (!page.isFreeform())
+                f.rect = {};
+        }
+        if (!page.titleVisible) {
+            page.titleText.clear();
+            page.titleFontColor = kColorBlack;
+            page.titleBackgroundColor = kColorWhite;
+        }
+    }
+    return category;
+}
+
+// The reading rules as plainly stated: every lookup searches the whole list from
+// the top, and a used marker line is overwritten with "XXX". Slow, but the
+// reader must give exactly its results.
+struct PlainReader
+{
+    QStringList lines;
+
+    QString at(int i) const { return i >= 0 && i < lines.size() ? lines[i] : QString(); }
+    int find(const QString &text) const
+    {
+        for (int i = 0; i < lines.size(); ++i) {
+            if (equalsIgnoringAsciiCase(lines[i], text))
+                return i;
+        }
+        return -1;
+    }
+    ColorValue color(int i, ColorValue fallback) const { return readColorValue(at(i), fallback); }
+
+    int parse(CategoryModel &category)
+    {
+        category.pages.clear();
+        if (find(QStringLiteral(
+                "<FolioharbourCategoryIsEmpty> = \"TRUE\" </FolioharbourCategoryIsEmpty>")) >= 0)
+            return 0;
+        int end = find(QStringLiteral("</FolioharbourCategory>"));
+        if (end < 0)
+            end = lines.size();
+        const auto pageMarker = [](int j) {
+            return QStringLiteral("        <Page id = \"%1\" >").arg(j);
+        };
+        int next = -1;
+        for (int j = 1; j <= 50; ++j) {
+            const int start = j == 1 ? find(pageMarker(1)) : next;
+            next = find(pageMarker(j + 1));
+            const int pageEnd = next < 0 ? end : next;
+            if (start < 0)
+                return category.pages.isEmpty() ? 4 : 3;
+            CategoryPage page;
+            const bool ok = readPage(start, pageEnd, page);
+            category.pages << page;
+            if (!ok)
+                return 3;
+            if (next < 0)
+                break;
+        }
+        return 0;
+    }
+
+    bool readPage(int start, int pageEnd, CategoryPage &page)
+    {
+        page.caption = readStringValue(at(start + 2), QStringLiteral("-"));
+        page.titleVisible = readBooleanValue(at(start + 3), true);
+        const int t = page.titleVisible ? 3 : 0;
+        if (page.titleVisible) {
+            page.titleText = readStringValue(at(start + 4), QString());
+            page.titleFontColor = color(start + 5, kColorBlack);
+            page.titleBackgroundColor = color(start + 6, kColorWhite);
+        }
+        page.design = readStringValue(at(start + t + 4), QStringLiteral("DESIGN_UNDEFINED"));
+        for (int k = 1;; ++k) {
+            const int f = find(QStringLiteral("            <Field id = \"%1\" >").arg(k));
+            if (f < 0 || f >= pageEnd)
+                return true;
+            if (k > 64)
+                return false;
+            lines[f] = QStringLiteral("XXX");
+            CategoryField field;
+            field.descriptionVisible = readBooleanValue(at(f + 3), true);
+            const int d = field.descriptionVisible ? 3 : 0;
+            if (field.descriptionVisible) {
+                field.descriptionText = readStringValue(at(f + 4), QString());
+                field.descriptionFontColor = color(f + 5, kColorBlack);
+                field.descriptionBackgroundColor = color(f + 6, kColorWhite);
+            }
+            field.backgroundColor = color(f + d + 5, kColorWhite);
+            int e = f + d + 9;
+            if (page.design == QLatin1String("FREEFORM")) {
+                const int g = find(QStringLiteral("                <FieldPositon>"));
+                if (g < 0) {
+                    page.fields << field;
+                    return false;
+                }
+                lines[g] = QStringLiteral("XXX");
+                field.rect = {readIntegerValue(at(g + 1), 0, 0, 10000),
+                              readIntegerValue(at(g + 2), 0, 0, 10000),
+                              readIntegerValue(at(g + 3), 0, 0, 10000),
+                              readIntegerValue(at(g + 4), 0, 0, 10000)};
+                e = g + 6;
+            }
+            if (!readBooleanValue(at(e), true)) {
+                const int c = find(QStringLiteral("                </FieldContent>"));
+                if (c >= 0) {
+                    lines[c] = QStringLiteral("XXX");
+                    QString text;
+                    for (int i = e + 2; i < c; ++i)
+                        text += lines[i] + QStringLiteral("\r\n");
+                    field.rtf = encodeWindows1254(text);
+                }
+            }
+            field.empty = field.rtf.isEmpty();
+            page.fields << field;
+        }
+    }
+};
+
+struct Outcome
+{
+    int status = 0;
+    CategoryModel category;
+};
+
+Outcome readPlainly(const QByteArray &bytes)
+{
+    Outcome outcome;
+    const TaggedFile file = parseTaggedBytes(bytes, QStringLiteral("FolioharbourCategory"));
+    outcome.status = file.status;
+    if (file.status == 0) {
+        PlainReader reader{file.lines};
+        outcome.status = reader.parse(outcome.category);
+    }
+    return outcome;
+}
+
+QList<QByteArray> splitKeepingEnds(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+            lines << bytes.mid(start, i + 1 - start);
+            start = i + 1;
+        }
+    }
+    if (start < bytes.size())
+        lines << bytes.mid(start);
+    return lines;
+}
+
+QByteArray pageBlock(int id, int fields, bool freeform = false)
+{
+    QByteArray page = "        <Page id = \"" + QByteArray::number(id) +
+                      "\" >\r\n            <PageConfiguration>\r\n"
+                      "                <PageName>                              = \"P" +
+                      QByteArray::number(id) +
+                      "\" </PageName>\r\n"
+                      "                           <PageDescriptionLineVisible> = \"FALSE\" "
+                      "</PageDescriptionLineVisible>\r\n"
+                      "                <PageDesign>                            = \"" +
+                      (freeform ? "FREEFORM" : "ONE_FIELD") +
+                      "\" </PageDesign>\r\n"
+                      "            </PageConfiguration>\r\n";
+    for (int k = 1; k <= fields; ++k) {
+        page += "            <Field id = \"" + QByteArray::number(k) +
+                "\" >\r\n                <FieldConfiguration>\r\n"
+                "                    <FieldFieldType>                     = \"RICHEDIT\" "
+                "</FieldFieldType>\r\n"
+                "                    <FieldDecriptionLineVisible>         = \"FALSE\" "
+                "</FieldDecriptionLineVisible>\r\n"
+                "                    <FieldFontColor>                     = \"ClBlack\" "
+                "</FieldFontColor>\r\n"
+                "                    <FieldBackgroundColor>               = \"clWhite\" "
+                "</FieldBackgroundColor>\r\n"
+                "                    <FieldImportance>                    = \"AVERAGE\" "
+                "</FieldImportance>\r\n"
+                "                    <FieldWordWrap>                      = \"AUTOMATIC\" "
+                "</FieldWordWrap>\r\n"
+                "                </FieldConfiguration>\r\n";
+        if (freeform)
+            page += "                <FieldPositon>\r\n                    <Left>   = \"1\" "
+                    "</Left>\r\n                    <Top>    = \"2\" </Top>\r\n"
+                    "                    <Width>  = \"3\" </Width>\r\n"
+                    "                    <Height> = \"4\" </Height>\r\n"
+                    "                </FieldPositon>\r\n";
+        page += "                <FieldIsEmpty> = \"FALSE\" </FieldIsEmpty>\r\n"
+                "                <FieldContent>\r\n{\\rtf1 page " +
+                QByteArray::number(id) + " field " + QByteArray::number(k) +
+                "\\par\r\n}\r\n                </FieldContent>\r\n            </Field>\r\n";
+    }
+    return page + "        </Page>\r";
+}
+
+QByteArray categoryFile(const QByteArray &pages)
+{
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<FolioharbourCategory>\r\n"
+           "<FolioharbourCategoryIsEmpty> = \"FALSE\" </FolioharbourCategoryIsEmpty>\r\n"
+           "    <CategoryContent>\r\n" +
+           pages + "    </CategoryContent>\r\n\r\n</FolioharbourCategory>\r\n";
+}
+
+QByteArray pages(std::initializer_list<int> ids, int fields = 2)
+{
+    QByteArray text;
+    for (int id : ids)
+        text += pageBlock(id, fields);
+    return text;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(fh::CategoryModel)
+
+class TestCategoryFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesTheGoldenFile();
+    void readsTheGoldenFile();
+    void pageBlockIsThePartOfTheFile();
+    void roundTrip_data();
+    void roundTrip();
+    void emptyForms();
+    void blankCategoryIsWrittenOnlyWithAName();
+    void damagedFiles_data();
+    void damagedFiles();
+    void lineEndsDoNotMatter_data();
+    void lineEndsDoNotMatter();
+    void repeatedMarkersReadAsFromTheTop();
+    void valuesCannotBreakTheLineStructure();
+    void richTextAlwaysEndsItsLines();
+    void colorsFromText_data();
+    void colorsFromText();
+    void colorsToText_data();
+    void colorsToText();
+};
+
+void TestCategoryFormat::writesTheGoldenFile()
+{
+    const QByteArray written = writeCategoryContent(goldenModel());
+    const QByteArray expected = fixture(QStringLiteral("golden.fhc"));
+    if (written != expected) {
+        const QList<QByteArray> a = splitKeepingEnds(written);
+        const QList<QByteArray> b = splitKeepingEnds(expected);
+        for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+            QCOMPARE(a[i], b[i]);
+        QCOMPARE(a.size(), b.size());
+    }
+}
+
+void TestCategoryFormat::readsTheGoldenFile()
+{
+    const CategoryReadResult read = readCategoryContent(fixture(QStringLiteral("golden.fhc")));
+    QCOMPARE(read.status, 0);
+    QVERIFY(!read.emptyForm);
+    QCOMPARE(read.category.pages.size(), 3);
+    // Hidden fields 1 and 3 of the last page were not written: 2 and 4 come back as 1 and 2.
+    QCOMPARE(read.category.pages[2].fields.size(), 2);
+    QCOMPARE(read.category.pages[2].fields[0].descriptionText, QStringLiteral("İki"));
+    QCOMPARE(read.category.pages[1].fields[0].rtf,
+             QByteArray("{\\rtf1\\ansi\\deff0\r\n\\pard a \" < b <Field> \\par\r\n}\r\n"));
+    QCOMPARE(read.category, asReadBack(goldenModel()));
+}
+
+void TestCategoryFormat::pageBlockIsThePartOfTheFile()
+{
+    const CategoryModel category = goldenModel();
+    const QByteArray file = fixture(QStringLiteral("golden.fhc"));
+    for (int p = 0; p < category.pages.size(); ++p) {
+        const QByteArray block = encodeFileText(writePage(category.pages[p], p + 1));
+        QVERIFY(block.endsWith("        </Page>\r\n"));
+        // In the file the block ends with a lone CR.
+        QVERIFY2(file.contains(block.chopped(1)), qPrintable(QString::number(p + 1)));
+    }
+}
+
+void TestCategoryFormat::roundTrip_data()
+{
+    QTest::addColumn<CategoryModel>("category");
+
+    QTest::newRow("golden") << goldenModel();
+
+    CategoryModel named;
+    named.name = QStringLiteral("Boş sayfa");
+    named.pages << CategoryPage();
+    QTest::newRow("named category with one blank page") << named;
+
+    CategoryModel full;
+    for (int p = 1; p <= 50; ++p) {
+        CategoryPage page;
+        page.caption = QString::number(p);
+        page.design =
+            p % 2 ? QStringLiteral("NINE_FIELDS_THREE_COLUMNS") : QStringLiteral("FREEFORM");
+        page.titleVisible = p % 3;
+        for (int k = 1; k <= 9; ++k) {
+            CategoryField f = field(QString::number(k), ColorValue(p), ColorValue(k), 0x20000000,
+                                    "{\\rtf1 " + QByteArray::number(p * k) + "\\par\r\n}\r\n");
+            f.descriptionVisible = k % 2;
+            f.rect = {k * 100, k * 200, 10000 - k, 500};
+            page.fields << f;
+        }
+        full.pages << page;
+    }
+    QTest::newRow("50 pages of 9 fields") << full;
+
+    CategoryModel many;
+    many.name = QStringLiteral("64");
+    CategoryPage page;
+    page.design = QStringLiteral("FREEFORM");
+    for (int k = 1; k <= 64; ++k) {
+        CategoryField f = hiddenDescription(0xFF000005, "x\r\n");
+        f.rect = {k, k, k, k};
+        page.fields << f;
+    }
+    many.pages << page;
+    QTest::newRow("64 freeform fields") << many;
+
+    CategoryModel system;
+    system.name = QStringLiteral("renkler");
+    CategoryPage colors;
+    colors.titleFontColor = 0xFF00001E;
+    colors.titleBackgroundColor = 0x1FFFFFFF;
+    colors.fields << field(QStringLiteral("a"), 0xFFFFFFFF, 0x80000000, 0x00000001);
+    system.pages << colors;
+    QTest::newRow("system and odd colour values") << system;
+}
+
+void TestCategoryFormat::roundTrip()
+{
+    QFETCH(CategoryModel, category);
+    const QByteArray written = writeCategoryContent(category);
+    const CategoryReadResult read = readCategoryContent(written);
+    QCOMPARE(read.status, 0);
+    QCOMPARE(read.category, asReadBack(category));
+    // Written again, the text is the same apart from the name.
+    CategoryModel again = read.category;
+    again.name = category.name;
+    QCOMPARE(writeCategoryContent(again), written);
+}
+
+void TestCategoryFormat::emptyForms()
+{
+    const QByteArray emptyForm = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+                                 "<!-- Folioharbour Category 1.0 - Do not change! -->\r\n"
+                                 "<FolioharbourCategory>\r\n"
+                                 "<FolioharbourCategoryIsEmpty> = \"TRUE\" "
+                                 "</FolioharbourCategoryIsEmpty>\r\n"
+                                 "</FolioharbourCategory>\r\n";
+    QCOMPARE(emptyCategoryFileContent(), emptyForm);
+    QCOMPARE(newCategoryFileContent(), emptyForm + " \r\n \r\n \r\n \r\n \r\n \r\n");
+    QCOMPARE(writeCategoryContent(CategoryModel()), emptyForm);
+
+    for (const QByteArray &bytes :
+         {emptyForm, newCategoryFileContent(), emptyForm.toLower().replace("<?xml", "<?xml")}) {
+        const CategoryReadResult read = readCategoryContent(bytes);
+        QCOMPARE(read.status, 0);
+        QVERIFY(read.emptyForm);
+        QVERIFY(read.category.pages.isEmpty());
+    }
+}
+
+void TestCategoryFormat::blankCategoryIsWrittenOnlyWithAName()
+{
+    CategoryModel category;
+    category.pages << CategoryPage();
+    category.pages[0].fields << CategoryField();
+    QCOMPARE(writeCategoryContent(category), emptyCategoryFileContent());
+
+    category.name = QStringLiteral("İş");
+    const CategoryReadResult read = readCategoryContent(writeCategoryContent(category));
+    QCOMPARE(read.status, 0);
+    QVERIFY(!read.emptyForm);
+    QCOMPARE(read.category.pages.size(), 1);
+    QCOMPARE(read.category.pages[0].fields.size(), 1);
+}
+
+void TestCategoryFormat::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("pageCount");
+
+    const QByteArray golden = fixture(QStringLiteral("golden.fhc"));
+    QTest::newRow("truncated in a field") << golden.left(golden.size() / 2) << 3 << 0;
+    QTest::newRow("truncated before the first page") << golden.left(600) << 3 << 0;
+    QTest::newRow("two lines") << golden.left(80) << 5 << 0;
+    QTest::newRow("nothing") << QByteArray() << 5 << 0;
+    static const char garbage[] = "\x01\xff<>\"=\r\n\r\r\n{\\rtf1}\n\0\0junk";
+    QTest::newRow("garbage") << QByteArray(garbage, sizeof(garbage) - 1) << 3 << 0;
+    QTest::newRow("root lines out of order")
+        << QByteArray("x\r\n</FolioharbourCategory>\r\n<FolioharbourCategory>\r\n") << 3 << 0;
+    QTest::newRow("NUL ends the text before the root closes")
+        << QByteArray(golden).replace("    </CategoryContent>", QByteArray("\0", 1)) << 3 << 0;
+    QTest::newRow("no pages") << categoryFile(QByteArray()) << 4 << 0;
+    QTest::newRow("Page id 1 missing") << categoryFile(pages({2, 3})) << 4 << 0;
+    QTest::newRow("Page id markers in other case")
+        << categoryFile(pages({1, 2}).replace("Page id", "PAGE ID")) << 0 << 2;
+    QTest::newRow("Page id with leading zero")
+        << categoryFile(pages({1, 2}).replace("\"2\" >", "\"02\" >")) << 0 << 1;
+    QTest::newRow("Page id 2 missing") << categoryFile(pages({1, 3})) << 0 << 1;
+    QTest::newRow("Page id 2 before Page id 1") << categoryFile(pages({2, 1})) << 0 << 2;
+    QByteArray text51;
+    for (int id = 1; id <= 51; ++id)
+        text51 += pageBlock(id, 1);
+    QTest::newRow("51 pages") << categoryFile(text51) << 0 << 50;
+    QTest::newRow("64 fields") << categoryFile(pageBlock(1, 64)) << 0 << 1;
+    QTest::newRow("65 fields") << categoryFile(pageBlock(1, 65)) << 3 << 1;
+    QTest::newRow("65 fields on the second page")
+        << categoryFile(pageBlock(1, 1) + pageBlock(2, 65)) << 3 << 2;
+    QTest::newRow("first </FieldContent> missing")
+        << categoryFile(
+               pages({1, 2}).replace("                </FieldContent>\r\n            "
+                                     "</Field>\r\n            <Field id = \"2\"",
+                                     "            </Field>\r\n            <Field id = \"2\""))
+        << 0 << 2;
+    QByteArray lastContentEnd = categoryFile(pages({1}));
+    lastContentEnd.remove(lastContentEnd.lastIndexOf("                </FieldContent>"), 33);
+    QTest::newRow("last </FieldContent> missing") << lastContentEnd << 0 << 1;
+    QTest::newRow("</FieldContent> lines all missing")
+        << categoryFile(pages({1, 2}).replace("                </FieldContent>\r\n", "")) << 0 << 2;
+    QTest::newRow("FieldPositon missing on a FREEFORM page")
+        << categoryFile(pageBlock(1, 2, true).replace("                <FieldPositon>\r\n", ""))
+        << 3 << 1;
+    QTest::newRow("FieldPositon missing on the second field only")
+        << categoryFile(
+               pageBlock(1, 2, true)
+                   .replace(
+                       "</FieldConfiguration>\r\n                <FieldPositon>\r\n"
+                       "                    <Left>   = \"1\" </Left>\r\n"
+                       "                    <Top>    = \"2\" </Top>\r\n"
+                       "                    <Width>  = \"3\" </Width>\r\n"
+                       "                    <Height> = \"4\" </Height>\r\n"
+                       "                </FieldPositon>\r\n                <FieldIsEmpty> = "
+                       "\"FALSE\" </FieldIsEmpty>\r\n                <FieldContent>\r\n{\\rtf1 "
+                       "page 1 field 2",
+                       "</FieldConfiguration>\r\n                <FieldIsEmpty> = \"FALSE\" "
+                       "</FieldIsEmpty>\r\n                <FieldContent>\r\n{\\rtf1 page 1 "
+                       "field 2"))
+        << 3 << 1;
+    QTest::newRow("field ids with a gap")
+        << categoryFile(pageBlock(1, 3).replace("<Field id = \"2\" >", "<Field id = \"7\" >")) << 0
+        << 1;
+    QTest::newRow("closing root line indented")
+        << QByteArray(categoryFile(pages({1})))
+               .replace("\r\n</FolioharbourCategory>", "\r\n  </FolioharbourCategory>")
+        << 0 << 1;
+    QTest::newRow("values unreadable everywhere")
+        << categoryFile(pages({1, 2}).replace("\" </", "\" -/")) << 0 << 2;
+    QTest::newRow("empty marker after pages")
+        << categoryFile(pages({1}) + "<FOLIOHARBOURCATEGORYISEMPTY> = \"TRUE\" "
+                                     "</FOLIOHARBOURCATEGORYISEMPTY>\r\n")
+        << 0 << 0;
+}
+
+void TestCategoryFormat::damagedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(int, pageCount);
+
+    const CategoryReadResult read = readCategoryContent(bytes);
+    QCOMPARE(read.status, status);
+    QCOMPARE(read.category.pages.size(), pageCount);
+    const Outcome plain = readPlainly(bytes);
+    QCOMPARE(read.status, plain.status);
+    QCOMPARE(read.category, plain.category);
+}
+
+void TestCategoryFormat::lineEndsDoNotMatter_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray golden = fixture(QStringLiteral("golden.fhc"));
+    QTest::newRow("CR only") << QByteArray(golden).replace("\r\n", "\r");
+    QTest::newRow("LF only") << QByteArray(golden).replace("\r\n", "\n").replace('\r', '\n');
+    QByteArray mixed;
+    int n = 0;
+    for (const QByteArray &line : splitKeepingEnds(golden)) {
+        const QByteArray text = line.endsWith("\r\n") ? line.chopped(2) : line.chopped(1);
+        const char *ends[] = {"\r\n", "\n", "\r"};
+        mixed += text + ends[n++ % 3];
+    }
+    QTest::newRow("mixed") << mixed;
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + decodeWindows1254(golden).toUtf8();
+}
+
+void TestCategoryFormat::lineEndsDoNotMatter()
+{
+    QFETCH(QByteArray, bytes);
+    const CategoryReadResult read = readCategoryContent(bytes);
+    QCOMPARE(read.status, 0);
+    // The rich text comes back with CR LF line ends whatever the file had.
+    QCOMPARE(read.category, asReadBack(goldenModel()));
+}
+
+// Field ids restart on every page and a damaged file can hold markers twice or
+// out of place: whatever the order, the reader must find what a search from the
+// top with used lines overwritten would find.
+void TestCategoryFormat::repeatedMarkersReadAsFromTheTop()
+{
+    const QList<QByteArray> sources = {
+        fixture(QStringLiteral("golden.fhc")),
+        categoryFile(pageBlock(1, 3, true) + pageBlock(2, 2) + pageBlock(3, 4, true))};
+    QRandomGenerator random(20261212);
+    int compared = 0;
+    for (const QByteArray &source : sources) {
+        const QList<QByteArray> lines = splitKeepingEnds(source);
+        for (int round = 0; round < 300; ++round) {
+            QList<QByteArray> mutant = lines;
+            const int edits = 1 + random.bounded(4);
+            for (int e = 0; e < edits; ++e) {
+                const int from = random.bounded(int(mutant.size()));
+                const int to = random.bounded(int(mutant.size()));
+                switch (random.bounded(3)) {
+                case 0: // a marker or any other line twice
+                    mutant.insert(to, mutant[from]);
+                    break;
+                case 1:
+                    mutant.removeAt(from);
+                    break;
+                default:
+                    mutant.swapItemsAt(from, to);
+                    break;
+                }
+            }
+            const QByteArray bytes = mutant.join();
+            const CategoryReadResult read = readCategoryContent(bytes);
+            const Outcome plain = readPlainly(bytes);
+            QCOMPARE(read.status, plain.status);
+            QCOMPARE(read.category, plain.category);
+            ++compared;
+        }
+    }
+    QCOMPARE(compared, 600);
+}
+
+void TestCategoryFormat::valuesCannotBreakTheLineStructure()
+{
+    CategoryModel category;
+    category.name = QStringLiteral("a\r\nb");
+    CategoryPage page;
+    page.caption = QStringLiteral("x\n        <Page id = \"2\" >");
+    page.titleText = QStringLiteral("cut") + QChar(0) + QStringLiteral("here");
+    page.fields << field(QStringLiteral("d\re"), kColorBlack, kColorWhite, kColorWhite);
+    category.pages << page;
+
+    const CategoryReadResult read = readCategoryContent(writeCategoryContent(category));
+    QCOMPARE(read.status, 0);
+    QCOMPARE(read.category.pages.size(), 1);
+    const CategoryPage &back = read.category.pages[0];
+    QCOMPARE(back.caption, QStringLiteral("x         <Page id = \"2\" >"));
+    QCOMPARE(back.titleText, QStringLiteral("cut here"));
+    QCOMPARE(back.fields.size(), 1);
+    QCOMPARE(back.fields[0].descriptionText, QStringLiteral("d e"));
+}
+
+void TestCategoryFormat::richTextAlwaysEndsItsLines()
+{
+    CategoryModel category;
+    category.name = QStringLiteral("n");
+    CategoryPage page;
+    page.fields << field(QString(), kColorBlack, kColorWhite, kColorWhite, "{\\rtf1 a}")
+                << field(QString(), kColorBlack, kColorWhite, kColorWhite,
+                         QByteArray("{\\rtf1 b}\r\n\0", 12))
+                << field(QString(), kColorBlack, kColorWhite, kColorWhite,
+                         QByteArray("{\\rtf1 c}\n"));
+    category.pages << page;
+
+    const QByteArray written = writeCategoryContent(category);
+    QVERIFY(!written.contains('\0'));
+    const CategoryReadResult read = readCategoryContent(written);
+    QCOMPARE(read.status, 0);
+    const QList<CategoryField> &fields = read.category.pages[0].fields;
+    QCOMPARE(fields.size(), 3);
+    QCOMPARE(fields[0].rtf, QByteArray("{\\rtf1 a}\r\n"));
+    QCOMPARE(fields[1].rtf, QByteArray("{\\rtf1 b}\r\n"));
+    QCOMPARE(fields[2].rtf, QByteArray("{\\rtf1 c}\r\n"));
+}
+
+void TestCategoryFormat::colorsFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<uint>("value");
+
+    QTest::newRow("name") << "clRed" << true << 0x0000FFu;
+    QTest::newRow("name, capital C") << "ClBlack" << true << 0x000000u;
+    QTest::newRow("name, any case") << "CLMONEYGREEN" << true << 0xC0DCC0u;
+    QTest::newRow("system colour") << "clBtnFace" << true << 0xFF00000Fu;
+    QTest::newRow("3D name") << "cl3ddkshadow" << true << 0xFF000015u;
+    QTest::newRow("clNone") << "clNone" << true << 0x1FFFFFFFu;
+    QTest::newRow("hex") << "$00EEFFC0" << true << 0xEEFFC0u;
+    QTest::newRow("short hex, lower case") << "$ff" << true << 0xFFu;
+    QTest::newRow("decimal") << "16777215" << true << 0xFFFFFFu;
+    QTest::newRow("negative decimal") << "-16777211" << true << 0xFF000005u;
+    QTest::newRow("unknown name") << "clMauve" << false << 0u;
+    QTest::newRow("name with space") << "clRed " << false << 0u;
+    QTest::newRow("hex too long") << "$100000000" << false << 0u;
+    QTest::newRow("bare dollar") << "$" << false << 0u;
+    QTest::newRow("decimal overflow") << "4294967295" << false << 0u;
+    QTest::newRow("empty") << "" << false << 0u;
+}
+
+void TestCategoryFormat::colorsFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(uint, value);
+    const std::optional<ColorValue> color = colorFromString(text);
+    QCOMPARE(color.has_value(), valid);
+    if (valid)
+        QCOMPARE(*color, value);
+    const QString line = QStringLiteral("    <x> = \"") + text + QStringLiteral("\" </x>");
+    QCOMPARE(readColorValue(line, 0x123), valid ? value : 0x123u);
+}
+
+void TestCategoryFormat::colorsToText_data()
+{
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("black") << 0x000000u << "clBlack";
+    QTest::newRow("sky blue") << 0xF0CAA6u << "clSkyBlue";
+    QTest::newRow("default") << 0x20000000u << "clDefault";
+    QTest::newRow("menu bar") << 0xFF00001Eu << "clMenuBar";
+    QTest::newRow("no name") << 0x00123456u << "$00123456";
+    QTest::newRow("unused system index") << 0xFF000019u << "$FF000019";
+    QTest::newRow("all bits") << 0xFFFFFFFFu << "$FFFFFFFF";
+}
+
+void TestCategoryFormat::colorsToText()
+{
+    QFETCH(uint, value);
+    QFETCH(QString, text);
+    QCOMPARE(colorToString(value), text);
+    QCOMPARE(colorFromString(text), std::optional<ColorValue>(value));
+}
+
+QTEST_GUILESS_MAIN(TestCategoryFormat)
+#include "tst_categoryformat.moc"
