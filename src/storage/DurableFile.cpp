@@ -230,32 +230,28 @@ qint64 getFileAge(const QString &path)
 }
 
 namespace {
-constexpr QFileDevice::Permissions writeBits =
-    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 }
 
+// The mode bits themselves, not Qt's view of them: Qt mixes in what the
+// current user may do, which for root is everything.
 bool isReadOnly(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    struct stat st;
+    if (path.isEmpty() || ::stat(nativePath(path).constData(), &st) != 0)
         return false;
-    return (info.permissions() & writeBits) == 0;
+    return (st.st_mode & kWriteBits) == 0;
 }
 
 bool setReadOnly(const QString &path, bool readOnly)
 {
-    QFile file(path);
-    if (!file.exists() || takeFault(pendingAttributeFaults))
+    struct stat st;
+    const QByteArray name = nativePath(path);
+    if (path.isEmpty() || ::stat(name.constData(), &st) != 0 || takeFault(pendingAttributeFaults))
         return false;
-    QFileDevice::Permissions permissions = file.permissions();
-    // Qt reports the current user's bits as well; setPermissions maps them
-    // onto the owner bits, so they must follow the owner bits here.
-    permissions &= ~(QFileDevice::WriteUser);
-    if (readOnly)
-        permissions &= ~writeBits;
-    else
-        permissions |= writeBits;
-    return file.setPermissions(permissions);
+    mode_t mode = st.st_mode & 07777;
+    mode = readOnly ? (mode & ~kWriteBits) : (mode | kWriteBits);
+    return ::chmod(name.constData(), mode) == 0;
 }
 
 void FileFaults::failNextWrites(int n)
