@@ -193,8 +193,13 @@ bool moveFileDurably(const QString &from, const QString &to)
         ::unlink(temp.constData());
         return false;
     }
+    // A source that cannot be removed would leave the file under both
+    // names; undo the copy so that the move either happened or did not.
+    if (::unlink(source.constData()) != 0) {
+        ::unlink(target.constData());
+        return false;
+    }
     syncDirectory(directoryOf(to));
-    ::unlink(source.constData());
     syncDirectory(directoryOf(from));
     return true;
 }

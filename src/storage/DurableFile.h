@@ -15,7 +15,8 @@ bool syncDirectory(const QString &directory);
 // Moves a file: a real rename where possible; across file systems (EXDEV) the
 // file is copied to a temporary name in the target's directory, synced,
 // renamed into place and the source removed. Never overwrites an existing
-// target; false when the target exists or any step fails.
+// target; false when the target exists or the move fails, and then nothing
+// has moved. The directories are synced afterwards as far as they allow.
 bool moveFileDurably(const QString &from, const QString &to);
 
 // Removes a file; true when it is gone afterwards (also when it never existed).

@@ -6,7 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace fh;
 
@@ -32,6 +36,22 @@ dev_t deviceOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : dev_t(-1);
 }
 
+// The append-only flag: files can be added to the directory but not removed,
+// which holds for root as well.
+bool setAppendOnly(const QString &directory, bool on)
+{
+    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_APPEND_FL) : (flags & ~FS_APPEND_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
 } // namespace
 
 class TestDurableFile : public QObject
@@ -48,6 +68,7 @@ private slots:
     void moveRefusals_data();
     void moveRefusals();
     void moveAcrossFileSystems();
+    void moveAcrossFileSystemsKeepsSourceWhenItCannotBeRemoved();
     void injectedMoveFault();
     void copyReplacesTarget();
     void removeFile_data();
@@ -177,6 +198,26 @@ void TestDurableFile::moveAcrossFileSystems()
     QVERIFY(!moveFileDurably(from, to));
     QCOMPARE(readAll(to), data);
     QCOMPARE(readAll(from), QByteArray("again"));
+}
+
+void TestDurableFile::moveAcrossFileSystemsKeepsSourceWhenItCannotBeRemoved()
+{
+    QTemporaryDir other(QStringLiteral("/dev/shm/fh-durable-XXXXXX"));
+    if (!other.isValid() || deviceOf(other.path()) == deviceOf(dir.path()))
+        QSKIP("needs /dev/shm on a file system other than the temp folder");
+    QTemporaryDir sourceDir;
+    const QString from = sourceDir.filePath("kept.txt");
+    const QString to = other.filePath("target.txt");
+    QVERIFY(makeFile(from, "kept"));
+    if (!setAppendOnly(sourceDir.path(), true))
+        QSKIP("the file system refuses the append-only flag here");
+
+    const bool moved = moveFileDurably(from, to);
+    QVERIFY(setAppendOnly(sourceDir.path(), false));
+    QVERIFY(!moved);
+    QCOMPARE(readAll(from), QByteArray("kept"));
+    QVERIFY(!QFile::exists(to));
+    QCOMPARE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestDurableFile::injectedMoveFault()
