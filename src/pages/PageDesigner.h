@@ -1,0 +1,64 @@
+#pragma once
+
+#include "pages/PageDesignRecord.h"
+#include "pages/PageGrid.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <functional>
+
+class QStackedWidget;
+class QWidget;
+
+namespace fh {
+
+class Host;
+class PageElements;
+
+// Applies the layout engine to the elements of a page and holds the page
+// design records of pages 1..50.
+class PageDesigner : public QObject
+{
+    Q_OBJECT
+public:
+    PageDesigner(PageElements &elements, QStackedWidget *notebook, Host *host,
+                 QObject *parent = nullptr);
+
+    // The colour changes of a heading moved into the title need the lock.
+    void setLockActualCategory(std::function<bool()> lock) { lock_ = std::move(lock); }
+
+    // The page area the grid divides; until set, the notebook's own size.
+    void setPageArea(const QSize &size);
+    PageGrid grid() const;
+
+    void makePageDesign(int page, int design);
+    int designOfPage(int page) const;
+    TPageDesignRecord &record(int page);
+    const TPageDesignRecord &record(int page) const;
+    PageDesignRecords &records() { return records_; }
+    // Every page back to DESIGN_UNDEFINED; the field records stay.
+    void resetDesignCodes();
+
+    void makeAllFollowingPageElementsInvisible(int page, int firstField);
+    void copyDescriptionLineToTitleLineInSpecialCases(int page, QWidget *field);
+    // The description line above the field as it stands now.
+    void showDescriptionLine(QWidget *field);
+    void hideDescriptionLine(QWidget *field);
+
+private:
+    bool placeFields(int page, int design);
+    void placeDescriptionLine(QWidget *field, const QRect &bounds);
+    void reportFault(const QString &operation);
+
+    PageElements &elements_;
+    QStackedWidget *notebook_;
+    Host *host_;
+    std::function<bool()> lock_;
+    QSize pageArea_;
+    mutable QSize cachedGridSize_;
+    mutable PageGrid cachedGrid_;
+    PageDesignRecords records_{};
+};
+
+} // namespace fh

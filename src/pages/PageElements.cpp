@@ -1,0 +1,483 @@
+#include "pages/PageElements.h"
+
+#include "pages/PageDesign.h"
+#include "pages/PageLineEdit.h"
+#include "pages/PageTextField.h"
+#include "pages/PagesTexts.h"
+#include "storage/Host.h"
+#include "storage/ProductInfo.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace fh {
+
+namespace {
+
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kBlack(0, 0, 0);
+
+bool validPage(int page)
+{
+    return page >= 1 && page <= kMaxPages;
+}
+
+bool validField(int field)
+{
+    return field >= 1 && field <= kMaxFields;
+}
+
+// "fewer than 2 lines and blank": such a field takes new font settings whole.
+bool isBlankField(const QTextEdit *field)
+{
+    return field->document()->blockCount() < 2 && field->toPlainText().trimmed().isEmpty();
+}
+
+void setWholeTextFormat(QTextEdit *field, const QTextCharFormat &format)
+{
+    QTextCursor cursor(field->document());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeCharFormat(format);
+    field->mergeCurrentCharFormat(format);
+}
+
+} // namespace
+
+PageElements::PageElements(QStackedWidget *notebook, Host *host, QObject *parent)
+    : QObject(parent), notebook_(notebook), host_(host)
+{
+    if (notebook_->count() == 0)
+        createPage(1);
+}
+
+void PageElements::setMainFontName(const QString &name)
+{
+    fontName_ = name;
+    QTextCharFormat format;
+    format.setFontFamilies({name});
+    for (QWidget *w : std::as_const(elements_)) {
+        QFont f = w->font();
+        f.setFamily(name);
+        if (auto *field = qobject_cast<QTextEdit *>(w)) {
+            if (!isBlankField(field))
+                continue;
+            field->setFont(f);
+            field->document()->setDefaultFont(f);
+            setWholeTextFormat(field, format);
+        } else {
+            w->setFont(f);
+        }
+    }
+}
+
+void PageElements::setFontSizes(const FontSizes &sizes)
+{
+    const bool fieldsChanged = sizes.textField != sizes_.textField;
+    const bool titlesChanged = sizes.title != sizes_.title;
+    const bool linesChanged = sizes.description != sizes_.description;
+    sizes_ = sizes;
+    if (!fieldsChanged && !titlesChanged && !linesChanged)
+        return;
+    QTextCharFormat format;
+    format.setFontPointSize(sizes.textField);
+    for (QWidget *w : std::as_const(elements_)) {
+        QFont f = w->font();
+        if (auto *field = qobject_cast<QTextEdit *>(w)) {
+            if (!fieldsChanged || !isBlankField(field))
+                continue;
+            f.setPointSize(sizes.textField);
+            field->setFont(f);
+            field->document()->setDefaultFont(f);
+            setWholeTextFormat(field, format);
+        } else if (getElementKind(w) == ElementKind::TitleLine) {
+            if (!titlesChanged)
+                continue;
+            f.setPointSize(sizes.title);
+            w->setFont(f);
+        } else if (linesChanged) {
+            f.setPointSize(sizes.description);
+            w->setFont(f);
+        }
+    }
+}
+
+void PageElements::setTextZoomPercent(int percent)
+{
+    textZoomPercent_ = percent;
+    for (QWidget *w : std::as_const(elements_)) {
+        if (auto *field = qobject_cast<PageTextField *>(w))
+            field->setZoomPercent(percent);
+    }
+}
+
+void PageElements::setWordWrap(bool on)
+{
+    wordWrap_ = on;
+    for (QWidget *w : std::as_const(elements_)) {
+        if (auto *field = qobject_cast<PageTextField *>(w))
+            field->setWordWrap(on);
+    }
+}
+
+void PageElements::setTextFieldFactory(std::function<PageTextField *(QWidget *)> factory)
+{
+    textFieldFactory_ = std::move(factory);
+}
+
+void PageElements::setLineFactory(std::function<PageLineEdit *(ElementKind, QWidget *)> factory)
+{
+    lineFactory_ = std::move(factory);
+}
+
+bool PageElements::createPage(int page)
+{
+    if (!validPage(page)) {
+        reportFault(QStringLiteral("createPage"));
+        return false;
+    }
+    // Append every missing page, not just one: a page asked for out of order
+    // must not leave its elements without a parent.
+    while (notebook_->count() < page) {
+        auto *p = new QWidget;
+        const int number = notebook_->count() + 1;
+        p->setObjectName(pagestexts::pageCaption(number));
+        p->setWindowTitle(pagestexts::pageCaption(number));
+        notebook_->addWidget(p);
+    }
+    lastCreatedPage_ = std::max(lastCreatedPage_, page);
+    return true;
+}
+
+QWidget *PageElements::notebookPage(int page) const
+{
+    if (page < 1 || page > notebook_->count())
+        return nullptr;
+    return notebook_->widget(page - 1);
+}
+
+PageLineEdit *PageElements::createLine(ElementKind kind, int page, int field, const QString &name,
+                                       const char *operation)
+{
+    QWidget *parent = notebookPage(page);
+    if (!parent || !validField(field)) {
+        reportFault(QString::fromLatin1(operation));
+        return nullptr;
+    }
+    if (auto *existing = qobject_cast<PageLineEdit *>(findElement(name)))
+        return existing;
+    PageLineEdit *line = lineFactory_ ? lineFactory_(kind, parent) : new PageLineEdit(kind, parent);
+    line->hide();
+    line->setParent(parent);
+    line->setFrame(true);
+    line->setAlignment(Qt::AlignCenter);
+    line->setAutoFillBackground(true);
+    line->setBackgroundColor(kWhite);
+    QFont f(fontName_);
+    const bool title = kind == ElementKind::TitleLine;
+    f.setPointSize(title ? sizes_.title : sizes_.description);
+    f.setBold(title);
+    line->setFont(f);
+    if (title)
+        line->setGeometry(grid_.fieldAreaLeft, grid_.titleTop, grid_.fieldAreaWidth,
+                          grid_.titleHeight);
+    else
+        line->setGeometry(10, 10, 1, 1);
+    connect(line, &QLineEdit::textChanged, this, [this, line] { emit elementTextChanged(line); });
+    connect(line, &PageLineEdit::lengthLimitHit, this,
+            [this, line] { emit lineLengthLimitHit(line); });
+    line->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(line, &QWidget::customContextMenuRequested, this, [this, line](const QPoint &pos) {
+        if (contextMenu_)
+            contextMenu_->popup(line->mapToGlobal(pos));
+    });
+    line->installEventFilter(this);
+    registerElement(line, name);
+    return line;
+}
+
+PageLineEdit *PageElements::createTitleLineJvEdit(int page)
+{
+    return createLine(ElementKind::TitleLine, page, 1, titleLineName(page),
+                      "createTitleLineJvEdit");
+}
+
+PageLineEdit *PageElements::createDescriptionLineJvEdit(int page, int field)
+{
+    return createLine(ElementKind::DescriptionLine, page, field, descriptionLineName(page, field),
+                      "createDescriptionLineJvEdit");
+}
+
+PageTextField *PageElements::createTextFieldRichEdit(int page, int fieldNumber)
+{
+    QWidget *parent = notebookPage(page);
+    if (!parent || !validField(fieldNumber)) {
+        reportFault(QStringLiteral("createTextFieldRichEdit"));
+        return nullptr;
+    }
+    const QString name = textFieldName(page, fieldNumber);
+    if (auto *existing = qobject_cast<PageTextField *>(findElement(name)))
+        return existing;
+    PageTextField *field =
+        textFieldFactory_ ? textFieldFactory_(parent) : new PageTextField(parent);
+    field->hide();
+    field->setParent(parent);
+    field->setFrameShape(QFrame::Box);
+    field->setBackgroundColor(kWhite);
+    QFont f(fontName_);
+    f.setPointSize(sizes_.textField);
+    field->setFont(f);
+    field->document()->setDefaultFont(f);
+    field->setLayoutDirection(Qt::LeftToRight);
+    field->setWordWrap(wordWrap_);
+    field->setZoomPercent(textZoomPercent_);
+    field->setGeometry(10, 10, 1, 1);
+    connect(field, &QTextEdit::textChanged, this,
+            [this, field] { emit elementTextChanged(field); });
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint &pos) {
+        if (contextMenu_)
+            contextMenu_->popup(field->viewport()->mapToGlobal(pos));
+    });
+    field->installEventFilter(this);
+    field->viewport()->installEventFilter(this);
+    registerElement(field, name);
+    return field;
+}
+
+void PageElements::registerElement(QWidget *element, const QString &name)
+{
+    element->setObjectName(name);
+    elements_.insert(name, element);
+    emit elementCreated(element);
+}
+
+PageLineEdit *PageElements::getTitleLine(int page)
+{
+    if (auto *line = findTitleLine(page))
+        return line;
+    createTitleLineJvEdit(page);
+    if (auto *line = findTitleLine(page))
+        return line;
+    reportError(pagestexts::couldNotCreateTitle(page));
+    return nullptr;
+}
+
+PageLineEdit *PageElements::getDescriptionLine(int page, int field)
+{
+    if (auto *line = findDescriptionLine(page, field))
+        return line;
+    createDescriptionLineJvEdit(page, field);
+    if (auto *line = findDescriptionLine(page, field))
+        return line;
+    reportError(pagestexts::couldNotCreateDescription(page, field));
+    return nullptr;
+}
+
+PageTextField *PageElements::getTextField(int page, int fieldNumber)
+{
+    if (auto *field = findTextField(page, fieldNumber))
+        return field;
+    createTextFieldRichEdit(page, fieldNumber);
+    if (auto *field = findTextField(page, fieldNumber))
+        return field;
+    reportError(pagestexts::couldNotCreateField(page, fieldNumber));
+    return nullptr;
+}
+
+PageLineEdit *PageElements::findTitleLine(int page) const
+{
+    return qobject_cast<PageLineEdit *>(findElement(titleLineName(page)));
+}
+
+PageLineEdit *PageElements::findDescriptionLine(int page, int field) const
+{
+    return qobject_cast<PageLineEdit *>(findElement(descriptionLineName(page, field)));
+}
+
+PageTextField *PageElements::findTextField(int page, int field) const
+{
+    return qobject_cast<PageTextField *>(findElement(textFieldName(page, field)));
+}
+
+ElementKind PageElements::getElementKind(const QWidget *element)
+{
+    if (qobject_cast<const QTextEdit *>(element))
+        return ElementKind::TextField;
+    if (element && element->objectName().contains(QLatin1String("Title")))
+        return ElementKind::TitleLine;
+    return ElementKind::DescriptionLine;
+}
+
+int PageElements::getPageNumberOfElement(const QWidget *element)
+{
+    return element ? pageNumberFromName(element->objectName()) : -1;
+}
+
+int PageElements::getNumberOfFolioharbourElement(const QWidget *element)
+{
+    if (!element)
+        return -1;
+    if (getElementKind(element) == ElementKind::TitleLine)
+        return 1;
+    const int number = trailingNumberFromName(element->objectName());
+    if (number < 0)
+        reportError(QString::fromUtf8(pagestexts::kElementNumberNotDigit));
+    return number;
+}
+
+PageLineEdit *PageElements::getDescriptionOfField(const QWidget *field)
+{
+    if (!field)
+        return nullptr;
+    QWidget *found = findElement(descriptionNameOfField(field->objectName()));
+    if (found == field)
+        return nullptr;
+    auto *line = qobject_cast<PageLineEdit *>(found);
+    if (!found) {
+        const int page = getPageNumberOfElement(field);
+        const int number = getNumberOfFolioharbourElement(field);
+        if (page > 0 && number > 0)
+            line = getDescriptionLine(page, number);
+    }
+    return line;
+}
+
+PageTextField *PageElements::getFieldOfElement(const QWidget *element)
+{
+    if (!element)
+        return nullptr;
+    const QString name = fieldNameOfElement(element->objectName());
+    QWidget *found = findElement(name);
+    if (found == element)
+        return nullptr;
+    auto *field = qobject_cast<PageTextField *>(found);
+    if (!found) {
+        const int page = getPageNumberOfElement(element);
+        const int number = getNumberOfFolioharbourElement(element);
+        if (page > 0 && number > 0)
+            field = getTextField(page, number);
+    }
+    return field;
+}
+
+void PageElements::clearTextField(QTextEdit *field)
+{
+    if (!field)
+        return;
+    field->clear();
+    QTextCursor cursor(field->document());
+    QTextBlockFormat block;
+    block.setAlignment(Qt::AlignLeft);
+    cursor.setBlockFormat(block);
+    QFont f(fontName_);
+    f.setPointSize(sizes_.textField);
+    field->setFont(f);
+    field->document()->setDefaultFont(f);
+    QTextCharFormat format;
+    format.setFontFamilies({fontName_});
+    format.setFontPointSize(sizes_.textField);
+    format.setForeground(QGuiApplication::palette().color(QPalette::WindowText));
+    format.setFontWeight(QFont::Normal);
+    format.setFontItalic(false);
+    format.setFontUnderline(false);
+    format.setFontStrikeOut(false);
+    cursor.setCharFormat(format);
+    field->setCurrentCharFormat(format);
+    if (auto *pageField = qobject_cast<PageTextField *>(field))
+        pageField->setBackgroundColor(kWhite);
+}
+
+void PageElements::emptyLine(PageLineEdit *line)
+{
+    line->clear();
+    line->setBackgroundColor(kWhite);
+    line->setFontColor(kBlack);
+}
+
+void PageElements::clearPageElements(int page)
+{
+    if (PageLineEdit *title = findTitleLine(page))
+        emptyLine(title);
+    for (int m = 1; PageLineEdit *line = findDescriptionLine(page, m); ++m)
+        emptyLine(line);
+    for (int m = 1; PageTextField *field = findTextField(page, m); ++m) {
+        field->clear();
+        field->setTextColor(kBlack);
+        field->setBackgroundColor(kWhite);
+    }
+}
+
+void PageElements::clearCategoryFields()
+{
+    for (int n = 1; n <= kMaxPages; ++n) {
+        for (int m = 1; PageTextField *field = findTextField(n, m); ++m)
+            clearTextField(field);
+    }
+}
+
+void PageElements::clearCategoryLines()
+{
+    for (int n = 1; PageLineEdit *title = findTitleLine(n); ++n)
+        emptyLine(title);
+    for (int n = 1; n <= kMaxPages; ++n) {
+        for (int m = 1; PageLineEdit *line = findDescriptionLine(n, m); ++m)
+            emptyLine(line);
+    }
+}
+
+void PageElements::clearCurrentElements()
+{
+    currentTextField_ = nullptr;
+    currentLine_ = nullptr;
+    emit currentElementChanged();
+}
+
+bool PageElements::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (auto *field = qobject_cast<QTextEdit *>(watched)) {
+            currentTextField_ = field;
+            currentLine_ = nullptr;
+            emit currentElementChanged();
+        } else if (auto *line = qobject_cast<PageLineEdit *>(watched)) {
+            currentLine_ = line;
+            currentTextField_ = nullptr;
+            emit currentElementChanged();
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (auto *line = qobject_cast<PageLineEdit *>(watched))
+            emit lineDoubleClicked(line);
+        else if (auto *field = qobject_cast<PageTextField *>(watched->parent()))
+            emit fieldDoubleClicked(field);
+        break;
+    case QEvent::MouseButtonPress:
+        if (auto *line = qobject_cast<PageLineEdit *>(watched))
+            emit lineMousePressed(line, static_cast<QMouseEvent *>(event)->button());
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PageElements::reportFault(const QString &operation)
+{
+    if (host_)
+        host_->showError(faultReportText(operation));
+}
+
+void PageElements::reportError(const QString &text)
+{
+    if (host_)
+        host_->showError(text);
+}
+
+} // namespace fh

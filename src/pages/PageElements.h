@@ -1,0 +1,124 @@
+#pragma once
+
+#include "pages/ElementNames.h"
+#include "pages/PageGrid.h"
+#include "pages/PageLineEdit.h"
+#include "pages/ZoomHelper.h"
+
+#include <QColor>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTextEdit>
+
+#include <functional>
+
+class QMenu;
+class QStackedWidget;
+class QWidget;
+
+namespace fh {
+
+class Host;
+class PageTextField;
+
+// The title lines, description lines and text fields of the notebook pages.
+// Elements are created on first use, never destroyed, and found by name
+// through one map; a hidden element keeps its text.
+class PageElements : public QObject
+{
+    Q_OBJECT
+public:
+    PageElements(QStackedWidget *notebook, Host *host, QObject *parent = nullptr);
+
+    // What new and cleared elements get.
+    void setMainFontName(const QString &name);
+    QString mainFontName() const { return fontName_; }
+    void setFontSizes(const FontSizes &sizes);
+    const FontSizes &fontSizes() const { return sizes_; }
+    void setTextZoomPercent(int percent);
+    void setWordWrap(bool on);
+    void setContextMenu(QMenu *menu) { contextMenu_ = menu; }
+    // The grid whose title rectangle a new title line starts with.
+    void setGrid(const PageGrid &grid) { grid_ = grid; }
+    // Lets a higher layer supply its own subclasses of the element controls.
+    void setTextFieldFactory(std::function<PageTextField *(QWidget *parent)> factory);
+    void setLineFactory(std::function<PageLineEdit *(ElementKind, QWidget *parent)> factory);
+
+    // Notebook pages (page number N = index + 1); only ever appended.
+    bool createPage(int page);
+    int lastCreatedPage() const { return lastCreatedPage_; }
+    QWidget *notebookPage(int page) const;
+
+    PageLineEdit *createTitleLineJvEdit(int page);
+    PageLineEdit *createDescriptionLineJvEdit(int page, int field);
+    PageTextField *createTextFieldRichEdit(int page, int field);
+
+    // Lookup with creation on demand; a failure is reported and gives nullptr.
+    PageLineEdit *getTitleLine(int page);
+    PageLineEdit *getDescriptionLine(int page, int field);
+    PageTextField *getTextField(int page, int field);
+
+    // Lookup without creation.
+    QWidget *findElement(const QString &name) const { return elements_.value(name); }
+    PageLineEdit *findTitleLine(int page) const;
+    PageLineEdit *findDescriptionLine(int page, int field) const;
+    PageTextField *findTextField(int page, int field) const;
+
+    static ElementKind getElementKind(const QWidget *element);
+    static int getPageNumberOfElement(const QWidget *element);
+    int getNumberOfFolioharbourElement(const QWidget *element);
+    PageLineEdit *getDescriptionOfField(const QWidget *field);
+    PageTextField *getFieldOfElement(const QWidget *element);
+
+    void clearTextField(QTextEdit *field);
+    // Empties every element of page N; visibility and bounds stay.
+    void clearPageElements(int page);
+    void clearCategoryFields();
+    void clearCategoryLines();
+
+    // The element the editing commands act on; focus sets one and clears the other.
+    QTextEdit *currentTextField() const { return currentTextField_; }
+    PageLineEdit *currentLine() const { return currentLine_; }
+    void clearCurrentElements();
+
+signals:
+    void elementCreated(QWidget *element);
+    void elementTextChanged(QWidget *element);
+    void lineDoubleClicked(fh::PageLineEdit *line);
+    void fieldDoubleClicked(fh::PageTextField *field);
+    void lineMousePressed(fh::PageLineEdit *line, Qt::MouseButton button);
+    void lineLengthLimitHit(fh::PageLineEdit *line);
+    void currentElementChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    PageLineEdit *createLine(ElementKind kind, int page, int field, const QString &name,
+                             const char *operation);
+    void registerElement(QWidget *element, const QString &name);
+    void reportFault(const QString &operation);
+    void reportError(const QString &text);
+    void emptyLine(PageLineEdit *line);
+
+    QStackedWidget *notebook_;
+    Host *host_;
+    QHash<QString, QWidget *> elements_;
+    int lastCreatedPage_ = 1;
+
+    QString fontName_ = QStringLiteral("Arial");
+    FontSizes sizes_{10, 19, 18, 12, 11, 9};
+    int textZoomPercent_ = 100;
+    bool wordWrap_ = true;
+    QMenu *contextMenu_ = nullptr;
+    PageGrid grid_;
+    std::function<PageTextField *(QWidget *)> textFieldFactory_;
+    std::function<PageLineEdit *(ElementKind, QWidget *)> lineFactory_;
+
+    QPointer<QTextEdit> currentTextField_;
+    QPointer<PageLineEdit> currentLine_;
+};
+
+} // namespace fh

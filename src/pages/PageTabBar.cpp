@@ -1,0 +1,33 @@
+#include "pages/PageTabBar.h"
+
+#include <algorithm>
+
+namespace fh {
+
+PageTabBar::PageTabBar(QWidget *parent) : QTabBar(parent)
+{
+    setObjectName(QStringLiteral("AdvTabSet"));
+    setShape(QTabBar::RoundedSouth);
+    setMovable(true);
+    setUsesScrollButtons(true);
+    setExpanding(false);
+    setElideMode(Qt::ElideNone);
+    setDrawBase(false);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(124, 142, 146));
+    setPalette(p);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(22);
+    setFont(f);
+}
+
+QSize PageTabBar::tabSizeHint(int index) const
+{
+    // Room at both ends of a caption for the rename edit laid over it.
+    const QSize base = QTabBar::tabSizeHint(index);
+    const int h = height() > 0 ? std::min(kTabHeight, height()) : kTabHeight;
+    return QSize(base.width() + 40, h);
+}
+
+} // namespace fh

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "pages/PageDesign.h"
+#include "pages/PagesHooks.h"
+
+#include <QObject>
+#include <QRect>
+
+#include <array>
+
+class QAbstractButton;
+class QAction;
+class QFont;
+class QLineEdit;
+class QMenu;
+class QStackedWidget;
+
+namespace fh {
+
+struct AppState;
+class PageDesigner;
+class PageElements;
+class PageTabBar;
+
+// The controls the page tabs drive; all owned by the page area.
+struct PageTabControls
+{
+    PageTabBar *tabBar = nullptr;
+    QStackedWidget *notebook = nullptr;
+    QAbstractButton *newTabButton = nullptr;
+    QAbstractButton *deleteTabButton = nullptr;
+    QLineEdit *renameEdit = nullptr;
+    QMenu *pagesMenu = nullptr;
+};
+
+// The pages of the current category as tabs: page count, the map from tab
+// positions to notebook pages, and the page operations.
+class PageTabs : public QObject
+{
+    Q_OBJECT
+public:
+    enum RenameState { RenameNone = 0, RenameCategory = 1, RenamePage = 2 };
+
+    PageTabs(AppState &state, const PageTabControls &controls, PageElements &elements,
+             PageDesigner &designer, QObject *parent = nullptr);
+
+    void setHooks(const PagesHooks &hooks) { hooks_ = hooks; }
+    // The window size class sizes the rename edit.
+    void setSizeClass(int sizeClass) { sizeClass_ = sizeClass; }
+
+    int pageCount() const { return pageCount_; }
+    int selectedTab() const;
+    // Notebook page index (0-based) of a tab position.
+    int tabToPage(int tab) const { return tabToPage_[static_cast<std::size_t>(tab)]; }
+    void setTabToPage(int tab, int pageIndex);
+    // Page number (1-based) shown for the selected tab, 0 when none.
+    int selectedPageNumber() const;
+
+    void setPageCount(int count);
+    void updatePageButtons();
+    void resetTabCaptions();
+    void swapPages(int i, int j);
+    void selectTab(int tab);
+    void showSelectedPage();
+
+    void insertPage();
+    void deletePage();
+    void buttonNewTabClick();
+    void buttonDeleteTabClick();
+    void MovePageLeftWithKey();
+    void MovePageRightWithKey();
+
+    void startPageRename();
+    void mnuRenamePageClick();
+    // Category rename over the given rectangle of the rename edit's parent.
+    void startCategoryRename(const QRect &geometry, const QString &name, const QFont &font);
+    void endRename();
+    int renameState() const { return renameState_; }
+    int renamedTab() const { return renamedTab_; }
+
+    void clearPage();
+    void resetIdentityMap();
+    void resetToEmptyCategory();
+    // Visible title text, a real caption, or content in a field or its visible
+    // description line.
+    bool isPageEmpty(int tab) const;
+
+    // Enables the context menu's items for the current state.
+    void pmnPagesMenuOnPopup();
+
+signals:
+    void categoryMarkedChanged();
+    void selectedPageShown(int tab);
+    void copyPageRequested();
+    void pastePageRequested();
+    void freeformDesignRequested();
+    void pageDesignRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool lockActualCategory();
+    void markCategoryChanged();
+    void showNotebookPage(int pageIndex);
+    void onCurrentChanged(int index);
+    void onTabClicked(int index);
+    void onTabMoved(int from, int to);
+    void onContextMenuRequested(const QPoint &pos);
+    void setTitleIfBlank(int pageIndex, const QString &text);
+    void buildMenu();
+
+    AppState &state_;
+    PageTabControls c_;
+    PageElements &elements_;
+    PageDesigner &designer_;
+    PagesHooks hooks_;
+
+    std::array<int, kMaxPages> tabToPage_{};
+    int pageCount_ = 0;
+    int renameState_ = RenameNone;
+    int renamedTab_ = -1;
+    int sizeClass_ = 0;
+    bool undoingMove_ = false;
+
+    QAction *mnuRenamePage_ = nullptr;
+    QAction *mnuInsertPage_ = nullptr;
+    QAction *mnuCopyPage_ = nullptr;
+    QAction *mnuPastePage_ = nullptr;
+    QAction *mnuDeletePage_ = nullptr;
+    QAction *mnuFreeformDesign_ = nullptr;
+    QAction *mnuPageDesign_ = nullptr;
+};
+
+} // namespace fh

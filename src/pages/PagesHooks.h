@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace fh {
+
+// What the pages need from the parts above them. Unset hooks take the
+// default noted beside each.
+struct PagesHooks
+{
+    // lockActualCategory: true allows the change. Default: allow, mark the
+    // category changed.
+    std::function<bool()> lockActualCategory;
+    // The clipboard holds a page (enables "Paste Page"). Default: false.
+    std::function<bool()> clipboardHoldsPage;
+    // Freeform and maximize mode. Defaults: off.
+    std::function<bool()> freeformModeOn;
+    std::function<bool()> maximizeModeOn;
+    std::function<void()> leaveMaximizeMode;
+    std::function<void()> cancelFreeformMode;
+    // Ends a category rename with the edited text; returns whether the name
+    // changed. Default: unchanged.
+    std::function<bool(const QString &text)> renameCategory;
+    // The current category's name and colour are cleared (deleting a category).
+    std::function<void()> clearCategoryNameAndColour;
+};
+
+} // namespace fh

@@ -1,0 +1,395 @@
+#include "common/ScriptedHost.h"
+#include "pages/ElementNames.h"
+#include "pages/PageElements.h"
+#include "pages/PageLineEdit.h"
+#include "pages/PageTextField.h"
+#include "storage/ProductInfo.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+using namespace fh;
+
+class TestPageElements : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void names();
+    void decodeNames_data();
+    void decodeNames();
+    void elementNumberWithoutDigit();
+    void pairing();
+    void descriptionCreatedOnDemand();
+    void onlyTheAskedFieldIsCreated();
+    void creationProperties();
+    void missingPageIsReported();
+    void outOfRangeNumbersAreReported_data();
+    void outOfRangeNumbersAreReported();
+    void pagesAreAppendedInOrder();
+    void clearTextFieldResetsFormatting();
+    void clearPageElementsKeepsVisibility();
+    void clearCategory();
+    void lineRefusesUnstorableText_data();
+    void lineRefusesUnstorableText();
+    void focusSetsCurrentElement();
+    void fontSizesApplyToBlankFieldsOnly();
+
+private:
+    QStackedWidget *notebook = nullptr;
+    test::ScriptedHost *host = nullptr;
+    PageElements *elements = nullptr;
+};
+
+void TestPageElements::init()
+{
+    notebook = new QStackedWidget;
+    notebook->resize(969, 728);
+    host = new test::ScriptedHost;
+    elements = new PageElements(notebook, host);
+    elements->setFontSizes({10, 19, 18, 12, 11, 9});
+}
+
+void TestPageElements::cleanup()
+{
+    delete elements;
+    delete notebook;
+    delete host;
+}
+
+void TestPageElements::names()
+{
+    QCOMPARE(titleLineName(7), QStringLiteral("page7Title"));
+    QCOMPARE(descriptionLineName(12, 3), QStringLiteral("page12de3"));
+    QCOMPARE(textFieldName(3, 10), QStringLiteral("page3rich10"));
+}
+
+void TestPageElements::decodeNames_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("page12rich10") << 12 << 10 << int(ElementKind::TextField);
+    QTest::newRow("page1Title") << 1 << 1 << int(ElementKind::TitleLine);
+    QTest::newRow("page3de7") << 3 << 7 << int(ElementKind::DescriptionLine);
+    QTest::newRow("page50de64") << 50 << 64 << int(ElementKind::DescriptionLine);
+    QTest::newRow("page9rich1") << 9 << 1 << int(ElementKind::TextField);
+}
+
+void TestPageElements::decodeNames()
+{
+    QFETCH(int, page);
+    QFETCH(int, field);
+    QFETCH(int, kind);
+    elements->createPage(page);
+    QWidget *w = nullptr;
+    if (kind == int(ElementKind::TextField))
+        w = elements->getTextField(page, field);
+    else if (kind == int(ElementKind::TitleLine))
+        w = elements->getTitleLine(page);
+    else
+        w = elements->getDescriptionLine(page, field);
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(int(PageElements::getElementKind(w)), kind);
+    QCOMPARE(PageElements::getPageNumberOfElement(w), page);
+    QCOMPARE(elements->getNumberOfFolioharbourElement(w), field);
+    QVERIFY(host->errors.isEmpty());
+}
+
+void TestPageElements::elementNumberWithoutDigit()
+{
+    QLineEdit stray;
+    stray.setObjectName(QStringLiteral("page3deX"));
+    QCOMPARE(elements->getNumberOfFolioharbourElement(&stray), -1);
+    QCOMPARE(host->errors, QStringList{"FATAL ERROR! getNumberOfFolioharbourElement"});
+    QCOMPARE(pageNumberFromName(QStringLiteral("pageXrich1")), -1);
+    QCOMPARE(pageNumberFromName(QStringLiteral("page123rich1")), 12);
+}
+
+void TestPageElements::pairing()
+{
+    elements->createPage(5);
+    PageLineEdit *title = elements->getTitleLine(5);
+    PageTextField *field1 = elements->findTextField(5, 1);
+    QVERIFY(!field1);
+    // The title pairs with field 1, which is created on the spot.
+    field1 = elements->getFieldOfElement(title);
+    QVERIFY(field1);
+    QCOMPARE(field1->objectName(), QStringLiteral("page5rich1"));
+    PageLineEdit *description = elements->getDescriptionLine(5, 1);
+    QCOMPARE(elements->getFieldOfElement(description), field1);
+    QCOMPARE(elements->getDescriptionOfField(field1), description);
+    // An element never pairs with itself.
+    QCOMPARE(elements->getFieldOfElement(field1), nullptr);
+    QCOMPARE(elements->getDescriptionOfField(title), nullptr);
+}
+
+void TestPageElements::descriptionCreatedOnDemand()
+{
+    elements->createPage(5);
+    PageTextField *field = elements->getTextField(5, 2);
+    QVERIFY(!elements->findDescriptionLine(5, 2));
+    PageLineEdit *line = elements->getDescriptionOfField(field);
+    QVERIFY(line);
+    QCOMPARE(line->objectName(), QStringLiteral("page5de2"));
+    QCOMPARE(elements->findElement(QStringLiteral("page5de2")), line);
+}
+
+void TestPageElements::onlyTheAskedFieldIsCreated()
+{
+    elements->createPage(2);
+    for (int m = 1; m <= 4; ++m)
+        QVERIFY(elements->getTextField(2, m));
+    QSignalSpy created(elements, &PageElements::elementCreated);
+    PageTextField *nine = elements->getTextField(2, 9);
+    QVERIFY(nine);
+    QCOMPARE(created.count(), 1);
+    QCOMPARE(nine->objectName(), QStringLiteral("page2rich9"));
+    QVERIFY(nine->isHidden());
+    QCOMPARE(nine->geometry(), QRect(10, 10, 1, 1));
+    for (int m = 5; m <= 8; ++m)
+        QVERIFY(!elements->findTextField(2, m));
+    // Asking again finds the same control.
+    QCOMPARE(elements->getTextField(2, 9), nine);
+    QCOMPARE(created.count(), 1);
+}
+
+void TestPageElements::creationProperties()
+{
+    elements->setMainFontName(QStringLiteral("Liberation Serif"));
+    elements->setGrid(computePageGrid(969, 728));
+    elements->createPage(3);
+    PageLineEdit *title = elements->getTitleLine(3);
+    PageLineEdit *description = elements->getDescriptionLine(3, 2);
+    PageTextField *field = elements->getTextField(3, 2);
+
+    for (QWidget *w : QList<QWidget *>{title, description, field}) {
+        QVERIFY(w->isHidden());
+        QCOMPARE(w->parentWidget(), notebook->widget(2));
+        QCOMPARE(w->font().family(), QStringLiteral("Liberation Serif"));
+    }
+    QCOMPARE(title->geometry(), QRect(5, 4, 959, 36));
+    QVERIFY(title->font().bold());
+    QCOMPARE(title->font().pointSize(), 19);
+    QCOMPARE(title->alignment(), Qt::AlignCenter);
+    QCOMPARE(title->backgroundColor(), QColor(Qt::white));
+    QCOMPARE(description->geometry(), QRect(10, 10, 1, 1));
+    QVERIFY(!description->font().bold());
+    QCOMPARE(description->font().pointSize(), 18);
+    QCOMPARE(field->font().pointSize(), 10);
+    QCOMPARE(field->backgroundColor(), QColor(Qt::white));
+    QVERIFY(!field->tabChangesFocus());
+    QCOMPARE(field->lineWrapMode(), QTextEdit::WidgetWidth);
+    QVERIFY(title->text().isEmpty() && description->text().isEmpty());
+    QVERIFY(field->toPlainText().isEmpty());
+}
+
+void TestPageElements::missingPageIsReported()
+{
+    QVERIFY(!elements->getTextField(4, 1));
+    QCOMPARE(host->errors,
+             (QStringList{faultReportText(QStringLiteral("createTextFieldRichEdit")),
+                          "Fatal Error! Could not create Field for Page 4, Feldnr: 1"}));
+    host->errors.clear();
+    QVERIFY(!elements->getTitleLine(4));
+    QCOMPARE(host->errors.last(), QStringLiteral("Fatal Error! Could not create Title for Page 4"));
+    QVERIFY(!elements->getDescriptionLine(4, 2));
+    QCOMPARE(
+        host->errors.last(),
+        QStringLiteral("Fatal Error! Could not create Description for Page 4, Descriptionnr: 2"));
+}
+
+void TestPageElements::outOfRangeNumbersAreReported_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("field");
+    QTest::newRow("field 0") << 1 << 0;
+    QTest::newRow("field 65") << 1 << 65;
+    QTest::newRow("page 51") << 51 << 1;
+}
+
+void TestPageElements::outOfRangeNumbersAreReported()
+{
+    QFETCH(int, page);
+    QFETCH(int, field);
+    QVERIFY(!elements->getTextField(page, field));
+    QCOMPARE(host->errors.size(), 2);
+    QCOMPARE(host->errors.last(),
+             QStringLiteral("Fatal Error! Could not create Field for Page %1, Feldnr: %2")
+                 .arg(page)
+                 .arg(field));
+    QCOMPARE(notebook->count(), 1);
+}
+
+void TestPageElements::pagesAreAppendedInOrder()
+{
+    QCOMPARE(notebook->count(), 1);
+    QCOMPARE(elements->lastCreatedPage(), 1);
+    notebook->setCurrentIndex(0);
+    QVERIFY(elements->createPage(4));
+    QCOMPARE(notebook->count(), 4);
+    QCOMPARE(elements->lastCreatedPage(), 4);
+    QCOMPARE(notebook->currentIndex(), 0); // the page shown before stays shown
+    QCOMPARE(notebook->widget(3)->objectName(), QStringLiteral("Page4"));
+    QVERIFY(elements->getTextField(4, 1));
+    QVERIFY(host->errors.isEmpty());
+}
+
+void TestPageElements::clearTextFieldResetsFormatting()
+{
+    PageTextField *field = elements->getTextField(1, 1);
+    field->setHtml(QStringLiteral("<p align=center><b><i><u><s><span style='font-size:30pt; "
+                                  "color:#ff0000'>Hello</span></s></u></i></b></p>"));
+    field->setBackgroundColor(Qt::yellow);
+    field->show();
+    field->setGeometry(20, 30, 200, 100);
+    elements->clearTextField(field);
+
+    QVERIFY(field->toPlainText().isEmpty());
+    QCOMPARE(field->backgroundColor(), QColor(Qt::white));
+    QCOMPARE(field->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignLeft);
+    const QTextCharFormat f = field->currentCharFormat();
+    QCOMPARE(f.fontPointSize(), 10.0);
+    QVERIFY(f.fontWeight() != QFont::Bold);
+    QVERIFY(!f.fontItalic() && !f.fontUnderline() && !f.fontStrikeOut());
+    QVERIFY(f.foreground().color() != QColor(Qt::red));
+    // What the user types next gets these attributes.
+    field->textCursor().insertText(QStringLiteral("x"));
+    QTextCursor c(field->document());
+    c.movePosition(QTextCursor::End);
+    QCOMPARE(c.charFormat().fontPointSize(), 10.0);
+    QVERIFY(c.charFormat().fontWeight() != QFont::Bold);
+    QVERIFY(!field->isHidden());
+    QCOMPARE(field->geometry(), QRect(20, 30, 200, 100));
+}
+
+void TestPageElements::clearPageElementsKeepsVisibility()
+{
+    PageLineEdit *title = elements->getTitleLine(1);
+    title->setText(QStringLiteral("T"));
+    title->setFontColor(Qt::red);
+    title->setBackgroundColor(Qt::yellow);
+    PageTextField *shown = elements->getTextField(1, 1);
+    PageTextField *hidden = elements->getTextField(1, 2);
+    PageLineEdit *line = elements->getDescriptionLine(1, 1);
+    shown->setPlainText(QStringLiteral("a"));
+    hidden->setPlainText(QStringLiteral("b"));
+    line->setText(QStringLiteral("d"));
+    shown->show();
+    shown->setGeometry(1, 2, 30, 40);
+
+    elements->clearPageElements(1);
+    QVERIFY(title->text().isEmpty());
+    QCOMPARE(title->fontColor(), QColor(Qt::black));
+    QCOMPARE(title->backgroundColor(), QColor(Qt::white));
+    QVERIFY(line->text().isEmpty());
+    QVERIFY(shown->toPlainText().isEmpty() && hidden->toPlainText().isEmpty());
+    QVERIFY(!shown->isHidden());
+    QVERIFY(hidden->isHidden());
+    QCOMPARE(shown->geometry(), QRect(1, 2, 30, 40));
+}
+
+void TestPageElements::clearCategory()
+{
+    elements->createPage(3);
+    for (int n = 1; n <= 3; ++n) {
+        elements->getTitleLine(n)->setText(QStringLiteral("title"));
+        elements->getDescriptionLine(n, 1)->setText(QStringLiteral("line"));
+        elements->getTextField(n, 1)->setPlainText(QStringLiteral("text"));
+    }
+    elements->clearCategoryFields();
+    for (int n = 1; n <= 3; ++n) {
+        QVERIFY(elements->findTextField(n, 1)->toPlainText().isEmpty());
+        QCOMPARE(elements->findTitleLine(n)->text(), QStringLiteral("title"));
+    }
+    elements->clearCategoryLines();
+    for (int n = 1; n <= 3; ++n) {
+        QVERIFY(elements->findTitleLine(n)->text().isEmpty());
+        QVERIFY(elements->findDescriptionLine(n, 1)->text().isEmpty());
+    }
+}
+
+void TestPageElements::lineRefusesUnstorableText_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("up to 252 characters")
+        << QString(250, 'a') << "bc" << QString(250, 'a') + "bc" << false;
+    QTest::newRow("the 253rd is refused") << QString(252, 'a') << "b" << QString(252, 'a') << true;
+    QTest::newRow("Turkish letters count once")
+        << QString(251, u'ş') << "ğı" << QString(251, u'ş') + u'ğ' << true;
+    QTest::newRow("quote blank less-than") << "a\" "
+                                           << "<"
+                                           << "a\" " << true;
+}
+
+void TestPageElements::lineRefusesUnstorableText()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(bool, refused);
+    PageLineEdit *line = elements->getDescriptionLine(1, 1);
+    line->setText(start);
+    line->setCursorPosition(start.size());
+    QSignalSpy hits(elements, &PageElements::lineLengthLimitHit);
+    for (const QChar ch : typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(line, &press);
+    }
+    QCOMPARE(line->text(), result);
+    QCOMPARE(!hits.isEmpty(), refused);
+    QVERIFY(host->errors.isEmpty()); // no box per keystroke
+}
+
+void TestPageElements::focusSetsCurrentElement()
+{
+    PageTextField *field = elements->getTextField(1, 1);
+    PageLineEdit *line = elements->getTitleLine(1);
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(field, &in);
+    QCOMPARE(elements->currentTextField(), field);
+    QCOMPARE(elements->currentLine(), nullptr);
+    QCoreApplication::sendEvent(line, &in);
+    QCOMPARE(elements->currentLine(), line);
+    QCOMPARE(elements->currentTextField(), nullptr);
+    elements->clearCurrentElements();
+    QCOMPARE(elements->currentLine(), nullptr);
+}
+
+void TestPageElements::fontSizesApplyToBlankFieldsOnly()
+{
+    PageTextField *blank = elements->getTextField(1, 1);
+    PageTextField *written = elements->getTextField(1, 2);
+    written->setHtml(QStringLiteral("<span style='font-size:20pt'>kept</span>"));
+    PageLineEdit *title = elements->getTitleLine(1);
+    PageLineEdit *line = elements->getDescriptionLine(1, 1);
+
+    elements->setFontSizes({8, 15, 14, 12, 7, 6});
+    QCOMPARE(blank->font().pointSize(), 8);
+    QCOMPARE(blank->currentCharFormat().fontPointSize(), 8.0);
+    QTextCursor c(written->document());
+    c.movePosition(QTextCursor::End);
+    QCOMPARE(c.charFormat().fontPointSize(), 20.0);
+    QCOMPARE(title->font().pointSize(), 15);
+    QCOMPARE(line->font().pointSize(), 14);
+
+    elements->setMainFontName(QStringLiteral("Liberation Mono"));
+    QCOMPARE(blank->font().family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(title->font().family(), QStringLiteral("Liberation Mono"));
+    QVERIFY(title->font().bold());
+}
+
+QTEST_MAIN(TestPageElements)
+#include "tst_pageelements.moc"
