@@ -198,7 +198,8 @@ int ColumnStore::saveColumnIfChanged()
     } else if (!m_state.saveErrorReported) {
         if (host.askYesNo(saveRetryQuestionText(fileName)))
             result = saveColumnIfChanged();
-        m_state.saveErrorReported = true;
+        // A retry that succeeded leaves nothing reported.
+        m_state.saveErrorReported = result != 0;
     }
     m_timeStamp = getFileAge(fileName);
     m_state.columnChanged = false;

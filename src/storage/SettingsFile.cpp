@@ -379,7 +379,8 @@ int saveSettings(AppState &state, const SettingsSaveContext &context)
         } else if (!state.saveErrorReported) {
             if (host.askYesNo(saveRetryQuestionText(context.fileName)))
                 result = saveSettings(state, context);
-            state.saveErrorReported = true;
+            // A retry that succeeded leaves nothing reported.
+            state.saveErrorReported = result != 0;
         }
     }
     user.userInternalLoadSaveState = result;

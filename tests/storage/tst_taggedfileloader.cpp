@@ -1,0 +1,168 @@
+#include "common/ScriptedHost.h"
+#include "storage/TaggedFileLoader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fh;
+
+namespace {
+
+// Writes a file during the retry wait, as another program finishing its save would.
+class FileAppearsHost : public test::ScriptedHost
+{
+public:
+    QString path;
+    QByteArray bytes;
+
+    void waitWithHourglass(int milliseconds) override
+    {
+        ScriptedHost::waitWithHourglass(milliseconds);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+};
+
+QByteArray fileOf(const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+class TstTaggedFileLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadStatus_data();
+    void loadStatus();
+    void missingFileIsRetriedOnce();
+    void fileAppearingDuringTheWaitLoads();
+    void directoryInPlaceOfTheFileIsUnreadable();
+    void shortFileCompletedDuringTheWaitLoads();
+    void linesJoinWithCrLf();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TstTaggedFileLoader::loadStatus_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QList<int>>("waits");
+    QTest::addColumn<QStringList>("lines");
+
+    const QByteArray header = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+    const QList<int> none;
+    const QList<int> once = {250};
+
+    QTest::newRow("well formed") << fileOf({header, "<!-- c -->", "<Root>", "  <A>", "</Root>"})
+                                 << 0 << none << QStringList{"  <A>", "</Root>"};
+    QTest::newRow("root line in other letter case")
+        << fileOf({header, "<ROOT>", "x", "</root>"}) << 0 << none << QStringList{"x", "</root>"};
+    QTest::newRow("indented root found by containment")
+        << fileOf({header, "  <Root>", "x", "  </Root>"}) << 0 << none
+        << QStringList{"x", "  </Root>"};
+    QTest::newRow("empty file") << QByteArray() << 5 << once << QStringList();
+    QTest::newRow("two lines") << fileOf({header, "<Root>"}) << 5 << once << QStringList();
+    QTest::newRow("NUL cuts the file short")
+        << QByteArray("a\r\n<Root>\r\n\0\r\n</Root>\r\n", 23) << 5 << once << QStringList();
+    QTest::newRow("closing before opening")
+        << fileOf({header, "</Root>", "<Root>"}) << 3 << none << QStringList();
+    QTest::newRow("no closing line")
+        << fileOf({header, "<Root>", "x"}) << 3 << none << QStringList();
+    QTest::newRow("other root") << fileOf({header, "<Other>", "</Other>"}) << 3 << none
+                                << QStringList();
+    QTest::newRow("binary garbage")
+        << QByteArray("\x01\x9F\xFF\r\x7F\x80\n\x10\r\n\xFE\x00\x05", 13) << 3 << none
+        << QStringList();
+    QTest::newRow("mixed line ends") << QByteArray("h\r<Root>\nx\r\ny\r</Root>") << 0 << none
+                                     << QStringList{"x", "y", "</Root>"};
+    QTest::newRow("UTF-16 LE with BOM")
+        << QByteArray("\xFF\xFEh\0\r\0\n\0<\0R\0o\0o\0t\0>\0\n\0\xA9\x03\n\0<\0/\0R\0o\0o\0t\0>\0",
+                      40)
+        << 0 << none << QStringList{"Ω", "</Root>"};
+    QTest::newRow("lines of 100000 characters")
+        << fileOf({QByteArray(100000, 'h'), "<Root>", QByteArray(100000, 'v'), "</Root>"}) << 0
+        << none << QStringList{QString(100000, u'v'), "</Root>"};
+}
+
+void TstTaggedFileLoader::loadStatus()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(QList<int>, waits);
+    QFETCH(QStringList, lines);
+
+    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    test::ScriptedHost host;
+    const TaggedFile loaded = loadTaggedFile(path, QStringLiteral("Root"), 250, host);
+    QCOMPARE(loaded.status, status);
+    QCOMPARE(loaded.lines, lines);
+    QCOMPARE(host.waits, waits);
+    QVERIFY(host.questions.isEmpty() && host.errors.isEmpty());
+}
+
+void TstTaggedFileLoader::missingFileIsRetriedOnce()
+{
+    test::ScriptedHost host;
+    const TaggedFile loaded = loadTaggedFile(m_dir.filePath("absent"), "Root", 10000, host);
+    QCOMPARE(loaded.status, 2);
+    QCOMPARE(host.waits, QList<int>{10000});
+}
+
+void TstTaggedFileLoader::fileAppearingDuringTheWaitLoads()
+{
+    FileAppearsHost host;
+    host.path = m_dir.filePath("appears");
+    host.bytes = fileOf({"h", "<Root>", "v", "</Root>"});
+    const TaggedFile loaded = loadTaggedFile(host.path, "Root", 1000, host);
+    QCOMPARE(loaded.status, 0);
+    QCOMPARE(loaded.lines, (QStringList{"v", "</Root>"}));
+    QCOMPARE(host.waits, QList<int>{1000});
+}
+
+void TstTaggedFileLoader::directoryInPlaceOfTheFileIsUnreadable()
+{
+    const QString path = m_dir.filePath("folder");
+    QVERIFY(QDir().mkpath(path));
+    test::ScriptedHost host;
+    QCOMPARE(loadTaggedFile(path, "Root", 1, host).status, 1);
+    QCOMPARE(host.waits, QList<int>{1});
+}
+
+void TstTaggedFileLoader::shortFileCompletedDuringTheWaitLoads()
+{
+    FileAppearsHost host;
+    host.path = m_dir.filePath("growing");
+    QFile file(host.path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("h\r\n");
+    file.close();
+    host.bytes = fileOf({"h", "<Root>", "v", "</Root>"});
+    const TaggedFile loaded = loadTaggedFile(host.path, "Root", 1000, host);
+    QCOMPARE(loaded.status, 0);
+    QCOMPARE(host.waits, QList<int>{1000});
+}
+
+void TstTaggedFileLoader::linesJoinWithCrLf()
+{
+    QCOMPARE(joinFileLines({"a", "", "b"}), QStringLiteral("a\r\n\r\nb\r\n"));
+    QCOMPARE(joinFileLines({}), QString());
+}
+
+QTEST_GUILESS_MAIN(TstTaggedFileLoader)
+#include "tst_taggedfileloader.moc"
