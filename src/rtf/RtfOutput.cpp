@@ -1,0 +1,123 @@
+#include "rtf/RtfOutput.h"
+
+#include "rtf/RtfCodePage.h"
+
+#include <array>
+
+namespace fh {
+
+namespace {
+
+// Unicode -> Windows-1254 byte; 0 where the page has no such character.
+const std::array<uchar, 65536> &encodeTable()
+{
+    static const std::array<uchar, 65536> table = [] {
+        std::array<uchar, 65536> t{};
+        const RtfCodePage *cp = RtfCodePage::forCodePage(1254);
+        for (int b = 0xFF; b >= 0x80; --b)
+            t[cp->unit(uchar(b))] = uchar(b);
+        return t;
+    }();
+    return table;
+}
+
+constexpr char kHex[] = "0123456789abcdef";
+
+} // namespace
+
+void RtfOutput::word(const char *name)
+{
+    m_out.append('\\');
+    m_out.append(name);
+    m_needDelimiter = true;
+    m_lineStart = false;
+}
+
+void RtfOutput::word(const char *name, int param)
+{
+    word(name);
+    m_out.append(QByteArray::number(param));
+}
+
+void RtfOutput::raw(QByteArrayView ascii)
+{
+    if (ascii.isEmpty())
+        return;
+    m_out.append(ascii);
+    m_needDelimiter = false;
+    m_lineStart = ascii.back() == '\n';
+}
+
+void RtfOutput::newline()
+{
+    m_out.append("\r\n");
+    m_needDelimiter = false;
+    m_lineStart = true;
+}
+
+void RtfOutput::hexByte(uchar byte)
+{
+    const char esc[4] = {'\\', '\'', kHex[byte >> 4], kHex[byte & 15]};
+    m_out.append(esc, 4);
+    m_needDelimiter = false;
+    m_lineStart = false;
+}
+
+void RtfOutput::literal(char c)
+{
+    if (m_needDelimiter) {
+        m_out.append(' ');
+        m_needDelimiter = false;
+    }
+    if (c == ' ' && m_lineStart) {
+        hexByte(' ');
+        return;
+    }
+    m_out.append(c);
+    m_lineStart = false;
+}
+
+void RtfOutput::text(QStringView text)
+{
+    const auto &enc = encodeTable();
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c >= 0x20 && c < 0x7F) {
+            if (c == '\\' || c == '{' || c == '}') {
+                const char esc[2] = {'\\', char(c)};
+                m_out.append(esc, 2);
+                m_needDelimiter = false;
+                m_lineStart = false;
+            } else {
+                literal(char(c));
+            }
+            continue;
+        }
+        switch (c) {
+        case u'\t':
+            word("tab");
+            continue;
+        case u'\u2028':
+            word("line");
+            continue;
+        case u'\u00A0':
+            m_out.append("\\~");
+            m_needDelimiter = false;
+            m_lineStart = false;
+            continue;
+        default:
+            break;
+        }
+        if (c < 0x20 || c == QChar::ObjectReplacementCharacter || c == QChar::ParagraphSeparator)
+            continue;
+        if (const uchar b = enc[c]) {
+            hexByte(b);
+            continue;
+        }
+        word("u", int(qint16(c)));
+        m_out.append('?');
+        m_needDelimiter = false;
+    }
+}
+
+} // namespace fh

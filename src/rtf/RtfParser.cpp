@@ -1,0 +1,773 @@
+#include "rtf/RtfParser.h"
+
+#include "rtf/RtfCodePage.h"
+#include "rtf/RtfKeywords.h"
+
+#include <QTextCharFormat>
+
+namespace fh {
+
+namespace {
+
+constexpr int kMaxTwips = 31680; // 22 inches, the largest measure word processors accept
+constexpr int kMaxHalfPoints = 3276;
+constexpr qsizetype kMaxFonts = 4096;
+constexpr qsizetype kMaxColors = 4096;
+
+inline int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+inline bool onOff(const RtfToken &tok)
+{
+    return !tok.hasParam || tok.param != 0;
+}
+
+inline int twips(const RtfToken &tok)
+{
+    return qBound(-kMaxTwips, tok.param, kMaxTwips);
+}
+
+bool startsLikeRtf(QByteArrayView rtf)
+{
+    qsizetype i = 0;
+    while (i < rtf.size() && (rtf[i] == ' ' || rtf[i] == '\t' || rtf[i] == '\r' || rtf[i] == '\n'))
+        ++i;
+    return rtf.sliced(i).startsWith("{\\rtf");
+}
+
+} // namespace
+
+bool RtfParser::parse(QByteArrayView rtf)
+{
+    if (!startsLikeRtf(rtf))
+        return false;
+    m_tokens = RtfTokenizer(rtf);
+    m_stack.clear();
+    m_stack.reserve(64);
+    m_stack.push_back(Group{}); // below the document's own group
+    m_done = false;
+    while (!m_done) {
+        const RtfToken tok = m_tokens.next();
+        switch (tok.type) {
+        case RtfToken::End:
+            m_done = true;
+            break;
+        case RtfToken::GroupStart:
+            groupStart(tok.offset);
+            break;
+        case RtfToken::GroupEnd:
+            groupEnd();
+            break;
+        case RtfToken::Word:
+            handleWord(tok);
+            break;
+        case RtfToken::Symbol:
+            handleSymbol(tok.symbol);
+            break;
+        case RtfToken::Hex:
+            m_star = false;
+            if (m_skip > 0)
+                --m_skip;
+            else
+                handleByte(uchar(tok.symbol));
+            break;
+        case RtfToken::Text:
+            m_star = false;
+            handleText(tok.text);
+            break;
+        case RtfToken::Binary:
+            m_star = false;
+            handleBinary(tok.text);
+            break;
+        }
+    }
+    flushText();
+    return true;
+}
+
+RtfListKind RtfParser::listKind() const
+{
+    const RtfListKind kind = paraState().list;
+    if (kind != RtfListKind::Unknown)
+        return kind;
+    for (const QChar c : m_listText) {
+        if (c.isDigit())
+            return RtfListKind::Decimal;
+    }
+    return RtfListKind::Bullet;
+}
+
+QString RtfParser::fontName(int index) const
+{
+    if (index < 0)
+        index = m_defaultFont;
+    const auto it = m_fonts.constFind(index);
+    return it == m_fonts.cend() ? QString() : it->name;
+}
+
+QColor RtfParser::color(int index) const
+{
+    return index > 0 && index < m_colors.size() ? m_colors.at(index) : QColor();
+}
+
+void RtfParser::groupStart(qsizetype offset)
+{
+    flushText();
+    m_skip = 0;
+    m_pendingLead = -1;
+    m_star = false;
+    if (qsizetype(m_stack.size()) > kMaxGroupDepth) {
+        ++m_overflow;
+        return;
+    }
+    Group g = m_stack.back();
+    g.start = offset;
+    m_stack.push_back(g);
+}
+
+void RtfParser::groupEnd()
+{
+    flushText();
+    m_skip = 0;
+    m_pendingLead = -1;
+    m_star = false;
+    if (m_overflow > 0) {
+        --m_overflow;
+        return;
+    }
+    if (m_stack.size() <= 1) {
+        m_done = true;
+        return;
+    }
+    const Group closing = m_stack.back();
+    m_stack.pop_back();
+    Group &parent = m_stack.back();
+    if (closing.dest == Dest::FontTable) {
+        commitFont();
+        if (parent.dest != Dest::FontTable) {
+            for (Group &g : m_stack)
+                g.codePage = nullptr;
+        }
+    } else if (closing.dest == Dest::Pn && parent.dest != Dest::Pn) {
+        parent.para.list = m_pnKind;
+    } else if (closing.dest == Dest::Picture && parent.dest != Dest::Picture) {
+        finishPicture(closing);
+    }
+    if (m_stack.size() == 1)
+        m_done = true;
+}
+
+void RtfParser::skipGroup()
+{
+    flushText();
+    m_tokens.skipGroup();
+    if (m_overflow > 0) {
+        --m_overflow;
+        return;
+    }
+    if (m_stack.size() > 1)
+        m_stack.pop_back();
+    if (m_stack.size() <= 1)
+        m_done = true;
+}
+
+void RtfParser::keepGroupOpaque()
+{
+    if (m_overflow > 0 || m_stack.size() < 2) {
+        skipGroup();
+        return;
+    }
+    flushText();
+    const Group g = m_stack.back();
+    const bool closed = m_tokens.skipGroup();
+    const QByteArrayView raw = m_tokens.data().sliced(g.start, m_tokens.position() - g.start);
+    m_stack.pop_back();
+    // A group cut off by the end of the input is dropped: written back, it would swallow
+    // everything after it.
+    if (closed && m_stack.back().dest == Dest::Normal && !g.chr.hidden)
+        m_sink.opaqueGroup(raw);
+    if (m_stack.size() <= 1)
+        m_done = true;
+}
+
+bool RtfParser::handleDestination(RtfKw kw, const RtfToken &tok)
+{
+    Q_UNUSED(tok);
+    Group &g = m_stack.back();
+    switch (kw) {
+    case RtfKw::FontTable:
+        g.dest = Dest::FontTable;
+        m_fontIndex = -1;
+        m_fontName.clear();
+        return true;
+    case RtfKw::ColorTable:
+        g.dest = Dest::ColorTable;
+        m_colors.clear();
+        m_red = m_green = m_blue = -1;
+        return true;
+    case RtfKw::Pict:
+        if (m_overflow > 0) {
+            skipGroup();
+            return true;
+        }
+        flushText();
+        g.dest = Dest::Picture;
+        m_picture = RtfPicture();
+        m_scaleX = m_scaleY = 100;
+        m_hexNibble = -1;
+        m_pictureTooBig = false;
+        return true;
+    case RtfKw::Object:
+        if (g.dest == Dest::Normal)
+            keepGroupOpaque();
+        else
+            skipGroup();
+        return true;
+    case RtfKw::NonShpPict:
+    case RtfKw::SkipDest:
+        skipGroup();
+        return true;
+    case RtfKw::PnText:
+    case RtfKw::ListText:
+        flushText();
+        g.dest = Dest::ListText;
+        m_listText.clear();
+        return true;
+    case RtfKw::Pn:
+        g.dest = Dest::Pn;
+        m_pnKind = RtfListKind::None;
+        return true;
+    case RtfKw::ShpPict:
+    case RtfKw::Field:
+    case RtfKw::FldRslt:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RtfParser::handleWord(const RtfToken &tok)
+{
+    const RtfKw kw = rtfKeyword(tok.text);
+    const bool star = m_star;
+    m_star = false;
+    if (star && kw != RtfKw::Pn && kw != RtfKw::ShpPict && kw != RtfKw::Pict &&
+        kw != RtfKw::Object && kw != RtfKw::Field && kw != RtfKw::FldRslt) {
+        skipGroup();
+        return;
+    }
+    if (handleDestination(kw, tok))
+        return;
+    if (m_skip > 0) {
+        --m_skip;
+        return;
+    }
+    if (kw != RtfKw::Unknown && kw != RtfKw::U && (kw < RtfKw::Tab || kw == RtfKw::Row))
+        flushText(); // the text so far keeps the state it was written in
+    Group &g = m_stack.back();
+    if (g.dest == Dest::Picture) {
+        switch (kw) {
+        case RtfKw::PngBlip:
+            m_picture.kind = "png";
+            break;
+        case RtfKw::JpegBlip:
+            m_picture.kind = "jpeg";
+            break;
+        case RtfKw::OtherBlip:
+            m_picture.kind.clear();
+            break;
+        case RtfKw::PicW:
+            m_picture.width = tok.param;
+            break;
+        case RtfKw::PicH:
+            m_picture.height = tok.param;
+            break;
+        case RtfKw::PicWGoal:
+            m_picture.goalWidth = qBound(0, tok.param, kMaxTwips);
+            break;
+        case RtfKw::PicHGoal:
+            m_picture.goalHeight = qBound(0, tok.param, kMaxTwips);
+            break;
+        case RtfKw::PicScaleX:
+            m_scaleX = qBound(1, tok.param, 1000);
+            break;
+        case RtfKw::PicScaleY:
+            m_scaleY = qBound(1, tok.param, 1000);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (g.dest == Dest::FontTable) {
+        if (kw == RtfKw::F) {
+            commitFont();
+            m_fontIndex = qMax(0, tok.param);
+            m_fontCharset = -1;
+            m_fontCodePage = 0;
+            m_fontName.clear();
+        } else if (kw == RtfKw::FCharset) {
+            m_fontCharset = tok.param;
+        } else if (kw == RtfKw::Cpg) {
+            m_fontCodePage = tok.param;
+        }
+        return;
+    }
+    if (g.dest == Dest::ColorTable) {
+        const int v = qBound(0, tok.param, 255);
+        if (kw == RtfKw::Red)
+            m_red = v;
+        else if (kw == RtfKw::Green)
+            m_green = v;
+        else if (kw == RtfKw::Blue)
+            m_blue = v;
+        return;
+    }
+    RtfCharState &c = g.chr;
+    RtfParaState &p = g.para;
+    switch (kw) {
+    case RtfKw::Ansi:
+        m_ansiCodePage = 1252;
+        break;
+    case RtfKw::Mac:
+        m_ansiCodePage = 10000;
+        break;
+    case RtfKw::Pc:
+        m_ansiCodePage = 437;
+        break;
+    case RtfKw::Pca:
+        m_ansiCodePage = 850;
+        break;
+    case RtfKw::AnsiCpg:
+        m_ansiCodePage = tok.param;
+        for (Group &each : m_stack)
+            each.codePage = nullptr;
+        break;
+    case RtfKw::Deff:
+        m_defaultFont = tok.param;
+        for (Group &each : m_stack)
+            each.codePage = nullptr;
+        break;
+    case RtfKw::Uc:
+        g.uc = quint8(qBound(0, tok.param, 255));
+        break;
+    case RtfKw::U:
+        appendUnit(char16_t(tok.param & 0xFFFF));
+        m_skip = g.uc;
+        break;
+    case RtfKw::Plain:
+        c = RtfCharState();
+        g.codePage = nullptr;
+        break;
+    case RtfKw::B:
+        c.bold = onOff(tok);
+        break;
+    case RtfKw::I:
+        c.italic = onOff(tok);
+        break;
+    case RtfKw::Ul:
+        c.underline = onOff(tok) ? QTextCharFormat::SingleUnderline : 0;
+        break;
+    case RtfKw::UlNone:
+        c.underline = 0;
+        break;
+    case RtfKw::UlDotted:
+        c.underline = QTextCharFormat::DotLine;
+        break;
+    case RtfKw::UlDash:
+        c.underline = QTextCharFormat::DashUnderline;
+        break;
+    case RtfKw::UlDashDot:
+        c.underline = QTextCharFormat::DashDotLine;
+        break;
+    case RtfKw::UlDashDotDot:
+        c.underline = QTextCharFormat::DashDotDotLine;
+        break;
+    case RtfKw::UlWave:
+        c.underline = QTextCharFormat::WaveUnderline;
+        break;
+    case RtfKw::Strike:
+        c.strike = onOff(tok);
+        break;
+    case RtfKw::Protect:
+        c.protect = onOff(tok);
+        break;
+    case RtfKw::V:
+        c.hidden = onOff(tok);
+        break;
+    case RtfKw::F:
+        c.font = qMax(0, tok.param);
+        g.codePage = nullptr;
+        break;
+    case RtfKw::Fs:
+        c.fontSize = qBound(0, tok.param, kMaxHalfPoints);
+        break;
+    case RtfKw::Cf:
+        c.foreground = qMax(0, tok.param);
+        break;
+    case RtfKw::Highlight:
+    case RtfKw::Cb:
+        c.background = qMax(0, tok.param);
+        break;
+    case RtfKw::Par:
+        if (g.dest == Dest::Normal)
+            endParagraph();
+        break;
+    case RtfKw::Row:
+        if (g.dest == Dest::Normal)
+            endParagraph();
+        break;
+    case RtfKw::Pard:
+        p = RtfParaState();
+        break;
+    case RtfKw::Ql:
+        p.align = RtfAlign::Left;
+        break;
+    case RtfKw::Qc:
+        p.align = RtfAlign::Centre;
+        break;
+    case RtfKw::Qr:
+        p.align = RtfAlign::Right;
+        break;
+    case RtfKw::Qj:
+        p.align = RtfAlign::Justify;
+        break;
+    case RtfKw::Li:
+        p.leftIndent = twips(tok);
+        break;
+    case RtfKw::Ri:
+        p.rightIndent = twips(tok);
+        break;
+    case RtfKw::Fi:
+        p.firstIndent = twips(tok);
+        break;
+    case RtfKw::Sb:
+        p.spaceBefore = qMax(0, twips(tok));
+        break;
+    case RtfKw::Sa:
+        p.spaceAfter = qMax(0, twips(tok));
+        break;
+    case RtfKw::Sl:
+        p.lineSpacing = twips(tok);
+        break;
+    case RtfKw::SlMult:
+        p.lineMultiple = onOff(tok);
+        break;
+    case RtfKw::Ls:
+        p.list = tok.param > 0 ? RtfListKind::Unknown : RtfListKind::None;
+        break;
+    case RtfKw::PnLvlBlt:
+        m_pnKind = RtfListKind::Bullet;
+        break;
+    case RtfKw::PnLvlBody:
+        if (m_pnKind == RtfListKind::None)
+            m_pnKind = RtfListKind::Decimal;
+        break;
+    case RtfKw::PnLvlCont:
+        m_pnKind = RtfListKind::None;
+        break;
+    case RtfKw::PnDec:
+    case RtfKw::PnLcLtr:
+    case RtfKw::PnUcLtr:
+    case RtfKw::PnLcRm:
+    case RtfKw::PnUcRm:
+        if (m_pnKind != RtfListKind::Bullet) {
+            m_pnKind = kw == RtfKw::PnDec     ? RtfListKind::Decimal
+                       : kw == RtfKw::PnLcLtr ? RtfListKind::LowerAlpha
+                       : kw == RtfKw::PnUcLtr ? RtfListKind::UpperAlpha
+                       : kw == RtfKw::PnLcRm  ? RtfListKind::LowerRoman
+                                              : RtfListKind::UpperRoman;
+        }
+        break;
+    case RtfKw::Tab:
+    case RtfKw::Cell:
+        appendUnit(u'\t');
+        break;
+    case RtfKw::Line:
+        appendUnit(u'\u2028');
+        break;
+    case RtfKw::EmDash:
+        appendUnit(u'\u2014');
+        break;
+    case RtfKw::EnDash:
+        appendUnit(u'\u2013');
+        break;
+    case RtfKw::Bullet:
+        appendUnit(u'\u2022');
+        break;
+    case RtfKw::LQuote:
+        appendUnit(u'\u2018');
+        break;
+    case RtfKw::RQuote:
+        appendUnit(u'\u2019');
+        break;
+    case RtfKw::LDblQuote:
+        appendUnit(u'\u201C');
+        break;
+    case RtfKw::RDblQuote:
+        appendUnit(u'\u201D');
+        break;
+    case RtfKw::EmSpace:
+        appendUnit(u'\u2003');
+        break;
+    case RtfKw::EnSpace:
+        appendUnit(u'\u2002');
+        break;
+    case RtfKw::QmSpace:
+        appendUnit(u'\u2005');
+        break;
+    case RtfKw::Zwj:
+        appendUnit(u'\u200D');
+        break;
+    case RtfKw::Zwnj:
+        appendUnit(u'\u200C');
+        break;
+    case RtfKw::LtrMark:
+        appendUnit(u'\u200E');
+        break;
+    case RtfKw::RtlMark:
+        appendUnit(u'\u200F');
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfParser::handleSymbol(char symbol)
+{
+    if (symbol == '*') {
+        m_star = true;
+        return;
+    }
+    m_star = false;
+    if (m_skip > 0) {
+        --m_skip;
+        return;
+    }
+    switch (symbol) {
+    case '~':
+        appendUnit(u'\u00A0');
+        break;
+    case '_':
+        appendUnit(u'\u2011');
+        break;
+    case '\\':
+    case '{':
+    case '}':
+        handleByte(uchar(symbol));
+        break;
+    default:
+        break; // \- \: \| and unknown symbols
+    }
+}
+
+const RtfCodePage *RtfParser::currentCodePage()
+{
+    Group &g = m_stack.back();
+    if (!g.codePage) {
+        const int font = g.chr.font >= 0 ? g.chr.font : m_defaultFont;
+        const auto it = m_fonts.constFind(font);
+        g.codePage = it != m_fonts.cend() ? it->codePage : RtfCodePage::forCodePage(m_ansiCodePage);
+    }
+    return g.codePage;
+}
+
+void RtfParser::handleByte(uchar byte)
+{
+    const Dest dest = m_stack.back().dest;
+    if (dest == Dest::FontTable) {
+        if (byte == ';')
+            commitFont();
+        else
+            m_fontName.append(char(byte));
+        return;
+    }
+    if (dest != Dest::Normal && dest != Dest::ListText)
+        return;
+    const RtfCodePage *cp = currentCodePage();
+    if (m_pendingLead >= 0) {
+        const QString pair = cp->decodePair(uchar(m_pendingLead), byte);
+        m_pendingLead = -1;
+        for (const QChar ch : pair)
+            appendUnit(ch.unicode());
+        return;
+    }
+    if (cp->isLeadByte(byte)) {
+        m_pendingLead = byte;
+        return;
+    }
+    appendUnit(cp->unit(byte));
+}
+
+void RtfParser::handleText(QByteArrayView bytes)
+{
+    if (m_skip > 0) {
+        const qsizetype n = qMin<qsizetype>(m_skip, bytes.size());
+        m_skip -= int(n);
+        bytes = bytes.sliced(n);
+    }
+    if (bytes.isEmpty())
+        return;
+    const Group &g = m_stack.back();
+    switch (g.dest) {
+    case Dest::Picture:
+        appendHex(bytes);
+        return;
+    case Dest::ColorTable:
+        for (const char ch : bytes) {
+            if (ch != ';' || m_colors.size() >= kMaxColors)
+                continue;
+            m_colors.append(m_red < 0 && m_green < 0 && m_blue < 0
+                                ? QColor()
+                                : QColor(qMax(0, m_red), qMax(0, m_green), qMax(0, m_blue)));
+            m_red = m_green = m_blue = -1;
+        }
+        return;
+    case Dest::Pn:
+        return;
+    case Dest::Normal: {
+        if (g.chr.hidden)
+            return;
+        const RtfCodePage *cp = currentCodePage();
+        if (cp->isDoubleByte() || m_pendingLead >= 0)
+            break;
+        const qsizetype old = m_text.size();
+        m_text.resize(old + bytes.size());
+        char16_t *base = reinterpret_cast<char16_t *>(m_text.data());
+        char16_t *out = base + old;
+        for (const char ch : bytes) {
+            const char16_t u = cp->unit(uchar(ch));
+            if (u >= 0x20 || u == u'\t')
+                *out++ = u; // no single-byte page maps to U+2029 or U+FDD0/1
+        }
+        m_text.truncate(out - base);
+        return;
+    }
+    default:
+        break;
+    }
+    for (const char ch : bytes)
+        handleByte(uchar(ch));
+}
+
+void RtfParser::handleBinary(QByteArrayView bytes)
+{
+    if (m_skip > 0) {
+        --m_skip;
+        return;
+    }
+    if (m_stack.back().dest != Dest::Picture || m_pictureTooBig)
+        return;
+    if (m_picture.data.size() + bytes.size() > kMaxPictureBytes) {
+        m_pictureTooBig = true;
+        return;
+    }
+    m_picture.data.append(bytes);
+}
+
+void RtfParser::appendHex(QByteArrayView bytes)
+{
+    if (m_pictureTooBig)
+        return;
+    if (m_picture.data.size() + bytes.size() / 2 > kMaxPictureBytes) {
+        m_pictureTooBig = true;
+        return;
+    }
+    m_picture.data.reserve(m_picture.data.size() + bytes.size() / 2 + 1);
+    for (const char ch : bytes) {
+        const int v = hexValue(ch);
+        if (v < 0)
+            continue;
+        if (m_hexNibble < 0) {
+            m_hexNibble = v;
+        } else {
+            m_picture.data.append(char(m_hexNibble * 16 + v));
+            m_hexNibble = -1;
+        }
+    }
+}
+
+void RtfParser::appendUnit(char16_t unit)
+{
+    // Control characters, and the separators QTextDocument would turn into blocks or frames.
+    if ((unit < 0x20 && unit != u'\t') || unit == 0x2029 || unit == 0xFDD0 || unit == 0xFDD1)
+        return;
+    const Group &g = m_stack.back();
+    if (g.dest == Dest::Normal) {
+        if (!g.chr.hidden)
+            m_text.append(QChar(unit));
+    } else if (g.dest == Dest::ListText) {
+        if (m_listText.size() < 64)
+            m_listText.append(QChar(unit));
+    }
+}
+
+void RtfParser::flushText()
+{
+    if (m_text.isEmpty())
+        return;
+    m_sink.text(m_text);
+    m_text.truncate(0);
+}
+
+void RtfParser::endParagraph()
+{
+    flushText();
+    m_pendingLead = -1;
+    m_sink.paragraphEnd();
+    m_listText.clear();
+}
+
+void RtfParser::commitFont()
+{
+    if (m_fontIndex < 0)
+        return;
+    if (m_fonts.size() < kMaxFonts) {
+        RtfFont font;
+        const QByteArray name = m_fontName.trimmed();
+        int cp = m_fontCodePage > 0
+                     ? m_fontCodePage
+                     : RtfCodePage::codePageForCharset(qMax(0, m_fontCharset), m_ansiCodePage);
+        if (name.compare("Symbol", Qt::CaseInsensitive) == 0)
+            cp = RtfCodePage::kSymbol;
+        font.codePage = RtfCodePage::forCodePage(cp);
+        const RtfCodePage *nameCp = font.codePage->isDoubleByte() || cp == RtfCodePage::kSymbol
+                                        ? RtfCodePage::forCodePage(m_ansiCodePage)
+                                        : font.codePage;
+        font.name.reserve(name.size());
+        for (const char ch : name)
+            font.name.append(QChar(nameCp->unit(uchar(ch))));
+        m_fonts.insert(m_fontIndex, font);
+    }
+    m_fontIndex = -1;
+    m_fontName.clear();
+}
+
+void RtfParser::finishPicture(const Group &pictGroup)
+{
+    const QByteArrayView raw =
+        m_tokens.data().sliced(pictGroup.start, m_tokens.position() - pictGroup.start);
+    const Group &parent = m_stack.back();
+    if (parent.dest != Dest::Normal || pictGroup.chr.hidden)
+        return;
+    flushText();
+    if (m_pictureTooBig || m_picture.kind.isEmpty() || m_picture.data.isEmpty()) {
+        m_sink.opaqueGroup(raw);
+        return;
+    }
+    m_picture.goalWidth = int(qint64(m_picture.goalWidth) * m_scaleX / 100);
+    m_picture.goalHeight = int(qint64(m_picture.goalHeight) * m_scaleY / 100);
+    m_picture.rawGroup = raw;
+    m_sink.picture(m_picture);
+    m_picture = RtfPicture();
+}
+
+} // namespace fh

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "rtf/RtfSink.h"
+#include "rtf/RtfState.h"
+#include "rtf/RtfTokenizer.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+namespace fh {
+
+enum class RtfKw : quint8;
+
+struct RtfFont
+{
+    QString name;
+    const RtfCodePage *codePage = nullptr;
+};
+
+// Walks an RTF document and hands its content to a sink. Keeps the group state stack,
+// the font and colour tables and the code pages. Bounded: group depth, picture size and
+// number sizes are limited, and truncated or unbalanced input yields what was read.
+class RtfParser
+{
+public:
+    static constexpr int kMaxGroupDepth = 256;
+    static constexpr qsizetype kMaxPictureBytes = 64 * 1024 * 1024;
+
+    explicit RtfParser(RtfSink &sink) : m_sink(sink) {}
+
+    // Returns false when the input is not RTF; the sink then got nothing.
+    bool parse(QByteArrayView rtf);
+
+    const RtfCharState &charState() const { return m_stack.back().chr; }
+    const RtfParaState &paraState() const { return m_stack.back().para; }
+    // The list kind of the paragraph being read, with \ls lists resolved by their text.
+    RtfListKind listKind() const;
+    // Font name of a font table index ("" when unknown; -1 is the default font).
+    QString fontName(int index) const;
+    // Colour of a colour table index; invalid for automatic or unknown entries.
+    QColor color(int index) const;
+
+private:
+    enum class Dest : quint8 { Normal, FontTable, ColorTable, ListText, Pn, Picture };
+
+    struct Group
+    {
+        RtfCharState chr;
+        RtfParaState para;
+        Dest dest = Dest::Normal;
+        quint8 uc = 1;
+        const RtfCodePage *codePage = nullptr;
+        qsizetype start = 0; // offset of the group's '{'
+    };
+
+    void handleWord(const RtfToken &tok);
+    bool handleDestination(RtfKw kw, const RtfToken &tok);
+    void handleSymbol(char symbol);
+    void handleText(QByteArrayView bytes);
+    void handleByte(uchar byte);
+    void handleBinary(QByteArrayView bytes);
+    void groupStart(qsizetype offset);
+    void groupEnd();
+    void skipGroup();
+    void keepGroupOpaque();
+
+    void appendUnit(char16_t unit);
+    void flushText();
+    void endParagraph();
+    const RtfCodePage *currentCodePage();
+    void commitFont();
+    void finishPicture(const Group &pictGroup);
+    void appendHex(QByteArrayView bytes);
+
+    RtfSink &m_sink;
+    RtfTokenizer m_tokens{QByteArrayView()};
+    std::vector<Group> m_stack;
+    int m_overflow = 0; // groups opened beyond kMaxGroupDepth
+    bool m_star = false;
+    bool m_done = false;
+    int m_skip = 0; // \uc fallback characters still to skip
+    int m_pendingLead = -1;
+    int m_ansiCodePage = 1252;
+    int m_defaultFont = 0;
+    QString m_text;
+
+    QHash<int, RtfFont> m_fonts;
+    int m_fontIndex = -1;
+    int m_fontCharset = -1;
+    int m_fontCodePage = 0;
+    QByteArray m_fontName;
+
+    QList<QColor> m_colors;
+    int m_red = -1, m_green = -1, m_blue = -1;
+
+    QString m_listText;
+    RtfListKind m_pnKind = RtfListKind::None;
+    bool m_pnBullet = false;
+
+    RtfPicture m_picture;
+    int m_scaleX = 100, m_scaleY = 100;
+    int m_hexNibble = -1;
+    bool m_pictureTooBig = false;
+};
+
+} // namespace fh

@@ -1,0 +1,73 @@
+#include "rtf/RtfPlainText.h"
+
+#include "rtf/RtfParser.h"
+#include "rtf/RtfPlainFallback.h"
+
+namespace fh {
+
+namespace {
+
+class PlainTextSink : public RtfSink
+{
+public:
+    QString out;
+    bool objectSeen = false;
+
+    void text(QStringView text) override
+    {
+        openPending();
+        const qsizetype old = out.size();
+        out.append(text);
+        for (QChar *c = out.data() + old, *e = out.data() + out.size(); c != e; ++c) {
+            if (c->unicode() == 0x2028)
+                *c = u'\n';
+            else if (c->unicode() == 0x00A0)
+                *c = u' ';
+        }
+    }
+    void paragraphEnd() override
+    {
+        openPending();
+        m_pending = true;
+    }
+    void picture(const RtfPicture &) override { object(); }
+    void opaqueGroup(QByteArrayView) override { object(); }
+
+private:
+    void object()
+    {
+        objectSeen = true;
+        openPending();
+        out.append(QChar::ObjectReplacementCharacter);
+    }
+    void openPending()
+    {
+        if (m_pending) {
+            out.append(u'\n');
+            m_pending = false;
+        }
+    }
+    bool m_pending = false;
+};
+
+} // namespace
+
+QString rtfToPlainText(const QByteArray &rtf)
+{
+    PlainTextSink sink;
+    RtfParser parser(sink);
+    if (!parser.parse(rtf))
+        return rtfPlainFallbackText(rtf).replace(QChar(0x00A0), u' ');
+    return sink.out;
+}
+
+bool rtfHasObject(const QByteArray &rtf)
+{
+    if (!rtf.contains("\\pict") && !rtf.contains("\\object"))
+        return false;
+    PlainTextSink sink;
+    RtfParser parser(sink);
+    return parser.parse(rtf) && sink.objectSeen;
+}
+
+} // namespace fh

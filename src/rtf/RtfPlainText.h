@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace fh {
+
+// The text readRtf would give, as QTextDocument::toPlainText returns it (paragraphs and
+// line breaks as '\n', pictures and objects as U+FFFC), without building a document.
+QString rtfToPlainText(const QByteArray &rtf);
+
+// True when the RTF holds a picture or an embedded object (content even without text).
+bool rtfHasObject(const QByteArray &rtf);
+
+} // namespace fh

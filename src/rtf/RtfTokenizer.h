@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArrayView>
+
+namespace fh {
+
+struct RtfToken
+{
+    enum Type : quint8 { End, GroupStart, GroupEnd, Word, Symbol, Hex, Text, Binary };
+    Type type = End;
+    bool hasParam = false;
+    char symbol = 0;      // Symbol: the character after the backslash; Hex: the byte value
+    int param = 0;        // Word: the numeric parameter (clamped to 32 bits)
+    QByteArrayView text;  // Word: the name; Text: the run of plain bytes; Binary: the data
+    qsizetype offset = 0; // where the token starts in the input
+};
+
+// Splits RTF into tokens. Plain text comes in runs that never hold a backslash, a brace,
+// CR, LF or NUL; a NUL ends the input. \binN yields one Binary token with its data.
+class RtfTokenizer
+{
+public:
+    static constexpr int kMaxWordLength = 32;
+    static constexpr int kMaxParamDigits = 10;
+
+    explicit RtfTokenizer(QByteArrayView data) : m_data(data) {}
+
+    RtfToken next();
+
+    // Skips to just after the '}' that closes the group the caller is in.
+    // Returns false when the input ends first.
+    bool skipGroup();
+
+    qsizetype position() const { return m_pos; }
+    QByteArrayView data() const { return m_data; }
+
+private:
+    QByteArrayView m_data;
+    qsizetype m_pos = 0;
+};
+
+} // namespace fh
