@@ -59,11 +59,13 @@ QString decodeWithBom(QByteArrayView bytes, QStringConverter::Encoding encoding)
 
 QString decodeWindows1254(const QByteArray &bytes)
 {
-    const auto &table = tables().toUnicode;
+    const char16_t *table = tables().toUnicode.data();
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes)
-        *out++ = QChar(table[uchar(byte)]);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const uchar *in = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = table[in[i]];
     return text;
 }
 
@@ -117,20 +119,19 @@ QString decodeFileText(const QByteArray &bytes)
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    const QChar *data = text.constData();
-    const qsizetype size = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\r' && c != u'\n')
+    const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *const end = data + text.size();
+    const char16_t *start = data;
+    for (const char16_t *p = data; p != end; ++p) {
+        if (*p > u'\r' || (*p != u'\r' && *p != u'\n'))
             continue;
-        lines.append(QString(data + start, i - start));
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+        lines.append(QString(reinterpret_cast<const QChar *>(start), p - start));
+        if (*p == u'\r' && p + 1 != end && p[1] == u'\n')
+            ++p;
+        start = p + 1;
     }
-    if (start < size)
-        lines.append(QString(data + start, size - start));
+    if (start != end)
+        lines.append(QString(reinterpret_cast<const QChar *>(start), end - start));
     return lines;
 }
 

@@ -120,6 +120,8 @@ private slots:
     void everyFieldReadsBack();
     void reading_data();
     void reading();
+    void otherEncodingsAndLineEndsRead_data();
+    void otherEncodingsAndLineEndsRead();
     void charactersOutsideTheCodePageAreKeptAsUtf8();
 
     void writeRemovesTheReadOnlyAttribute();
@@ -309,6 +311,36 @@ void TstSettingsFile::reading()
     QVERIFY(writeBytes(settingsPath(), bytesOf(lines)));
     QCOMPARE(readSettingsFile(settingsPath(), m_host), expected);
     QVERIFY(m_host.waits.isEmpty());
+}
+
+void TstSettingsFile::otherEncodingsAndLineEndsRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    TUser user;
+    user.userFontMain = QStringLiteral("Şişli Ğ");
+    const QStringList lines = settingsFileLines(user, kVersion);
+    const QString crLf = joinFileLines(lines);
+    const QByteArray utf16le("\xFF\xFE", 2);
+    QByteArray utf16be("\xFE\xFF", 2);
+    for (const QChar c : crLf)
+        utf16be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF") + crLf.toUtf8();
+    QTest::newRow("UTF-16 LE with BOM")
+        << utf16le + QByteArray(reinterpret_cast<const char *>(crLf.utf16()), crLf.size() * 2);
+    QTest::newRow("UTF-16 BE with BOM") << utf16be;
+    QTest::newRow("LF only") << encodeWindows1254(lines.join(u'\n'));
+    QTest::newRow("CR only") << encodeWindows1254(lines.join(u'\r'));
+    QTest::newRow("NUL after the root closing line")
+        << encodeWindows1254(crLf) + QByteArray("\0<Layout>\r\n", 11);
+}
+
+void TstSettingsFile::otherEncodingsAndLineEndsRead()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeBytes(settingsPath(), bytes));
+    TUser expected;
+    expected.userFontMain = QStringLiteral("Şişli Ğ");
+    QCOMPARE(readSettingsFile(settingsPath(), m_host), expected);
 }
 
 void TstSettingsFile::charactersOutsideTheCodePageAreKeptAsUtf8()
