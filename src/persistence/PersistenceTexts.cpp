@@ -124,4 +124,9 @@ QString unchangedColumnUnlockNoLock()
     return QStringLiteral("Error while unlocking unchanged Column: No lock found!");
 }
 
+QString firstCategoryName()
+{
+    return QStringLiteral("Giriş");
+}
+
 } // namespace fh::persistenceTexts

@@ -29,4 +29,7 @@ QString columnAlreadyWriteProtected();
 QString columnUnlockNoLock();
 QString unchangedColumnUnlockNoLock();
 
+// The name of category 1 in a new column file.
+QString firstCategoryName();
+
 } // namespace fh::persistenceTexts

@@ -1,0 +1,278 @@
+#include "persistence/CategoryLoadSave.h"
+
+#include "persistence/CategoryFiles.h"
+#include "persistence/CategoryFilesReplacement.h"
+#include "persistence/CategoryFormatReader.h"
+#include "persistence/CategoryFormatWriter.h"
+#include "persistence/CategoryLoadSaveView.h"
+#include "persistence/CategoryModel.h"
+#include "persistence/PersistenceTexts.h"
+#include "storage/AppState.h"
+#include "storage/DurableFile.h"
+#include "storage/FileRepair.h"
+#include "storage/Host.h"
+#include "storage/TaggedFileLoader.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace fh {
+
+namespace texts = persistenceTexts;
+
+namespace {
+
+const QString kCategoryRoot = QStringLiteral("FolioharbourCategory");
+const QString kRepairPrefix = QStringLiteral("Category");
+const QString kTempPrefix = QStringLiteral("FolioharbourTempFile");
+
+bool isError(const QString &name)
+{
+    return name.isEmpty() || name == QLatin1String("ERROR");
+}
+
+QString directoryOf(const QString &fileName)
+{
+    return QFileInfo(fileName).absolutePath() + QLatin1Char('/');
+}
+
+// Sets a guard flag for the lifetime of the scope.
+class FlagScope
+{
+public:
+    explicit FlagScope(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = false; }
+    FlagScope(const FlagScope &) = delete;
+    FlagScope &operator=(const FlagScope &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+} // namespace
+
+CategoryLoadSave::CategoryLoadSave(AppState &state, CategoryLoadSaveView &view)
+    : m_state(state), m_view(view)
+{
+}
+
+Host &CategoryLoadSave::host() const
+{
+    return *m_state.host;
+}
+
+QString CategoryLoadSave::currentCategoryFile() const
+{
+    return m_state.locations.getCategoryFileAndPath(m_state.currentCategory);
+}
+
+QString CategoryLoadSave::categoryName() const
+{
+    const int category = m_state.currentCategory;
+    if (category < 1 || category > kCategoryCount)
+        return QString();
+    return m_state.column.columnCategories[category].categoryName;
+}
+
+bool CategoryLoadSave::fail(const QString &error, bool withExitMessage)
+{
+    host().showError(error);
+    host().emergencyExit(withExitMessage);
+    return false;
+}
+
+bool CategoryLoadSave::LoadCategory()
+{
+    if (m_saving)
+        return fail(texts::loadWhileSaving(), true);
+    const FlagScope loading(m_loading);
+    try {
+        const QString fileName = currentCategoryFile();
+        if (isError(fileName))
+            return fail(texts::categoryFileNameMissing(), true);
+        if (!loadFromFile(fileName))
+            return false;
+        showLoadedTab();
+        m_state.categoryChanged = false;
+        m_view.refreshCaption();
+        return true;
+    } catch (...) {
+        return fail(texts::operationFault(QStringLiteral("LoadCategory")), true);
+    }
+}
+
+bool CategoryLoadSave::loadFromFile(const QString &fileName)
+{
+    m_view.clearWholeCategory();
+    const int retryDelay = m_state.firstStart ? kFirstStartRetryDelayMs : kCategoryRetryDelayMs;
+    const TaggedFile file = loadTaggedFile(fileName, kCategoryRoot, retryDelay, host());
+    m_categoryTimeStamp = getFileAge(fileName);
+
+    int status = file.status;
+    if (status == LoadUnreadable) {
+        host().showError(texts::categoryFileLocked(fileName));
+        host().emergencyExit(false);
+        return false;
+    }
+    if (status == LoadMissing) {
+        createEmptyCategoryFile(fileName);
+        return true;
+    }
+    CategoryModel model;
+    if (status == LoadOk)
+        status = parseCategory(file.lines, model);
+    if (status == LoadOk) {
+        if (model.pages.isEmpty())
+            m_view.resetToEmptyCategory();
+        else
+            m_view.showCategory(model);
+        return true;
+    }
+    if (!repairDamagedFile(
+            fileName, QFileInfo(fileName).fileName(), kRepairPrefix, status,
+            texts::categoryRepairTemplate(),
+            [this](const QString &prefix) {
+                return m_state.locations.generateTemporaryFilenameInTempPath(prefix);
+            },
+            host()))
+        return false;
+    createEmptyCategoryFile(fileName);
+    return true;
+}
+
+void CategoryLoadSave::showLoadedTab()
+{
+    int tab = 0;
+    if (m_state.starting) {
+        const int page = m_state.user.userColumn1.columnLastSelectedPage;
+        if (page >= 1 && page <= m_view.pageCount())
+            tab = page - 1;
+    }
+    m_view.selectTab(tab, true);
+}
+
+bool CategoryLoadSave::SaveCategory()
+{
+    if (!m_state.categoryChanged)
+        return true;
+    if (m_saving)
+        return fail(texts::saveWhileSaving(), true);
+    m_saving = true;
+    m_view.suspendMaximizeMode();
+    const auto finish = [this](bool result) {
+        m_saving = false;
+        m_view.resumeMaximizeMode();
+        return result;
+    };
+    try {
+        const QString fileName = currentCategoryFile();
+        if (isError(fileName))
+            return finish(fail(texts::categoryFileNameMissing(), true));
+        const QString tempFile = m_state.locations.createEmptyTempFileInTempPath();
+        if (isError(tempFile))
+            return finish(fail(texts::noTemporaryFile(m_state.locations.getTempPath()), true));
+
+        // The finished text goes next to the category file first, so that every
+        // later step is a rename within one directory.
+        CategoryModel model = m_view.collectCategory();
+        model.name = categoryName();
+        const QByteArray bytes = writeCategoryContent(model);
+        const QString staged =
+            directoryOf(fileName) + m_state.locations.generateTemporaryFilename(kTempPrefix);
+        if (!writeFileDurably(tempFile, bytes) || isError(staged) ||
+            !moveFileDurably(tempFile, staged)) {
+            removeFile(tempFile);
+            m_saving = false;
+            m_view.resumeMaximizeMode();
+            return saveFailed(fileName);
+        }
+
+        UNlockActualCategory();
+        const QString backup =
+            directoryOf(fileName) + m_state.locations.generateTemporaryFilename(kTempPrefix);
+        CategoryFileReplacement replacement(fileName, isError(backup) ? QString() : backup);
+        const QFileInfo stagedInfo(staged);
+        if (!replacement.keepBackup()) {
+            host().showError(texts::backupMoveFailed());
+            host().showInformation(
+                texts::savedInTemporaryFile(stagedInfo.fileName(), directoryOf(staged)));
+            host().emergencyExit(true);
+            return finish(false);
+        }
+        if (!replacement.replaceWith(staged)) {
+            host().showError(texts::replaceFailed());
+            host().showInformation(
+                texts::savedInTemporaryFile(stagedInfo.fileName(), directoryOf(staged)));
+            replacement.restoreBackup();
+            host().emergencyExit(true);
+            return finish(false);
+        }
+        if (!replacement.removeBackup())
+            return finish(fail(texts::saveUnexpected(), true));
+        m_categoryTimeStamp = getFileAge(fileName);
+
+        m_state.categoryChanged = false;
+        m_view.refreshCaption();
+        m_state.saveErrorReported = false;
+        return finish(true);
+    } catch (...) {
+        return finish(fail(texts::saveUnexpected(), true));
+    }
+}
+
+bool CategoryLoadSave::saveFailed(const QString &fileName)
+{
+    // Nothing was touched: the category keeps its changes and its lock, so a
+    // later save tries again.
+    if (m_state.saveErrorReported)
+        return false;
+    bool saved = false;
+    if (host().askYesNo(texts::saveFailedRetry(fileName)))
+        saved = SaveCategory();
+    // A successful retry has cleared the report; only a failure stays reported.
+    if (!saved)
+        m_state.saveErrorReported = true;
+    return saved;
+}
+
+void CategoryLoadSave::createEmptyCategoryFile(const QString &fileName)
+{
+    m_view.clearWholeCategory();
+    m_view.resetToEmptyCategory();
+    createNewCategoryFile(fileName);
+    m_state.user.userColumn1.columnLastSelectedPage = 1;
+    m_categoryTimeStamp = getFileAge(fileName);
+    m_state.categoryChanged = false;
+    m_view.refreshCaption();
+    ensureDataFiles();
+}
+
+void CategoryLoadSave::ensureDataFiles()
+{
+    if (m_dataFilesEnsured)
+        return;
+    m_dataFilesEnsured = writeMissingDataFiles(m_state);
+}
+
+bool CategoryLoadSave::reloadCategory()
+{
+    const int tab = m_view.currentTab();
+    if (!LoadCategory())
+        return false;
+    if (tab >= 0 && tab < m_view.pageCount())
+        m_view.selectTab(tab, false);
+    return true;
+}
+
+bool CategoryLoadSave::UNlockActualCategory()
+{
+    try {
+        return setReadOnly(currentCategoryFile(), false);
+    } catch (...) {
+        host().showError(texts::operationFault(QStringLiteral("UNlockActualCategory")));
+        return false;
+    }
+}
+
+} // namespace fh

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+namespace fh {
+
+struct AppState;
+class CategoryLoadSaveView;
+class Host;
+
+// Loading and saving the current category, with the per-run state that goes
+// with it: the saving and loading guards, the time stamp of the category file
+// and whether the data files have been ensured in this run.
+class CategoryLoadSave
+{
+public:
+    CategoryLoadSave(AppState &state, CategoryLoadSaveView &view);
+
+    // Loads the current category into the view. False when the program has to
+    // end (the emergency exit has been taken).
+    bool LoadCategory();
+    // Saves the current category when it has changed. True when nothing had
+    // to be saved or the save succeeded.
+    bool SaveCategory();
+    // Writes an empty category file and shows an empty category.
+    void createEmptyCategoryFile(const QString &fileName);
+    // Once per run: the missing category files and a missing column file.
+    void ensureDataFiles();
+    // LoadCategory, keeping the selected tab where the category still has it.
+    bool reloadCategory();
+
+    // Removes the read-only attribute of the current category file.
+    bool UNlockActualCategory();
+
+    QString currentCategoryFile() const;
+    // Last-modification time of the category file at the last load or save;
+    // -1 when it was missing.
+    qint64 categoryTimeStamp() const { return m_categoryTimeStamp; }
+    bool isSaving() const { return m_saving; }
+    // Change events of the page elements are ignored while this is set.
+    bool isLoading() const { return m_loading; }
+
+    AppState &state() { return m_state; }
+    CategoryLoadSaveView &view() { return m_view; }
+
+private:
+    Host &host() const;
+    QString categoryName() const;
+    bool fail(const QString &error, bool withExitMessage);
+    bool saveFailed(const QString &fileName);
+    bool loadFromFile(const QString &fileName);
+    void showLoadedTab();
+
+    AppState &m_state;
+    CategoryLoadSaveView &m_view;
+    qint64 m_categoryTimeStamp = -1;
+    bool m_saving = false;
+    bool m_loading = false;
+    bool m_dataFilesEnsured = false;
+};
+
+} // namespace fh

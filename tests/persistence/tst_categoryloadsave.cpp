@@ -1,0 +1,534 @@
+#include "tst_categoryloadsave_fixture.h"
+
+#include "persistence/CategoryFilesReplacement.h"
+#include "persistence/CategoryFormatWriter.h"
+#include "persistence/PersistenceTexts.h"
+#include "storage/DurableFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+using namespace fh;
+using namespace fh::test;
+namespace texts = fh::persistenceTexts;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QStringList filesIn(const QString &directory)
+{
+    return QDir(directory).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QStringList dataFileNames()
+{
+    QStringList names;
+    for (int n = 1; n <= 20; ++n)
+        names << QStringLiteral("01-%1-Category.fhc").arg(n, 2, 10, QLatin1Char('0'));
+    names << QStringLiteral("Column1.xml");
+    names.sort();
+    return names;
+}
+
+dev_t deviceOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : dev_t(-1);
+}
+
+// A small file system for the temp directory, so that a save runs out of
+// space for real; unmounted when it goes.
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        QDir().mkpath(path);
+        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", 0, "size=16k,nr_inodes=64") == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+class TestCategoryLoadSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void loadOfMissingFileCreatesDataFiles_data();
+    void loadOfMissingFileCreatesDataFiles();
+    void saveWritesFileAndReleasesLock_data();
+    void saveWritesFileAndReleasesLock();
+    void saveOfUnchangedCategoryDoesNothing();
+    void reentryIsFatal_data();
+    void reentryIsFatal();
+    void fullTempDriveAsksOnceAndKeepsLock();
+    void retryAfterFailedWriteSaves();
+    void tempDirectoryOnAnotherFileSystem();
+    void failedMoveKeepsNotesAndExits_data();
+    void failedMoveKeepsNotesAndExits();
+    void damagedFile_data();
+    void damagedFile();
+    void unreadableFileIsFatal();
+    void tabAfterLoad_data();
+    void tabAfterLoad();
+    void reloadKeepsTab();
+    void ensureDataFilesRetriesAfterFailure();
+
+private:
+    std::unique_ptr<TempDatabase> m_dirs;
+    QString m_database;
+    QString m_temp;
+    // Loads category 1 (creating the data files) and takes its lock.
+    void loadAndLock(Instance &instance);
+};
+
+void TestCategoryLoadSave::init()
+{
+    FileFaults::reset();
+    CategoryFileReplacement::failNextReplaces(0);
+    m_dirs = std::make_unique<TempDatabase>();
+    QVERIFY(m_dirs->valid);
+    m_database = m_dirs->database;
+    m_temp = m_dirs->temp;
+}
+
+void TestCategoryLoadSave::cleanup()
+{
+    FileFaults::reset();
+    CategoryFileReplacement::failNextReplaces(0);
+    m_dirs.reset();
+}
+
+void TestCategoryLoadSave::loadAndLock(Instance &instance)
+{
+    QVERIFY(instance.store.LoadCategory());
+    QVERIFY(setReadOnly(instance.categoryFile(), true));
+    instance.state.categoryChanged = true;
+}
+
+void TestCategoryLoadSave::loadOfMissingFileCreatesDataFiles_data()
+{
+    QTest::addColumn<bool>("firstStart");
+    QTest::addColumn<int>("retryDelay");
+    QTest::newRow("normal run waits 10 s before the retry") << false << 10000;
+    QTest::newRow("first start hardly waits") << true << 1;
+}
+
+void TestCategoryLoadSave::loadOfMissingFileCreatesDataFiles()
+{
+    QFETCH(bool, firstStart);
+    QFETCH(int, retryDelay);
+    Instance a(m_database, m_temp);
+    a.state.firstStart = firstStart;
+    a.state.categoryChanged = true;
+
+    QVERIFY(a.store.LoadCategory());
+
+    QCOMPARE(a.host.waits, QList<int>{retryDelay});
+    QCOMPARE(readAll(a.categoryFile()), newCategoryFileContent());
+    QCOMPARE(filesIn(m_database), dataFileNames());
+    QCOMPARE(readAll(m_database + QStringLiteral("01-07-Category.fhc")), newCategoryFileContent());
+    QVERIFY(readAll(m_database + QStringLiteral("Column1.xml")).contains("Giri\xFE"));
+    QCOMPARE(a.view.pageCount(), 1);
+    QVERIFY(!a.state.categoryChanged);
+    QVERIFY(!a.store.isLoading());
+    QCOMPARE(a.store.categoryTimeStamp(), getFileAge(a.categoryFile()));
+    QVERIFY(a.host.errors.isEmpty());
+    QVERIFY(a.host.questions.isEmpty());
+}
+
+void TestCategoryLoadSave::saveWritesFileAndReleasesLock_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("emptyForm");
+    QTest::newRow("category with text") << QString() << 3 << false;
+    QTest::newRow("named category without text") << QStringLiteral("Ev") << 0 << false;
+    QTest::newRow("emptied category") << QString() << 0 << true;
+}
+
+void TestCategoryLoadSave::saveWritesFileAndReleasesLock()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pages);
+    QFETCH(bool, emptyForm);
+    Instance a(m_database, m_temp);
+    loadAndLock(a);
+    a.state.column.columnCategories[1].categoryName = name;
+    if (pages > 0)
+        a.view.model() = sampleCategory(QStringLiteral("saved"), pages);
+    else
+        a.view.resetToEmptyCategory();
+    a.state.saveErrorReported = true;
+
+    QVERIFY(a.store.SaveCategory());
+
+    CategoryModel expected = a.view.model();
+    expected.name = name;
+    const QByteArray bytes = readAll(a.categoryFile());
+    QCOMPARE(bytes, writeCategoryContent(expected));
+    QCOMPARE(bytes == emptyCategoryFileContent(), emptyForm);
+    QVERIFY(!isReadOnly(a.categoryFile()));
+    QVERIFY(!a.state.categoryChanged);
+    QVERIFY(!a.state.saveErrorReported);
+    QCOMPARE(a.store.categoryTimeStamp(), getFileAge(a.categoryFile()));
+    QCOMPARE(a.view.maximizeSuspended, 1);
+    QCOMPARE(a.view.maximizeResumed, 1);
+    QVERIFY(!a.store.isSaving());
+    // No temporary file or backup stays behind.
+    QCOMPARE(filesIn(m_database), dataFileNames());
+    QCOMPARE(filesIn(m_temp), QStringList());
+    QVERIFY(a.host.errors.isEmpty());
+
+    Instance b(m_database, m_temp);
+    QVERIFY(b.store.LoadCategory());
+    if (pages > 0)
+        QCOMPARE(b.view.model().pages, a.view.model().pages);
+    else
+        QCOMPARE(b.view.pageCount(), 1);
+}
+
+void TestCategoryLoadSave::saveOfUnchangedCategoryDoesNothing()
+{
+    Instance a(m_database, m_temp);
+    QVERIFY(a.store.LoadCategory());
+    const QByteArray before = readAll(a.categoryFile());
+    a.view.model() = sampleCategory(QStringLiteral("unsaved"), 2);
+
+    QVERIFY(a.store.SaveCategory());
+
+    QCOMPARE(a.view.collects, 0);
+    QCOMPARE(readAll(a.categoryFile()), before);
+}
+
+void TestCategoryLoadSave::reentryIsFatal_data()
+{
+    QTest::addColumn<bool>("loadInside");
+    QTest::newRow("load while saving") << true;
+    QTest::newRow("save while saving") << false;
+}
+
+void TestCategoryLoadSave::reentryIsFatal()
+{
+    QFETCH(bool, loadInside);
+    Instance a(m_database, m_temp);
+    loadAndLock(a);
+    a.view.onCollect = [&] {
+        a.view.onCollect = nullptr;
+        if (loadInside)
+            a.store.LoadCategory();
+        else
+            a.store.SaveCategory();
+    };
+
+    a.store.SaveCategory();
+
+    const QString expected = loadInside ? texts::loadWhileSaving() : texts::saveWhileSaving();
+    QCOMPARE(a.host.errors.value(0), expected);
+    QVERIFY(a.host.emergencyExits >= 1);
+    QVERIFY(a.host.emergencyMessageRequested);
+    QVERIFY(a.host.errors.value(0).startsWith(loadInside
+                                                  ? QStringLiteral("Exception in LoadCategory: ")
+                                                  : QStringLiteral("Exception in SaveCategory: ")));
+}
+
+void TestCategoryLoadSave::fullTempDriveAsksOnceAndKeepsLock()
+{
+    const QString smallTemp = m_dirs->root.filePath(QStringLiteral("SmallTemp"));
+    SmallFileSystem small(smallTemp);
+    if (!small.mounted())
+        FileFaults::failNextWrites(2); // no tmpfs here: the disk refuses through the seam
+
+    Instance a(m_database, m_temp);
+    loadAndLock(a);
+    QVERIFY(a.state.locations.setTempPath(smallTemp));
+    const QByteArray before = readAll(a.categoryFile());
+    a.view.model() = sampleCategory(QStringLiteral("large"), 10, 4000);
+
+    QVERIFY(!a.store.SaveCategory());
+
+    QCOMPARE(a.host.questions, QStringList{texts::saveFailedRetry(a.categoryFile())});
+    QCOMPARE(filesIn(smallTemp), QStringList());
+    QCOMPARE(readAll(a.categoryFile()), before);
+    QVERIFY(isReadOnly(a.categoryFile()));
+    QVERIFY(a.state.categoryChanged);
+    QVERIFY(a.state.saveErrorReported);
+    QCOMPARE(a.host.emergencyExits, 0);
+    QVERIFY(!a.store.isSaving());
+
+    // Reported once: the next failure stays quiet.
+    QVERIFY(!a.store.SaveCategory());
+    QCOMPARE(a.host.questions.size(), 1);
+    QVERIFY(a.state.categoryChanged);
+
+    // With room again the save succeeds and failures are reported again.
+    FileFaults::reset();
+    QVERIFY(a.state.locations.setTempPath(m_temp));
+    QVERIFY(a.store.SaveCategory());
+    QVERIFY(!a.state.saveErrorReported);
+    QCOMPARE(readAll(a.categoryFile()), writeCategoryContent(a.view.model()));
+}
+
+void TestCategoryLoadSave::retryAfterFailedWriteSaves()
+{
+    Instance a(m_database, m_temp);
+    loadAndLock(a);
+    a.view.model() = sampleCategory(QStringLiteral("retried"), 2);
+    FileFaults::failNextWrites(1);
+    a.host.answers = {true};
+
+    QVERIFY(a.store.SaveCategory());
+
+    QCOMPARE(a.host.questions.size(), 1);
+    QVERIFY(!a.state.saveErrorReported);
+    QVERIFY(!a.state.categoryChanged);
+    QCOMPARE(readAll(a.categoryFile()), writeCategoryContent(a.view.model()));
+    QCOMPARE(filesIn(m_temp), QStringList());
+}
+
+void TestCategoryLoadSave::tempDirectoryOnAnotherFileSystem()
+{
+    QTemporaryDir otherDrive(QStringLiteral("/dev/shm/catstore-XXXXXX"));
+    if (!otherDrive.isValid() || deviceOf(otherDrive.path()) == deviceOf(m_database))
+        QSKIP("no second file system for the temp directory");
+    Instance a(m_database, m_temp);
+    loadAndLock(a);
+    QVERIFY(a.state.locations.setTempPath(otherDrive.path()));
+    a.view.model() = sampleCategory(QStringLiteral("moved"), 4);
+
+    QVERIFY(a.store.SaveCategory());
+
+    QCOMPARE(readAll(a.categoryFile()), writeCategoryContent(a.view.model()));
+    QCOMPARE(filesIn(m_database), dataFileNames());
+    QCOMPARE(filesIn(otherDrive.path()), QStringList());
+    QVERIFY(a.host.errors.isEmpty());
+}
+
+void TestCategoryLoadSave::failedMoveKeepsNotesAndExits_data()
+{
+    QTest::addColumn<bool>("fileVanished");
+    QTest::newRow("category file removed from outside") << true;
+    QTest::newRow("new file cannot replace the old one") << false;
+}
+
+void TestCategoryLoadSave::failedMoveKeepsNotesAndExits()
+{
+    QFETCH(bool, fileVanished);
+    Instance a(m_database, m_temp);
+    loadAndLock(a);
+    const QByteArray before = readAll(a.categoryFile());
+    a.view.model() = sampleCategory(QStringLiteral("kept"), 2);
+    if (fileVanished)
+        QVERIFY(QFile::remove(a.categoryFile()));
+    else
+        CategoryFileReplacement::failNextReplaces(1);
+
+    QVERIFY(!a.store.SaveCategory());
+
+    QCOMPARE(a.host.errors,
+             QStringList{fileVanished ? texts::backupMoveFailed() : texts::replaceFailed()});
+    QCOMPARE(a.host.emergencyExits, 1);
+    QVERIFY(a.host.emergencyMessageRequested);
+    // The notes are in the file the information box names.
+    QStringList leftOver = filesIn(m_database);
+    for (const QString &name : dataFileNames())
+        leftOver.removeAll(name);
+    QCOMPARE(leftOver.size(), 1);
+    QVERIFY(leftOver[0].startsWith(QStringLiteral("FolioharbourTempFile_{")));
+    QCOMPARE(a.host.infos, QStringList{texts::savedInTemporaryFile(leftOver[0], m_database)});
+    QCOMPARE(readAll(m_database + leftOver[0]), writeCategoryContent(a.view.model()));
+    if (!fileVanished)
+        QCOMPARE(readAll(a.categoryFile()), before);
+    QVERIFY(!a.store.isSaving());
+}
+
+void TestCategoryLoadSave::damagedFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("repaired");
+    QTest::addColumn<bool>("fileManager");
+
+    const QByteArray header = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+                              "<!-- Folioharbour Category 1.0 - Do not change! -->\r\n";
+    const QString tooShort = QStringLiteral("Dosya boş veya çok kısa");
+    const QString tagMissing = QStringLiteral("XML etiketi bulunamadı");
+    const QString noPage = QStringLiteral("XML ayrıştırma hatası");
+    const QList<bool> yes{true};
+    const QList<bool> no{false, false};
+
+    QTest::newRow("two lines, repaired") << header << yes << tooShort << true << false;
+    QTest::newRow("empty file, declined") << QByteArray() << no << tooShort << false << false;
+    QTest::newRow("declined, folder shown")
+        << QByteArray("x\r\ny\r\n") << QList<bool>{false, true} << tooShort << false << true;
+    QTest::newRow("root lines swapped")
+        << header + "</FolioharbourCategory>\r\n<FolioharbourCategory>\r\n"
+        << yes << tagMissing << true << false;
+    QTest::newRow("cut off after the root line")
+        << header + "<FolioharbourCategory>\r\n<FolioharbourCategoryIsEmpty> = \"FALSE\" "
+                    "</FolioharbourCategoryIsEmpty>\r\n    <CategoryContent>\r\n        <Page id"
+        << yes << tagMissing << true << false;
+    QTest::newRow("NUL in the middle") << header + "<FolioharbourCategory>\r\n" +
+                                              QByteArray(1, '\0') + "</FolioharbourCategory>\r\n"
+                                       << yes << tagMissing << true << false;
+    QTest::newRow("no first page")
+        << header + "<FolioharbourCategory>\r\n<FolioharbourCategoryIsEmpty> = \"FALSE\" "
+                    "</FolioharbourCategoryIsEmpty>\r\n        <Page id = \"2\" >\r\n"
+                    "</FolioharbourCategory>\r\n"
+        << yes << noPage << true << false;
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += char(1 + (i * 7919) % 251);
+    QTest::newRow("binary garbage") << garbage << no << tagMissing << false << false;
+}
+
+void TestCategoryLoadSave::damagedFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QString, reason);
+    QFETCH(bool, repaired);
+    QFETCH(bool, fileManager);
+    Instance a(m_database, m_temp);
+    const QString fileName = a.categoryFile();
+    QVERIFY(writeBytes(fileName, content));
+    a.host.answers = answers;
+
+    QCOMPARE(a.store.LoadCategory(), repaired);
+
+    QVERIFY(a.host.infos.value(0).contains(QStringLiteral("01-01-Category.fhc")));
+    QVERIFY2(a.host.infos.value(0).endsWith(reason), qPrintable(a.host.infos.value(0)));
+    QVERIFY(!a.store.isLoading());
+    if (repaired) {
+        QCOMPARE(a.host.emergencyExits, 0);
+        QCOMPARE(readAll(fileName), newCategoryFileContent());
+        QCOMPARE(a.view.pageCount(), 1);
+        const QStringList moved = filesIn(m_temp);
+        QCOMPARE(moved.size(), 1);
+        QVERIFY(moved[0].startsWith(QStringLiteral("Category_{")));
+        QVERIFY(moved[0].endsWith(QStringLiteral("}.tmp")));
+        QCOMPARE(readAll(m_temp + QLatin1Char('/') + moved[0]), content);
+    } else {
+        QCOMPARE(a.host.emergencyExits, 1);
+        QVERIFY(!a.host.emergencyMessageRequested);
+        QCOMPARE(readAll(fileName), content);
+        QCOMPARE(a.host.shownInFileManager.size(), fileManager ? 1 : 0);
+    }
+}
+
+void TestCategoryLoadSave::unreadableFileIsFatal()
+{
+    Instance a(m_database, m_temp);
+    // A folder in place of the file cannot be read as one.
+    QVERIFY(QDir().mkpath(a.categoryFile()));
+
+    QVERIFY(!a.store.LoadCategory());
+
+    QCOMPARE(a.host.errors, QStringList{texts::categoryFileLocked(a.categoryFile())});
+    QCOMPARE(a.host.emergencyExits, 1);
+    QVERIFY(!a.host.emergencyMessageRequested);
+}
+
+void TestCategoryLoadSave::tabAfterLoad_data()
+{
+    QTest::addColumn<bool>("starting");
+    QTest::addColumn<int>("lastSelectedPage");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("start on the last selected page") << true << 3 << 2;
+    QTest::newRow("start with fewer pages than remembered") << true << 5 << 0;
+    QTest::newRow("later loads show the first page") << false << 3 << 0;
+}
+
+void TestCategoryLoadSave::tabAfterLoad()
+{
+    QFETCH(bool, starting);
+    QFETCH(int, lastSelectedPage);
+    QFETCH(int, tab);
+    Instance a(m_database, m_temp);
+    QVERIFY(writeBytes(a.categoryFile(),
+                       writeCategoryContent(sampleCategory(QStringLiteral("tabs"), 4))));
+    a.state.starting = starting;
+    a.state.user.userColumn1.columnLastSelectedPage = lastSelectedPage;
+
+    QVERIFY(a.store.LoadCategory());
+
+    QCOMPARE(a.view.pageCount(), 4);
+    QCOMPARE(a.view.currentTab(), tab);
+}
+
+void TestCategoryLoadSave::reloadKeepsTab()
+{
+    Instance a(m_database, m_temp);
+    QVERIFY(writeBytes(a.categoryFile(),
+                       writeCategoryContent(sampleCategory(QStringLiteral("four"), 4))));
+    QVERIFY(a.store.LoadCategory());
+    a.view.selectTab(3, false);
+
+    QVERIFY(a.store.reloadCategory());
+    QCOMPARE(a.view.currentTab(), 3);
+
+    QVERIFY(QFile::remove(a.categoryFile()));
+    QVERIFY(writeBytes(a.categoryFile(),
+                       writeCategoryContent(sampleCategory(QStringLiteral("two"), 2))));
+    QVERIFY(a.store.reloadCategory());
+    QCOMPARE(a.view.pageCount(), 2);
+    QCOMPARE(a.view.currentTab(), 0);
+}
+
+void TestCategoryLoadSave::ensureDataFilesRetriesAfterFailure()
+{
+    Instance a(m_database, m_temp);
+    FileFaults::failNextWrites(2); // category 1, at its load and again when ensured
+
+    QVERIFY(a.store.LoadCategory());
+    QVERIFY(!QFileInfo::exists(a.categoryFile()));
+    QVERIFY(!QFileInfo::exists(m_database + QStringLiteral("01-20-Category.fhc")));
+    QVERIFY(QFileInfo::exists(m_database + QStringLiteral("Column1.xml")));
+
+    a.store.ensureDataFiles();
+    QCOMPARE(filesIn(m_database), dataFileNames());
+
+    // Once done, it is not done again in this run.
+    QVERIFY(QFile::remove(m_database + QStringLiteral("01-20-Category.fhc")));
+    a.store.ensureDataFiles();
+    QVERIFY(!QFileInfo::exists(m_database + QStringLiteral("01-20-Category.fhc")));
+}
+
+QTEST_GUILESS_MAIN(TestCategoryLoadSave)
+#include "tst_categoryloadsave.moc"
