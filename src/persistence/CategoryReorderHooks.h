@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace fh {
+
+// What moving a category needs of the rest of the program: the locks and
+// saves of the current category and the column, and the window around it.
+// Unset hooks succeed and do nothing.
+struct CategoryReorderHooks
+{
+    std::function<bool()> lockColumn;
+    std::function<bool()> lockActualCategory;
+    std::function<bool()> saveCategory;
+    std::function<void()> unlockColumnAndSave;
+    std::function<void()> showColumn;
+    // Leaves maximize mode, cancels freeform mode and stops a running search.
+    std::function<void()> leaveSpecialModes;
+    // Places the category buttons after the current category changed.
+    std::function<void()> arrangeButtons;
+    // Lets pending window events run between the single steps of a move.
+    std::function<void()> processEvents;
+    // The busy cursor from the drop to the end of a move.
+    std::function<void(bool)> setBusy;
+    // Moves one file without replacing; moveFileDurably when unset.
+    std::function<bool(const QString &from, const QString &to)> moveFile;
+};
+
+} // namespace fh

@@ -1,0 +1,401 @@
+#include "common/ScriptedHost.h"
+#include "persistence/CategoryDeletion.h"
+#include "persistence/CategoryLoadSaveModelView.h"
+#include "persistence/CategoryReorder.h"
+#include "persistence/CategoryReorderTexts.h"
+#include "storage/AppState.h"
+#include "storage/DurableFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace fh;
+using fh::test::ScriptedHost;
+
+namespace {
+
+QByteArray contentOf(int category)
+{
+    return QByteArray("content of category ") + QByteArray::number(category) + "\r\n";
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A database of 20 category files, each holding its own number, and a column
+// whose entries name their category; the hooks count the locks and saves.
+struct Database
+{
+    Database()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("db"));
+        QDir(dir.path()).mkpath(QStringLiteral("temp"));
+        state.host = &host;
+        StorageLocations::BaseFolders folders;
+        const QString base = dir.filePath(QStringLiteral("base"));
+        folders.programDirectory = base + QStringLiteral("/program/");
+        folders.userDataFolder = base + QStringLiteral("/user/");
+        folders.commonDataFolder = base + QStringLiteral("/common/");
+        folders.documentsFolder = base + QStringLiteral("/documents/");
+        folders.systemTempFolder = dir.filePath(QStringLiteral("temp"));
+        state.locations.setBaseFolders(folders);
+        state.locations.setHost(&host);
+        state.locations.setDatabasePath(dir.filePath(QStringLiteral("db")));
+        state.locations.setTempPath(dir.filePath(QStringLiteral("temp")));
+        for (int i = 1; i <= kCategoryCount; ++i) {
+            writeFileDurably(file(i), contentOf(i));
+            state.column.columnCategories[i].categoryName = QString::number(i);
+            state.column.columnCategories[i].categoryColor = CategoryColor(i % kCategoryColorCount);
+        }
+        hooks.lockColumn = [this] {
+            ++columnLocks;
+            return columnLockSucceeds;
+        };
+        hooks.lockActualCategory = [this] {
+            ++categoryLocks;
+            return true;
+        };
+        hooks.saveCategory = [this] {
+            ++categorySaves;
+            return true;
+        };
+        hooks.unlockColumnAndSave = [this] { ++columnWrites; };
+        hooks.showColumn = [this] { ++columnShows; };
+        hooks.setBusy = [this](bool busy) { busyLog << busy; };
+    }
+
+    QString file(int category) const { return state.locations.getCategoryFileAndPath(category); }
+
+    // Category number whose content each place holds now.
+    QList<int> places() const
+    {
+        QList<int> result;
+        for (int i = 1; i <= kCategoryCount; ++i) {
+            int found = 0;
+            for (int c = 1; c <= kCategoryCount && !found; ++c)
+                found = readAll(file(i)) == contentOf(c) ? c : 0;
+            result << found;
+        }
+        return result;
+    }
+    QList<int> columnOrder() const
+    {
+        QList<int> result;
+        for (int i = 1; i <= kCategoryCount; ++i)
+            result << state.column.columnCategories[i].categoryName.toInt();
+        return result;
+    }
+    bool tempDirEmpty() const
+    {
+        return QDir(dir.filePath(QStringLiteral("temp"))).entryList(QDir::Files).isEmpty();
+    }
+
+    QTemporaryDir dir;
+    ScriptedHost host;
+    AppState state;
+    CategoryReorderHooks hooks;
+    bool columnLockSucceeds = true;
+    int columnLocks = 0;
+    int categoryLocks = 0;
+    int categorySaves = 0;
+    int columnWrites = 0;
+    int columnShows = 0;
+    QList<bool> busyLog;
+};
+
+QList<int> identity()
+{
+    QList<int> order;
+    for (int i = 1; i <= kCategoryCount; ++i)
+        order << i;
+    return order;
+}
+
+QList<int> moved(int from, int to)
+{
+    QList<int> order = identity();
+    order.move(from - 1, to - 1);
+    return order;
+}
+
+} // namespace
+
+class TestCategoryReorder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { FileFaults::reset(); }
+
+    void swapExchangesFilesAndColumnEntries_data();
+    void swapExchangesFilesAndColumnEntries();
+    void swapOfIdenticalFilesPassesQuietly();
+    void failedExchangeIsUndone_data();
+    void failedExchangeIsUndone();
+    void moveByDrag_data();
+    void moveByDrag();
+    void dragWithoutColumnLockMovesNothing();
+    void keyboardMove_data();
+    void keyboardMove();
+    void deleteCategory_data();
+    void deleteCategory();
+};
+
+void TestCategoryReorder::swapExchangesFilesAndColumnEntries_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::newRow("neighbours 3 and 4") << 3 << 4;
+    QTest::newRow("first and last") << 1 << 20;
+    QTest::newRow("reversed order") << 12 << 7;
+}
+
+void TestCategoryReorder::swapExchangesFilesAndColumnEntries()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    Database db;
+    setReadOnly(db.file(a), true);
+    const TCategory entryA = db.state.column.columnCategories[a];
+    const TCategory entryB = db.state.column.columnCategories[b];
+    CategoryReorder reorder(db.state, db.hooks);
+
+    QVERIFY(reorder.swapCategories(a, b));
+
+    QCOMPARE(readAll(db.file(a)), contentOf(b));
+    QCOMPARE(readAll(db.file(b)), contentOf(a));
+    QCOMPARE(db.state.column.columnCategories[a], entryB);
+    QCOMPARE(db.state.column.columnCategories[b], entryA);
+    QVERIFY(!isReadOnly(db.file(a)));
+    QVERIFY(!isReadOnly(db.file(b)));
+    QVERIFY(db.tempDirEmpty());
+    QCOMPARE(db.host.errors, QStringList());
+}
+
+void TestCategoryReorder::swapOfIdenticalFilesPassesQuietly()
+{
+    Database db;
+    writeFileDurably(db.file(4), contentOf(3));
+    CategoryReorder reorder(db.state, db.hooks);
+    QVERIFY(reorder.swapCategories(3, 4));
+    QCOMPARE(db.host.errors, QStringList());
+    QCOMPARE(db.state.column.columnCategories[3].categoryName, QStringLiteral("4"));
+}
+
+void TestCategoryReorder::failedExchangeIsUndone_data()
+{
+    QTest::addColumn<int>("attributeFaults");
+    QTest::addColumn<QList<int>>("failingMoves"); // 1-based calls of the move
+    QTest::addColumn<QStringList>("expectedErrors");
+    QTest::addColumn<bool>("restored");
+
+    namespace t = categoryReorderTexts;
+    QTest::newRow("write protection cannot be removed")
+        << 1 << QList<int>{} << QStringList{t::criticalError(1)} << true;
+    QTest::newRow("second file cannot move aside")
+        << 0 << QList<int>{1} << QStringList{t::criticalError(2)} << true;
+    QTest::newRow("first file cannot take the second's name")
+        << 0 << QList<int>{2} << QStringList{t::criticalError(2)} << true;
+    QTest::newRow("temporary file cannot take the first's name")
+        << 0 << QList<int>{3} << QStringList{t::criticalError(3)} << true;
+    QTest::newRow("undo fails too: checksums cannot be taken")
+        << 0 << QList<int>{3, 4, 5} << QStringList{t::criticalError(3), t::fatalChecksumException()}
+        << false;
+}
+
+void TestCategoryReorder::failedExchangeIsUndone()
+{
+    QFETCH(int, attributeFaults);
+    QFETCH(QList<int>, failingMoves);
+    QFETCH(QStringList, expectedErrors);
+    QFETCH(bool, restored);
+    Database db;
+    db.state.currentCategory = 3;
+    int moveCalls = 0;
+    db.hooks.moveFile = [&](const QString &from, const QString &to) {
+        return !failingMoves.contains(++moveCalls) && moveFileDurably(from, to);
+    };
+    FileFaults::failNextAttributeChanges(attributeFaults);
+    const TColumn column = db.state.column;
+    CategoryReorder reorder(db.state, db.hooks);
+
+    QVERIFY(!reorder.moveCategoryDown());
+
+    QCOMPARE(db.host.errors, expectedErrors);
+    QCOMPARE(db.state.column, column);
+    QCOMPARE(db.state.currentCategory, 3);
+    if (restored) {
+        QCOMPARE(db.places(), identity());
+        QVERIFY(db.tempDirEmpty());
+    }
+}
+
+void TestCategoryReorder::moveByDrag_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<int>("readOnlyCategory"); // 0: none
+    QTest::addColumn<int>("expectedCurrent");
+    QTest::addColumn<QStringList>("expectedErrors"); // %1 = path of the protected file
+
+    const QString protectedText = categoryReorderTexts::fileWriteProtected(QStringLiteral("%1"));
+    QTest::newRow("3 down by one") << 3 << 1 << true << 0 << 4 << QStringList();
+    QTest::newRow("5 down by five") << 5 << 5 << true << 0 << 10 << QStringList();
+    QTest::newRow("7 up by six to the top") << 7 << 6 << false << 0 << 1 << QStringList();
+    QTest::newRow("19 down by two stops at 20")
+        << 19 << 2 << true << 0 << 20 << QStringList{categoryReorderTexts::moveNotPossible(20)};
+    QTest::newRow("2 up by three stops at 1")
+        << 2 << 3 << false << 0 << 1
+        << QStringList{categoryReorderTexts::moveNotPossible(1),
+                       categoryReorderTexts::moveNotPossible(1)};
+    QTest::newRow("read-only 5 met moving 3 down by three")
+        << 3 << 3 << true << 5 << 3 << QStringList{protectedText};
+    QTest::newRow("read-only current category")
+        << 8 << 2 << false << 8 << 8 << QStringList{protectedText};
+    QTest::newRow("read-only beyond the target is not looked at")
+        << 3 << 2 << true << 6 << 5 << QStringList();
+}
+
+void TestCategoryReorder::moveByDrag()
+{
+    QFETCH(int, current);
+    QFETCH(int, places);
+    QFETCH(bool, down);
+    QFETCH(int, readOnlyCategory);
+    QFETCH(int, expectedCurrent);
+    QFETCH(QStringList, expectedErrors);
+    Database db;
+    db.state.currentCategory = current;
+    if (readOnlyCategory) {
+        setReadOnly(db.file(readOnlyCategory), true);
+        expectedErrors.replaceInStrings(QStringLiteral("%1"), db.file(readOnlyCategory));
+    }
+    int arranged = 0;
+    int events = 0;
+    db.hooks.arrangeButtons = [&] { ++arranged; };
+    db.hooks.processEvents = [&] { ++events; };
+    CategoryReorder reorder(db.state, db.hooks);
+
+    const int steps = reorder.moveCategoryBy(places, down);
+
+    QCOMPARE(db.host.errors, expectedErrors);
+    QCOMPARE(db.state.currentCategory, expectedCurrent);
+    QCOMPARE(steps, qAbs(expectedCurrent - current));
+    QCOMPARE(db.places(), moved(current, expectedCurrent));
+    QCOMPARE(db.columnOrder(), moved(current, expectedCurrent));
+    QCOMPARE(arranged, steps);
+    QCOMPARE(events, steps);
+    // One lock, one column write, saves before and after, whatever happened.
+    QCOMPARE(db.columnLocks, 1);
+    QCOMPARE(db.columnWrites, 1);
+    QCOMPARE(db.columnShows, 1);
+    QCOMPARE(db.categorySaves, 2);
+    QCOMPARE(db.busyLog, (QList<bool>{true, false}));
+    QVERIFY(!reorder.isMoveInProgress());
+    QVERIFY(db.tempDirEmpty());
+}
+
+void TestCategoryReorder::dragWithoutColumnLockMovesNothing()
+{
+    Database db;
+    db.state.currentCategory = 3;
+    db.columnLockSucceeds = false;
+    CategoryReorder reorder(db.state, db.hooks);
+    QCOMPARE(reorder.moveCategoryBy(2, true), 0);
+    QCOMPARE(db.places(), identity());
+    QCOMPARE(db.categorySaves, 0);
+    QCOMPARE(db.columnWrites, 0);
+    QCOMPARE(db.busyLog, (QList<bool>{true, false}));
+}
+
+void TestCategoryReorder::keyboardMove_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<int>("expectedCurrent");
+    QTest::addColumn<int>("expectedWrites");
+    QTest::newRow("3 down") << 3 << true << 4 << 1;
+    QTest::newRow("3 up") << 3 << false << 2 << 1;
+    QTest::newRow("20 down does nothing") << 20 << true << 20 << 0;
+    QTest::newRow("1 up does nothing") << 1 << false << 1 << 0;
+}
+
+void TestCategoryReorder::keyboardMove()
+{
+    QFETCH(int, current);
+    QFETCH(bool, down);
+    QFETCH(int, expectedCurrent);
+    QFETCH(int, expectedWrites);
+    Database db;
+    db.state.currentCategory = current;
+    CategoryReorder reorder(db.state, db.hooks);
+    QCOMPARE(reorder.moveCategoryByKeyboard(down), expectedCurrent != current);
+    QCOMPARE(db.state.currentCategory, expectedCurrent);
+    QCOMPARE(db.places(), moved(current, expectedCurrent));
+    QCOMPARE(db.columnWrites, expectedWrites);
+    QCOMPARE(db.categorySaves, 2 * expectedWrites);
+    QCOMPARE(db.host.errors, QStringList());
+}
+
+void TestCategoryReorder::deleteCategory_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("titleText");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("expectCleared");
+    QTest::addColumn<int>("expectedQuestions");
+    QTest::newRow("blank name, empty pages: no question") << " "
+                                                          << "" << QList<bool>{} << true << 0;
+    QTest::newRow("named, confirmed") << "Work"
+                                      << "" << QList<bool>{true} << true << 1;
+    QTest::newRow("text on a page, declined") << ""
+                                              << "Plans" << QList<bool>{false} << false << 1;
+}
+
+void TestCategoryReorder::deleteCategory()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, titleText);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, expectCleared);
+    QFETCH(int, expectedQuestions);
+    Database db;
+    db.state.currentCategory = 6;
+    db.state.column.columnCategories[6] = {name, CATEGORYGREEN};
+    CategoryLoadSaveModelView view;
+    CategoryModel model;
+    model.name = name;
+    model.pages << CategoryPage{} << CategoryPage{};
+    model.pages[1].titleText = titleText;
+    view.showCategory(model);
+    db.host.answers = answers;
+    int writes = 0;
+    int unchanged = 0;
+    CategoryDeletionHooks hooks;
+    hooks.unlockColumnAndSave = [&] { ++writes; };
+    hooks.unlockColumnKeineAenderung = [&] { ++unchanged; };
+
+    QCOMPARE(fh::deleteCategory(db.state, view, hooks), expectCleared);
+
+    QCOMPARE(db.host.questions.size(), expectedQuestions);
+    if (expectedQuestions)
+        QCOMPARE(db.host.questions.first(), categoryReorderTexts::deleteQuestion(name));
+    const TCategory expected = expectCleared ? TCategory{} : TCategory{name, CATEGORYGREEN};
+    QCOMPARE(db.state.column.columnCategories[6], expected);
+    QCOMPARE(view.pageCount(), expectCleared ? 1 : 2);
+    QCOMPARE(writes, expectCleared ? 1 : 0);
+    QCOMPARE(unchanged, expectCleared ? 0 : 1);
+    // The file itself waits for the next save.
+    QCOMPARE(readAll(db.file(6)), contentOf(6));
+}
+
+QTEST_GUILESS_MAIN(TestCategoryReorder)
+#include "tst_categoryreorder.moc"
