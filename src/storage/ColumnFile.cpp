@@ -132,6 +132,13 @@ int writeColumnFile(const TColumn &column, const QString &fileName, bool saveErr
     return 0;
 }
 
+TColumn firstStartColumn()
+{
+    TColumn column;
+    column.columnCategories[1] = {QStringLiteral("Giriş"), CATEGORYRED};
+    return column;
+}
+
 TColumn numberedColumn(const TColumn &column)
 {
     TColumn result = column;

@@ -28,6 +28,10 @@ TColumn readColumnFile(const QString &fileName, Host &host, int retryDelayMs = 1
 int writeColumnFile(const TColumn &column, const QString &fileName, bool saveErrorReported,
                     const QString &version, const TemporaryNameSource &temporaryName, Host &host);
 
+// The column of a first start: category 1 "Giriş" in red, the others
+// without name, NORMAL.
+TColumn firstStartColumn();
+
 // Names "1" to "20" for the empty names, all CATEGORYNORMAL: the column that
 // replaces a missing or damaged file.
 TColumn numberedColumn(const TColumn &column);

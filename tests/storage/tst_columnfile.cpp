@@ -46,13 +46,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-TColumn firstStartColumn()
-{
-    TColumn column;
-    column.columnCategories[1] = {QStringLiteral("Giriş"), CATEGORYRED};
-    return column;
-}
-
 TColumn numbered()
 {
     TColumn column;
@@ -123,6 +116,7 @@ private slots:
     void saveFailureAsksOnceThenQuiet();
     void saveRetryAnsweredYesWrites();
     void colourKeywordOfTheCurrentCategory();
+    void numberingKeepsExistingNames();
 
 private:
     QString columnPath() const { return m_dir->filePath("db/Column1.xml"); }
@@ -502,6 +496,15 @@ void TstColumnFile::colourKeywordOfTheCurrentCategory()
     QCOMPARE(columns.getCategoryColorKeyword(), QStringLiteral("AQUA"));
     m_state.currentCategory = 2;
     QCOMPARE(columns.getCategoryColorKeyword(), QStringLiteral("NORMAL"));
+}
+
+void TstColumnFile::numberingKeepsExistingNames()
+{
+    TColumn column = firstStartColumn();
+    column.columnCategories[2].categoryColor = CATEGORYBLUE;
+    TColumn expected = numbered();
+    expected.columnCategories[1] = firstStartColumn().columnCategories[1];
+    QCOMPARE(numberedColumn(column), expected);
 }
 
 QTEST_GUILESS_MAIN(TstColumnFile)

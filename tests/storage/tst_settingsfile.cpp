@@ -132,7 +132,8 @@ private slots:
     void loadFailures();
     void loadRepairAcceptedGivesStandardValues();
     void loadRepairDeclinedOffersTheFileManager();
-    void loadRepairWithoutTemporaryNameEnds();
+    void loadRepairThatCannotMoveTheFileEnds_data();
+    void loadRepairThatCannotMoveTheFileEnds();
 
     void saveTakesWindowPositionAndSources();
     void saveOnlyWhenChanged();
@@ -460,15 +461,30 @@ void TstSettingsFile::loadRepairDeclinedOffersTheFileManager()
     QCOMPARE(readAll(settingsPath()), damaged);
 }
 
-void TstSettingsFile::loadRepairWithoutTemporaryNameEnds()
+void TstSettingsFile::loadRepairThatCannotMoveTheFileEnds_data()
 {
+    QTest::addColumn<bool>("nameFormed");
+    QTest::newRow("no temporary name") << false;
+    QTest::newRow("move fails") << true;
+}
+
+void TstSettingsFile::loadRepairThatCannotMoveTheFileEnds()
+{
+    QFETCH(bool, nameFormed);
     QVERIFY(writeBytes(settingsPath(), "a\r\nb\r\nc\r\n"));
     m_host.answers = {true};
-    QVERIFY(!loadSettings(m_state, settingsPath(), [](const QString &) { return "ERROR"; }));
+    TemporaryNameSource names = [](const QString &) { return QStringLiteral("ERROR"); };
+    if (nameFormed) {
+        names = namer();
+        FileFaults::failNextMoves(1);
+    }
+    QVERIFY(!loadSettings(m_state, settingsPath(), names));
     QCOMPARE(m_host.emergencyExits, 1);
+    QVERIFY(!m_host.emergencyMessageRequested);
     QCOMPARE(m_host.infos.size(), 1); // no "renamed" information
     QVERIFY(m_host.infos[0].endsWith("XML etiketi bulunamadı"));
     QCOMPARE(readAll(settingsPath()), QByteArray("a\r\nb\r\nc\r\n"));
+    QVERIFY(QDir(tempDirectory()).isEmpty());
 }
 
 void TstSettingsFile::saveTakesWindowPositionAndSources()
