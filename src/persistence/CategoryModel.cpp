@@ -1,5 +1,7 @@
 #include "persistence/CategoryModel.h"
 
+#include "rtf/RtfPlainText.h"
+
 namespace fh {
 
 bool CategoryPage::isFreeform() const
@@ -28,6 +30,18 @@ QStringView trimmedText(QStringView text)
 bool isBlankText(QStringView text)
 {
     return trimmedText(text).isEmpty();
+}
+
+void CategoryField::setRtf(const QByteArray &richText)
+{
+    rtf = richText;
+    empty = isFieldEmpty(richText);
+}
+
+bool isFieldEmpty(const QByteArray &rtf)
+{
+    // A picture is content even where the field holds no text at all.
+    return isBlankText(rtfToPlainText(rtf)) && !rtfHasObject(rtf);
 }
 
 bool isFieldEmpty(const CategoryField &field)

@@ -38,9 +38,11 @@ struct CategoryField
     // The field's rich text as RTF in the file's code page, line ends included.
     QByteArray rtf;
     // No text but blanks and no picture: the field is written without content.
-    // Whoever fills rtf keeps this in step (from the editor itself, or from
-    // the RTF with the rich text layer's plain-text and picture tests).
+    // Whoever fills rtf keeps this in step (from the editor itself, or setRtf).
     bool empty = true;
+
+    // Sets the RTF and derives the empty flag from it.
+    void setRtf(const QByteArray &richText);
 
     friend bool operator==(const CategoryField &, const CategoryField &) = default;
 };
@@ -83,6 +85,7 @@ struct CategoryModel
 bool isBlankText(QStringView text);
 
 // Trimmed plain text empty and no embedded object (picture).
+bool isFieldEmpty(const QByteArray &rtf);
 bool isFieldEmpty(const CategoryField &field);
 // isFieldEmpty, and the description line hidden or blank.
 bool isFieldAndDescriptionEmpty(const CategoryField &field);

@@ -1,0 +1,64 @@
+#include "tool/ToolTexts.h"
+
+namespace fh::tooltext {
+
+QString usage()
+{
+    return QStringLiteral("Usage: folioharbour-tool dump FILE\n"
+                          "       folioharbour-tool check DIR\n"
+                          "\n"
+                          "dump   prints a category, column or settings file as one JSON object;\n"
+                          "       exit code 0 when it loads cleanly, 1 when it is damaged.\n"
+                          "check  loads the category files, the column file and the settings file\n"
+                          "       in DIR and prints one line per file with its load status;\n"
+                          "       exit code 1 when any of them is damaged or missing.\n"
+                          "Load status: 0 loaded, 1 unreadable, 2 missing, 3 tag missing,\n"
+                          "             4 parse error, 5 empty or too short.\n");
+}
+
+QString unknownCommand(const QString &command)
+{
+    return QStringLiteral("Unknown command: %1\n").arg(command);
+}
+
+QString cannotOpen(const QString &fileName)
+{
+    return QStringLiteral("Cannot read %1\n").arg(fileName);
+}
+
+QString unknownKind(const QString &fileName)
+{
+    return QStringLiteral("%1 is neither a category, a column nor a settings file\n").arg(fileName);
+}
+
+QString notADirectory(const QString &path)
+{
+    return QStringLiteral("Not a directory: %1\n").arg(path);
+}
+
+QString statusMeaning(int status)
+{
+    switch (status) {
+    case 0:
+        return QStringLiteral("loaded");
+    case 1:
+        return QStringLiteral("unreadable");
+    case 2:
+        return QStringLiteral("missing");
+    case 3:
+        return QStringLiteral("tag missing");
+    case 4:
+        return QStringLiteral("parse error");
+    case 5:
+        return QStringLiteral("empty or too short");
+    default:
+        return QStringLiteral("unknown");
+    }
+}
+
+QString checkLine(const QString &fileName, int status)
+{
+    return QStringLiteral("%1: %2 %3\n").arg(fileName).arg(status).arg(statusMeaning(status));
+}
+
+} // namespace fh::tooltext

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace fh::tooltext {
+
+QString usage();
+QString unknownCommand(const QString &command);
+QString cannotOpen(const QString &fileName);
+QString unknownKind(const QString &fileName);
+QString notADirectory(const QString &path);
+// "name: status meaning", one line of the check report.
+QString checkLine(const QString &fileName, int status);
+// A short word for a load status 0..5.
+QString statusMeaning(int status);
+
+} // namespace fh::tooltext
