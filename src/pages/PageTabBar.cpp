@@ -1,5 +1,7 @@
 #include "pages/PageTabBar.h"
 
+#include <QMouseEvent>
+
 #include <algorithm>
 
 namespace fh {
@@ -28,6 +30,19 @@ QSize PageTabBar::tabSizeHint(int index) const
     const QSize base = QTabBar::tabSizeHint(index);
     const int h = height() > 0 ? std::min(kTabHeight, height()) : kTabHeight;
     return QSize(base.width() + 40, h);
+}
+
+void PageTabBar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit leftPressed();
+    QTabBar::mousePressEvent(event);
+}
+
+void PageTabBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTabBar::mouseReleaseEvent(event);
+    emit released();
 }
 
 } // namespace fh

@@ -13,8 +13,16 @@ public:
 
     static constexpr int kTabHeight = 47;
 
+signals:
+    // A left-button press, and the release after the bar has handled it:
+    // a drag reports its moves in between.
+    void leftPressed();
+    void released();
+
 protected:
     QSize tabSizeHint(int index) const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 } // namespace fh

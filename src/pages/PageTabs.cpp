@@ -44,6 +44,8 @@ PageTabs::PageTabs(AppState &state, const PageTabControls &controls, PageElement
     connect(c_.tabBar, &QTabBar::currentChanged, this, &PageTabs::onCurrentChanged);
     connect(c_.tabBar, &QTabBar::tabBarClicked, this, &PageTabs::onTabClicked);
     connect(c_.tabBar, &QTabBar::tabMoved, this, &PageTabs::onTabMoved);
+    connect(c_.tabBar, &PageTabBar::leftPressed, this, &PageTabs::onDragStart);
+    connect(c_.tabBar, &PageTabBar::released, this, &PageTabs::onDragEnd);
     connect(c_.tabBar, &QTabBar::tabBarDoubleClicked, this, [this](int) {
         const int sel = selectedTab();
         if (sel >= 0 && sel < pageCount_)
@@ -296,7 +298,7 @@ void PageTabs::onTabMoved(int from, int to)
 {
     if (undoingMove_ || from == to)
         return;
-    if (!lockActualCategory()) {
+    if (!dragActive_ && !lockActualCategory()) {
         // Put the caption back; the selection stays at the drop position.
         undoingMove_ = true;
         c_.tabBar->moveTab(to, from);
@@ -312,6 +314,35 @@ void PageTabs::onTabMoved(int from, int to)
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
         std::rotate(first + to, first + from, first + from + 1);
+    if (dragActive_)
+        dragMoved_ = true;
+    else
+        showSelectedPage();
+}
+
+void PageTabs::onDragStart()
+{
+    dragActive_ = true;
+    dragMoved_ = false;
+    mapBeforeDrag_ = tabToPage_;
+    captionsBeforeDrag_.clear();
+    for (int t = 0; t < c_.tabBar->count(); ++t)
+        captionsBeforeDrag_ << c_.tabBar->tabText(t);
+}
+
+void PageTabs::onDragEnd()
+{
+    const bool moved = dragActive_ && dragMoved_;
+    dragActive_ = false;
+    dragMoved_ = false;
+    if (!moved)
+        return;
+    if (!lockActualCategory()) {
+        // Map and captions as before the drag; the selection stays at the drop.
+        tabToPage_ = mapBeforeDrag_;
+        for (int t = 0; t < c_.tabBar->count() && t < captionsBeforeDrag_.size(); ++t)
+            c_.tabBar->setTabText(t, captionsBeforeDrag_.at(t));
+    }
     showSelectedPage();
 }
 

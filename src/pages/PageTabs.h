@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QStringList>
 
 #include <array>
 
@@ -106,6 +107,8 @@ private:
     void onCurrentChanged(int index);
     void onTabClicked(int index);
     void onTabMoved(int from, int to);
+    void onDragStart();
+    void onDragEnd();
     void onContextMenuRequested(const QPoint &pos);
     void setTitleIfBlank(int pageIndex, const QString &text);
     void buildMenu();
@@ -122,6 +125,11 @@ private:
     int renamedTab_ = -1;
     int sizeClass_ = 0;
     bool undoingMove_ = false;
+    // A drag moves the tab step by step; the lock is asked once, at the drop.
+    bool dragActive_ = false;
+    bool dragMoved_ = false;
+    std::array<int, kMaxPages> mapBeforeDrag_{};
+    QStringList captionsBeforeDrag_;
 
     QAction *mnuRenamePage_ = nullptr;
     QAction *mnuInsertPage_ = nullptr;
