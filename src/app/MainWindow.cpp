@@ -1,39 +1,131 @@
 #include "app/MainWindow.h"
 
 #include "app/AppTexts.h"
+#include "app/ColumnBinding.h"
+#include "app/DialogHost.h"
 #include "app/ExitController.h"
+#include "app/WindowFrame.h"
+#include "pages/PageArea.h"
+#include "pages/PageTabBar.h"
+#include "pages/PageTabs.h"
+#include "pages/ZoomHelper.h"
+#include "persistence/CategoryLoadSave.h"
+#include "persistence/CategoryLocks.h"
+#include "platform/Beep.h"
+#include "storage/ColumnFile.h"
+#include "storage/FileNames.h"
+#include "storage/SettingsFile.h"
+#include "ui/CategoryView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QWindowStateChangeEvent>
 
 namespace fh {
+
+namespace {
+
+QSize primaryScreenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1920, 1080);
+}
+
+} // namespace
 
 MainWindow::MainWindow(Host &host, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TForm1"));
-    m_state.host = &host;
+    setWindowFlag(Qt::FramelessWindowHint);
     setMinimumSize(400, 345);
     m_startTimer.setObjectName(QStringLiteral("tmrAnwendungsStart"));
     m_startTimer.setInterval(1);
     m_startTimer.setSingleShot(true);
+    createSubsystems(host);
+    updateWindowTitle();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createSubsystems(Host &host)
+{
+    m_state.host = &host;
+    m_state.locations.setHost(&host);
+
+    m_frame = new WindowFrame(this);
+    m_frame->setEnabledQuery([this] { return !m_state.starting; });
+    connect(m_frame, &WindowFrame::toggleMaximizedRequested, this, &MainWindow::toggleMaximized);
+    connect(m_frame, &WindowFrame::moveStarted, this, [this] {
+        if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
+            m_pageArea->tabs().endRename();
+    });
+    connect(m_frame, &WindowFrame::moveFinished, this, [this] {
+        m_state.user.userFormPositionLeft = x();
+        m_state.user.userFormPositionTop = y();
+        m_state.settingsChanged = true;
+    });
+    connect(m_frame, &WindowFrame::resizeFinished, this, [this] {
+        if (m_state.starting)
+            return;
+        m_state.settingsChanged = true;
+        relayoutWindow();
+    });
+
+    m_pageArea = new PageArea(m_state, this);
+    m_pageArea->setObjectName(QStringLiteral("pnlPageArea"));
+    m_pageArea->setGeometry(rect());
+
+    m_categoryView = std::make_unique<CategoryView>(*m_pageArea);
+    m_categoryView->setCaptionRefresher([this] { updateWindowTitle(); });
+    m_categoryView->setBeeper([] { fh::beep(); });
+    m_categories = std::make_unique<CategoryLoadSave>(m_state, *m_categoryView);
+    m_columnStore = std::make_unique<ColumnStore>(
+        m_state, [this] { return m_state.locations.getColumnFileAndPath(); },
+        [this](const QString &prefix) {
+            return m_state.locations.generateTemporaryFilenameInTempPath(prefix);
+        });
+    m_columnBinding = std::make_unique<ColumnBinding>(
+        *m_columnStore, [this] { return m_state.locations.getColumnFileAndPath(); },
+        [this] { showColumn(); });
+    m_locks = std::make_unique<CategoryLocks>(*m_categories, *m_columnBinding);
+
+    PagesHooks hooks;
+    hooks.lockActualCategory = [this] {
+        const bool allowed = m_locks->lockActualCategory();
+        updateWindowTitle();
+        return allowed;
+    };
+    m_pageArea->setHooks(hooks);
 
     ExitSteps steps;
+    steps.acceptOpenRenameUnchanged = [this] {
+        PageTabs &tabs = m_pageArea->tabs();
+        if (tabs.renameState() == PageTabs::RenamePage && tabs.renamedTab() >= 0)
+            m_pageArea->renameEdit()->setText(m_pageArea->tabBar()->tabText(tabs.renamedTab()));
+        if (tabs.renameState() != PageTabs::RenameNone)
+            tabs.endRename();
+    };
+    steps.acceptOpenRename = [this] {
+        if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
+            m_pageArea->tabs().endRename();
+    };
     steps.stopStartTimer = [this] { m_startTimer.stop(); };
+    steps.saveColumnIfChanged = [this] { m_columnStore->saveColumnIfChanged(); };
+    steps.saveSettings = [this] { saveSettings(); };
+    steps.saveCategory = [this] { saveCategory(); };
     steps.endMessageLoop = [this] {
         QApplication::processEvents();
         m_closeAllowed = true;
         emit exitRequested();
         QApplication::quit();
     };
-    m_exit = new ExitController(m_state, host, std::move(steps));
-    updateWindowTitle();
-}
-
-MainWindow::~MainWindow()
-{
-    delete m_exit;
+    m_exit = std::make_unique<ExitController>(m_state, host, std::move(steps));
 }
 
 void MainWindow::updateWindowTitle()
@@ -43,6 +135,14 @@ void MainWindow::updateWindowTitle()
 
 void MainWindow::bringToFront()
 {
+    // During start-up the welcome dialog (or nothing yet) is what the user sees.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
+    if (m_state.starting && !isVisible())
+        return;
     if (isMinimized() || !isVisible())
         showNormal();
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -57,6 +157,129 @@ void MainWindow::showMinimizedWithoutFlash()
     setWindowState(Qt::WindowMinimized);
     show();
     move(left, y());
+}
+
+void MainWindow::relayoutWindow()
+{
+    const TUser &user = m_state.user;
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 1080;
+    const LayoutMetrics metrics =
+        computeLayoutMetrics(height(), width(), height(), screenHeight, user.userZoomPagesHeight,
+                             user.userZoomCategoriesWidth);
+    m_pageArea->setGeometry(rect());
+    m_pageArea->applyLayoutMetrics(metrics);
+    const UserFontSizes userSizes{user.userFontSizeTextFields, user.userFontSizeDecriptions,
+                                  user.userFontSizeCategoryButtons, user.userFontSizePageTabs};
+    m_pageArea->setFontSizes(computeFontSizes(metrics, userSizes));
+    m_pageArea->setTextZoomPercent(metrics.textZoomPercent);
+    if (!m_state.starting)
+        m_pageArea->relayAllPages();
+    update();
+}
+
+void MainWindow::showColumn()
+{
+    // The category buttons show state.column; repainting the frame is all
+    // the window itself has to do.
+    update();
+}
+
+void MainWindow::saveSettings()
+{
+    StorageLocations &locations = m_state.locations;
+    SettingsSaveContext context;
+    context.fileName = locations.getSettingsFileAndPath();
+    SettingsSources sources;
+    sources.databasePath = locations.isDatabasePathAutomatic()
+                               ? QString::fromLatin1(kAutomaticPath)
+                               : locations.toStoredPath(locations.getDatabasePath());
+    sources.tempPath = locations.isTempPathAutomatic()
+                           ? QString::fromLatin1(kAutomaticPath)
+                           : locations.toStoredPath(m_state.user.userTempPath);
+    sources.mode = locations.isPortable() ? SourceModeType::PORTABLE : SourceModeType::DEFAULT;
+    context.sources = sources;
+    if (!isMinimized() && !m_state.firstStart) {
+        const QSize screen = primaryScreenSize();
+        context.window = WindowMetrics{x(),
+                                       y(),
+                                       width(),
+                                       height(),
+                                       screen.width(),
+                                       screen.height(),
+                                       m_pageArea->tabBar()->height()};
+    }
+    context.currentTabPosition = qMax(0, m_pageArea->tabs().selectedTab());
+    fh::saveSettings(m_state, context);
+}
+
+void MainWindow::storeWindowGeometry()
+{
+    const QSize screen = primaryScreenSize();
+    TUser &user = m_state.user;
+    user.userFormPositionLeft = x();
+    user.userFormPositionTop = y();
+    if (screen.width() > 0 && screen.height() > 0) {
+        user.userZoomWindowHorizontal = width() * 10000 / screen.width();
+        user.userZoomWindowVertical = height() * 10000 / screen.height();
+    }
+    m_state.settingsChanged = true;
+}
+
+void MainWindow::toggleMaximized()
+{
+    if (windowState() == Qt::WindowNoState)
+        showMaximized();
+    else
+        showNormal();
+}
+
+void MainWindow::saveCategory()
+{
+    m_categories->SaveCategory();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        onWindowStateChanged(static_cast<QWindowStateChangeEvent *>(event)->oldState());
+}
+
+void MainWindow::onWindowStateChanged(Qt::WindowStates oldState)
+{
+    if (m_state.starting)
+        return;
+    const Qt::WindowStates now = windowState();
+    if (now & Qt::WindowMinimized) {
+        if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
+            m_pageArea->tabs().endRename();
+        saveCategory();
+    } else if (now & Qt::WindowMaximized) {
+        storeWindowGeometry();
+    } else if (oldState & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+        // Another instance may have saved while this one was away.
+        m_locks->reloadCategoryIfChanged();
+        m_locks->reloadColumnIfChanged();
+        storeWindowGeometry();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_pageArea->setGeometry(rect());
+    if (m_state.starting)
+        return;
+    if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
+        m_pageArea->tabs().endRename();
+    relayoutWindow();
+}
+
+void MainWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    WindowFrame::paint(painter, size(), m_state.user.userZoomCategoriesWidth);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

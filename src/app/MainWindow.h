@@ -5,12 +5,18 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 
 namespace fh {
 
-class DialogHost;
+class CategoryLoadSave;
+class CategoryLocks;
+class CategoryView;
+class ColumnBinding;
+class ColumnStore;
 class ExitController;
+class PageArea;
+class WindowFrame;
 
 // TForm1: the one main window. It owns the controls and the process state and
 // wires events to the subsystem classes; the logic lives in those classes.
@@ -23,31 +29,56 @@ public:
 
     AppState &state() { return m_state; }
     ExitController &exitController() { return *m_exit; }
+    ColumnStore &columnStore() { return *m_columnStore; }
+    CategoryLoadSave &categories() { return *m_categories; }
+    CategoryLocks &locks() { return *m_locks; }
+    PageArea &pageArea() { return *m_pageArea; }
 
     // UpdateWindowTitle.
     void updateWindowTitle();
     // Restores a minimized window and brings it to the front (second start, hotkey).
     void bringToFront();
-
     // The 1 ms start timer; enabled at the end of the creation handler.
     QTimer &startTimer() { return m_startTimer; }
-
-    // Called by the application for "-m": shown minimized without ever
-    // appearing on screen first.
+    // Shown minimized without ever appearing on screen first ("-m").
     void showMinimizedWithoutFlash();
+
+    // The full layout: metrics, controls, fonts, and all pages unless starting.
+    void relayoutWindow();
+    // Shows the names and colours of the column.
+    void showColumn();
+    // saveSettings with the window geometry as it stands.
+    void saveSettings();
+    void storeWindowGeometry();
+    void toggleMaximized();
+    // Saves the current category when its file name can be formed.
+    void saveCategory();
 
 signals:
     void exitRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void createSubsystems(Host &host);
+    void onWindowStateChanged(Qt::WindowStates oldState);
+
     AppState m_state;
     QTimer m_startTimer;
-    ExitController *m_exit = nullptr;
+    WindowFrame *m_frame = nullptr;
+    PageArea *m_pageArea = nullptr;
+    std::unique_ptr<CategoryView> m_categoryView;
+    std::unique_ptr<CategoryLoadSave> m_categories;
+    std::unique_ptr<ColumnStore> m_columnStore;
+    std::unique_ptr<ColumnBinding> m_columnBinding;
+    std::unique_ptr<CategoryLocks> m_locks;
+    std::unique_ptr<ExitController> m_exit;
     bool m_closeAllowed = false;
 };
 

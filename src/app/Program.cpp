@@ -4,6 +4,8 @@
 #include "app/ExitController.h"
 #include "app/FolioharbourApplication.h"
 #include "app/MainWindow.h"
+#include "app/StartupSequence.h"
+#include "platform/Shell.h"
 #include "platform/SingleInstance.h"
 #include "storage/ProductInfo.h"
 
@@ -22,19 +24,27 @@ int runProgram(int argc, char **argv)
     DialogHost host;
     MainWindow window(host);
     host.setMainWindow(&window);
+    host.setStayOnTopQuery([&window] { return window.state().user.userWindowStayOnTop; });
     host.setEmergencyExit([&window](bool showMessage) {
         window.exitController().notfallExitNixSpeichern(showMessage);
     });
+    host.setFileManager([](const QString &path) { showInFileManager(path); });
 
-    // Until the settings say otherwise, this instance wants to be found.
+    // Until the settings say otherwise this instance wants to be found, so
+    // that two starts in quick succession give one window.
     SingleInstance instance(socketPath);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      &MainWindow::bringToFront);
-    if (window.state().user.userStartOneInstance)
-        instance.listen();
+    instance.listen();
 
-    window.resize(1000, 700);
-    window.show();
+    StartupSequence startup(window, app.arguments().mid(1));
+    QObject::connect(&window.startTimer(), &QTimer::timeout, &window,
+                     [&startup] { startup.onStartTimer(); });
+    if (!startup.prepareStorage())
+        return 0;
+    if (!window.state().user.userStartOneInstance)
+        instance.stopListening();
+    startup.formCreate();
     if (window.state().emergency)
         return 0;
     return app.exec();

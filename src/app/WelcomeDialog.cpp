@@ -82,6 +82,8 @@ void WelcomeDialog::buildPageOne(const QString &versionText)
 
     m_lblVersion = new QLabel(texts::versionLabel(versionText), this);
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    // It sits on the darkest wave of both backgrounds.
+    m_lblVersion->setStyleSheet(QStringLiteral("color: white;"));
     m_lblVersion->adjustSize();
     m_lblVersion->move(kClientWidth - 10 - m_lblVersion->width(),
                        kClientHeight - 10 - m_lblVersion->height());

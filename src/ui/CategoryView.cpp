@@ -1,0 +1,222 @@
+#include "ui/CategoryView.h"
+
+#include "pages/CoordinatesLibrary.h"
+#include "pages/PageArea.h"
+#include "pages/PageDesign.h"
+#include "pages/PageDesigner.h"
+#include "pages/PageElements.h"
+#include "pages/PageLineEdit.h"
+#include "pages/PageTabBar.h"
+#include "pages/PageTabs.h"
+#include "pages/PageTextField.h"
+#include "persistence/CategoryModel.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
+
+#include <QStackedWidget>
+#include <QTextDocument>
+
+namespace fh {
+
+namespace {
+
+// A field counts as empty when it holds no text but blanks and no picture.
+bool documentIsEmpty(const QTextDocument *document)
+{
+    const QString text = document->toPlainText();
+    if (text.contains(QChar::ObjectReplacementCharacter))
+        return false;
+    return isBlankText(text);
+}
+
+} // namespace
+
+QColor toQColor(ColorValue value, const QColor &fallback)
+{
+    if (value & 0xFF000000u)
+        return fallback;
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+ColorValue toColorValue(const QColor &color)
+{
+    return ColorValue(color.red()) | (ColorValue(color.green()) << 8) |
+           (ColorValue(color.blue()) << 16);
+}
+
+CategoryView::CategoryView(PageArea &area) : m_area(area) {}
+
+void CategoryView::clearWholeCategory()
+{
+    m_area.ClearWholeCategory(false);
+}
+
+void CategoryView::resetToEmptyCategory()
+{
+    m_area.tabs().resetToEmptyCategory();
+}
+
+void CategoryView::showCategory(const CategoryModel &model)
+{
+    PageTabs &tabs = m_area.tabs();
+    const int count = qMin(int(model.pages.size()), kMaxPages);
+    if (count == 0) {
+        tabs.resetToEmptyCategory();
+        return;
+    }
+    for (int j = 1; j <= count; ++j) {
+        tabs.setPageCount(j);
+        m_area.elements().createPage(j);
+        showPage(j, model.pages.at(j - 1));
+    }
+    tabs.setPageCount(count);
+}
+
+void CategoryView::showPage(int page, const CategoryPage &content)
+{
+    PageElements &elements = m_area.elements();
+    PageDesigner &designer = m_area.designer();
+    m_area.tabBar()->setTabText(page - 1, content.caption);
+
+    if (PageLineEdit *title = elements.getTitleLine(page)) {
+        title->setVisible(content.titleVisible);
+        if (content.titleVisible) {
+            title->setText(content.titleText);
+            title->setFontColor(toQColor(content.titleFontColor, Qt::black));
+            title->setBackgroundColor(toQColor(content.titleBackgroundColor, Qt::white));
+        }
+    }
+
+    const int design = designCode(content.design);
+    TPageDesignRecord &record = designer.record(page);
+    record.designCode = std::uint8_t(design);
+    const int fieldCount = qMin(int(content.fields.size()), kMaxFields);
+    for (int k = 1; k <= fieldCount; ++k) {
+        const CategoryField &field = content.fields.at(k - 1);
+        TFieldRecord &fieldRecord = record.field(k);
+        if (PageLineEdit *description = elements.getDescriptionLine(page, k)) {
+            if (field.descriptionVisible) {
+                description->setText(field.descriptionText);
+                description->setFontColor(toQColor(field.descriptionFontColor, Qt::black));
+                description->setBackgroundColor(
+                    toQColor(field.descriptionBackgroundColor, Qt::white));
+            } else {
+                description->clear();
+            }
+        }
+        fieldRecord.descriptionVisible = field.descriptionVisible ? 1 : 0;
+        fieldRecord.fieldUsed = 1;
+        if (PageTextField *text = elements.getTextField(page, k)) {
+            text->setBackgroundColor(toQColor(field.backgroundColor, Qt::white));
+            if (!field.empty)
+                readRtf(field.rtf, text->document());
+        }
+        if (content.isFreeform())
+            fieldRecord.relativeRect =
+                QRect(field.rect.left, field.rect.top, field.rect.width, field.rect.height);
+    }
+    for (int k = fieldCount + 1; k <= kMaxFields; ++k) {
+        record.field(k).fieldUsed = 0;
+        record.field(k).descriptionVisible = 1;
+    }
+    designer.makePageDesign(page, design);
+}
+
+CategoryModel CategoryView::collectCategory()
+{
+    CategoryModel model;
+    const int count = m_area.tabs().pageCount();
+    for (int tab = 0; tab < count; ++tab)
+        model.pages.append(collectPage(tab));
+    return model;
+}
+
+CategoryPage CategoryView::collectPage(int tab)
+{
+    PageElements &elements = m_area.elements();
+    const int page = m_area.tabs().tabToPage(tab) + 1;
+    const int design = m_area.designer().designOfPage(page);
+
+    CategoryPage content;
+    content.caption = m_area.tabBar()->tabText(tab);
+    content.design = designName(design);
+    if (PageLineEdit *title = elements.findTitleLine(page)) {
+        content.titleVisible = !title->isHidden();
+        if (content.titleVisible) {
+            content.titleText = title->text();
+            content.titleFontColor = toColorValue(title->fontColor());
+            content.titleBackgroundColor = toColorValue(title->backgroundColor());
+        }
+    }
+
+    const QSize area = m_area.notebook()->size();
+    const int limit = qMax(1, fieldCountOfDesign(design));
+    for (int i = 1; i <= limit; ++i) {
+        PageTextField *text = elements.findTextField(page, i);
+        if (!text)
+            break;
+        if (text->isHidden())
+            continue;
+        CategoryField field;
+        if (PageLineEdit *description = elements.findDescriptionLine(page, i)) {
+            field.descriptionVisible = !description->isHidden();
+            if (field.descriptionVisible) {
+                field.descriptionText = description->text();
+                field.descriptionFontColor = toColorValue(description->fontColor());
+                field.descriptionBackgroundColor = toColorValue(description->backgroundColor());
+            }
+        } else {
+            field.descriptionVisible = false;
+        }
+        field.backgroundColor = toColorValue(text->backgroundColor());
+        if (content.isFreeform()) {
+            const QRect r = toRelativeRect(text->geometry(), area.width(), area.height(), false);
+            field.rect = RelativeRect{r.x(), r.y(), r.width(), r.height()};
+        }
+        field.empty = documentIsEmpty(text->document());
+        if (!field.empty)
+            field.rtf = writeRtf(text->document());
+        content.fields.append(field);
+    }
+    return content;
+}
+
+int CategoryView::pageCount() const
+{
+    return m_area.tabs().pageCount();
+}
+
+int CategoryView::currentTab() const
+{
+    return m_area.tabs().selectedTab();
+}
+
+void CategoryView::selectTab(int tab, bool clearUndo)
+{
+    if (clearUndo) {
+        PageElements &elements = m_area.elements();
+        for (int page = 1; page <= kMaxPages; ++page) {
+            for (int field = 1; field <= kMaxFields; ++field) {
+                PageTextField *text = elements.findTextField(page, field);
+                if (!text)
+                    break;
+                text->document()->clearUndoRedoStacks();
+            }
+        }
+    }
+    m_area.tabs().selectTab(tab);
+}
+
+void CategoryView::refreshCaption()
+{
+    if (m_refreshCaption)
+        m_refreshCaption();
+}
+
+void CategoryView::beep()
+{
+    if (m_beep)
+        m_beep();
+}
+
+} // namespace fh

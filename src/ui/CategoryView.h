@@ -1,0 +1,53 @@
+#pragma once
+
+#include "persistence/CategoryColors.h"
+#include "persistence/CategoryLoadSaveView.h"
+#include "persistence/CategoryModel.h"
+
+#include <QColor>
+
+#include <functional>
+
+namespace fh {
+
+class PageArea;
+
+// Binds a category model to the live page elements: loading fills the pages,
+// titles, descriptions and fields and lays every page out; saving collects
+// what the user sees (visible fields only, pages in tab order).
+class CategoryView : public CategoryLoadSaveView
+{
+public:
+    explicit CategoryView(PageArea &area);
+
+    void setCaptionRefresher(std::function<void()> refresh)
+    {
+        m_refreshCaption = std::move(refresh);
+    }
+    void setBeeper(std::function<void()> beep) { m_beep = std::move(beep); }
+
+    void clearWholeCategory() override;
+    void resetToEmptyCategory() override;
+    void showCategory(const CategoryModel &model) override;
+    CategoryModel collectCategory() override;
+    int pageCount() const override;
+    int currentTab() const override;
+    void selectTab(int tab, bool clearUndo) override;
+    void refreshCaption() override;
+    void beep() override;
+
+private:
+    void showPage(int page, const CategoryPage &content);
+    CategoryPage collectPage(int tab);
+
+    PageArea &m_area;
+    std::function<void()> m_refreshCaption;
+    std::function<void()> m_beep;
+};
+
+// Colours between the file's 0x00BBGGRR values and the widgets. System
+// colours and the special values take the fallback.
+QColor toQColor(ColorValue value, const QColor &fallback);
+ColorValue toColorValue(const QColor &color);
+
+} // namespace fh
