@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QPoint;
+class QTextEdit;
+class QWidget;
+
+namespace fh {
+
+class FormatCommands;
+class PasteCommands;
+class TextFieldContext;
+
+// The context menu pmnRichTextMenu of every page element. The element it is
+// opened on is its target; the items are enabled and shown for that target.
+class RichTextMenu : public QObject
+{
+    Q_OBJECT
+public:
+    RichTextMenu(TextFieldContext &context, FormatCommands &format, PasteCommands &paste,
+                 QWidget *parent);
+    ~RichTextMenu() override;
+
+    QMenu *menu() const { return menu_; }
+    // An item or submenu by its object name ("mnuBoldEnglish", "mnuColor", ...).
+    QAction *action(const QString &objectName) const { return actions_.value(objectName); }
+
+    // Sets the target and the enabling and visibility of the items; false
+    // (and nothing changes) without a target.
+    bool prepareFor(QWidget *target);
+    void popup(QWidget *target, const QPoint &globalPosition);
+    QWidget *target() const { return target_; }
+
+private:
+    QMenu *addSubmenu(QMenu *parent, const char *name);
+    QAction *addItem(QMenu *parent, const char *name, std::function<void()> run);
+    // A command that runs only when the target is a text field.
+    std::function<void()> onField(std::function<void(QTextEdit *)> command);
+    void build();
+    void buildFormatMenu(QMenu *format);
+    void buildColorMenus();
+
+    TextFieldContext &context_;
+    FormatCommands &format_;
+    PasteCommands &paste_;
+    QMenu *menu_;
+    QHash<QString, QAction *> actions_;
+    QPointer<QWidget> target_;
+};
+
+} // namespace fh

@@ -1,0 +1,81 @@
+#include "ui/TextFieldContext.h"
+
+#include "storage/AppState.h"
+#include "storage/Host.h"
+
+namespace fh {
+
+namespace {
+
+template <typename R, typename... A> R callOr(const std::function<R(A...)> &hook, R fallback)
+{
+    return hook ? hook() : fallback;
+}
+
+} // namespace
+
+TextFieldContext::TextFieldContext(AppState &state, TextFieldHooks hooks)
+    : state_(state), hooks_(std::move(hooks))
+{
+}
+
+bool TextFieldContext::lockActualCategory()
+{
+    if (hooks_.lockActualCategory)
+        return hooks_.lockActualCategory();
+    state_.categoryChanged = true;
+    return true;
+}
+
+bool TextFieldContext::loadingCategory() const
+{
+    return callOr(hooks_.loadingCategory, false);
+}
+
+bool TextFieldContext::applyingFonts() const
+{
+    return callOr(hooks_.applyingFonts, false);
+}
+
+QString TextFieldContext::mainFontName() const
+{
+    return callOr(hooks_.mainFontName, QStringLiteral("Times New Roman"));
+}
+
+qreal TextFieldContext::textFieldFontSize() const
+{
+    return callOr(hooks_.textFieldFontSize, qreal(10));
+}
+
+bool TextFieldContext::clipboardHasCategory() const
+{
+    return callOr(hooks_.clipboardHasCategory, false);
+}
+
+bool TextFieldContext::clipboardHasPage() const
+{
+    return callOr(hooks_.clipboardHasPage, false);
+}
+
+int TextFieldContext::pageCount() const
+{
+    return callOr(hooks_.pageCount, 0);
+}
+
+bool TextFieldContext::freeformModeOn() const
+{
+    return callOr(hooks_.freeformModeOn, false);
+}
+
+bool TextFieldContext::maximizeModeOn() const
+{
+    return callOr(hooks_.maximizeModeOn, false);
+}
+
+void TextFieldContext::showError(const QString &text) const
+{
+    if (state_.host)
+        state_.host->showError(text);
+}
+
+} // namespace fh

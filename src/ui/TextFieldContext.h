@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/TextFieldHooks.h"
+
+namespace fh {
+
+struct AppState;
+
+// The process state and the hooks the text field commands share.
+class TextFieldContext
+{
+public:
+    TextFieldContext(AppState &state, TextFieldHooks hooks);
+
+    AppState &state() const { return state_; }
+    const TextFieldHooks &hooks() const { return hooks_; }
+    void setHooks(TextFieldHooks hooks) { hooks_ = std::move(hooks); }
+
+    bool lockActualCategory();
+    bool loadingCategory() const;
+    bool applyingFonts() const;
+    QString mainFontName() const;
+    qreal textFieldFontSize() const;
+
+    bool clipboardHasCategory() const;
+    bool clipboardHasPage() const;
+    int pageCount() const;
+    bool freeformModeOn() const;
+    bool maximizeModeOn() const;
+
+    // Through the host; quiet when there is none.
+    void showError(const QString &text) const;
+
+private:
+    AppState &state_;
+    TextFieldHooks hooks_;
+};
+
+} // namespace fh

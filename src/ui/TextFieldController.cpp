@@ -1,0 +1,250 @@
+#include "ui/TextFieldController.h"
+
+#include "storage/AppState.h"
+#include "ui/LinksFieldText.h"
+#include "ui/LinksHighlighter.h"
+#include "ui/TextFieldFormat.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace fh {
+
+namespace {
+
+bool isPasteTextOnlyKey(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_V &&
+           (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+               (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// The text field a widget belongs to (itself or its viewport).
+QTextEdit *fieldOf(QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto *field = qobject_cast<QTextEdit *>(widget))
+            return field;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TextFieldController::TextFieldController(AppState &state, TextFieldHooks hooks, QWidget *menuParent,
+                                         LinksOpener *opener)
+    : QObject(menuParent), context_(state, std::move(hooks)), changeTracking_(context_),
+      format_(context_), paste_(context_, focus_),
+      ownOpener_(opener ? nullptr : std::make_unique<DesktopLinksOpener>()),
+      opener_(opener ? *opener : *ownOpener_), links_(context_, format_, opener_),
+      droppedFiles_(context_),
+      menu_(std::make_unique<RichTextMenu>(context_, format_, paste_, menuParent))
+{
+}
+
+TextFieldController::~TextFieldController() = default;
+
+void TextFieldController::attach(QWidget *element)
+{
+    if (auto *field = qobject_cast<QTextEdit *>(element))
+        attachField(field);
+    else if (auto *line = qobject_cast<QLineEdit *>(element))
+        attachLine(line);
+}
+
+void TextFieldController::attachField(QTextEdit *field)
+{
+    new LinksHighlighter(field->document());
+    field->setContextMenuPolicy(Qt::DefaultContextMenu);
+    field->installEventFilter(this);
+    field->viewport()->installEventFilter(this);
+    field->viewport()->setMouseTracking(true);
+    connect(field, &QTextEdit::textChanged, this,
+            [this, field] { changeTracking_.ctlOnChangeSaveTest(field); });
+    connect(field->document(), &QTextDocument::contentsChange, this,
+            [this, field](int position, int removed, int added) {
+                watchProtection(field, position, removed, added);
+            });
+}
+
+void TextFieldController::attachLine(QLineEdit *line)
+{
+    line->installEventFilter(this);
+    connect(line, &QLineEdit::textChanged, this,
+            [this, line] { changeTracking_.ctlOnChangeSaveTest(line); });
+}
+
+bool TextFieldController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (auto *field = qobject_cast<QTextEdit *>(watched))
+        return fieldEvent(field, event);
+    if (auto *line = qobject_cast<QLineEdit *>(watched))
+        return lineEvent(line, event);
+    if (auto *viewport = qobject_cast<QWidget *>(watched)) {
+        if (QTextEdit *field = fieldOf(viewport->parentWidget()))
+            return viewportEvent(field, event);
+    }
+    return false;
+}
+
+bool TextFieldController::commonKey(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !isPasteTextOnlyKey(static_cast<QKeyEvent *>(event)))
+        return false;
+    paste_.pasteTextOnly();
+    return true;
+}
+
+bool TextFieldController::fieldEvent(QTextEdit *field, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        focus_.rtfOnEnter(field);
+        return false;
+    case QEvent::ContextMenu:
+        menu_->popup(field, static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    default:
+        return commonKey(event);
+    }
+}
+
+bool TextFieldController::viewportEvent(QTextEdit *field, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ContextMenu:
+        menu_->popup(field, static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    case QEvent::MouseButtonPress:
+        pressPosition_ = static_cast<QMouseEvent *>(event)->position().toPoint();
+        return false;
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (mouse->button() == Qt::LeftButton && at == pressPosition_ &&
+            !field->textCursor().hasSelection()) {
+            const QString link = linkAtPoint(field, at);
+            if (!link.isEmpty())
+                links_.rtfURLClick(link);
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool overLink = !linkAtPoint(field, mouse->position().toPoint()).isEmpty();
+        field->viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+        // After the field has selected the word under the pointer.
+        QPointer<QTextEdit> guard(field);
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard] {
+                if (guard)
+                    links_.ctlInFieldDblClick(guard);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (!carriesDroppedFiles(drag->mimeData()))
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!carriesDroppedFiles(drop->mimeData()))
+            return false;
+        droppedFiles_.dropFiles(field, field->viewport()->mapToGlobal(drop->position().toPoint()),
+                                droppedFileNames(drop->mimeData()->urls()));
+        drop->acceptProposedAction();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TextFieldController::lineEvent(QLineEdit *line, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        focus_.ctlOnEnter(line);
+        return false;
+    case QEvent::ContextMenu:
+        menu_->popup(line, static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    case QEvent::MouseButtonPress:
+        // ctlDescriptionMouseDown
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            context_.state().searchState = 0;
+        return false;
+    case QEvent::MouseButtonDblClick: {
+        QPointer<QLineEdit> guard(line);
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard] {
+                if (guard)
+                    links_.ctlInDescriptionDblClick(guard);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+    default:
+        return commonKey(event);
+    }
+}
+
+bool TextFieldController::dropOnWindow(const QPoint &globalPosition, const QMimeData *data)
+{
+    if (!carriesDroppedFiles(data))
+        return false;
+    QTextEdit *field = fieldOf(QApplication::widgetAt(globalPosition));
+    return droppedFiles_.dropFiles(field, globalPosition, droppedFileNames(data->urls()));
+}
+
+void TextFieldController::watchProtection(QTextEdit *field, int position, int removed, int added)
+{
+    if (clearingProtection_ || context_.loadingCategory() || context_.state().starting)
+        return;
+    if (removed == 0 && added == 0)
+        return;
+    // The edited text and its neighbours: typing next to protected text takes
+    // its format, deleting part of it leaves protected neighbours.
+    if (rangeIsProtected(field, qMax(0, position - 1), position + added + 1))
+        rtfOnProtectChange(field);
+}
+
+void TextFieldController::rtfOnProtectChange(QTextEdit *field)
+{
+    clearingProtection_ = true;
+    const int caret = field->textCursor().position();
+    // Deferred: the document is still inside the change that touched the text.
+    QPointer<QTextEdit> guard(field);
+    QMetaObject::invokeMethod(
+        this,
+        [this, guard, caret] {
+            if (guard) {
+                clearProtection(guard);
+                QTextCursor cursor = guard->textCursor();
+                cursor.setPosition(qMin(caret, guard->document()->characterCount() - 1));
+                guard->setTextCursor(cursor);
+            }
+            clearingProtection_ = false;
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace fh

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QTextEdit;
+class QWidget;
+
+namespace fh {
+
+// What the text fields need from the parts above them (main window, locks,
+// clipboard transfer, layout). Unset hooks take the default noted beside each.
+struct TextFieldHooks
+{
+    // lockActualCategory: true when the current category may be changed; it sets
+    // categoryChanged and puts "*" in the title. Default: allow and set the flag.
+    std::function<bool()> lockActualCategory;
+    // A category is being loaded / fonts and sizes are being applied. Default: no.
+    std::function<bool()> loadingCategory;
+    std::function<bool()> applyingFonts;
+    // The standard format: userFontMain and textFieldFontSize.
+    // Defaults: "Times New Roman", 10.
+    std::function<QString()> mainFontName;
+    std::function<qreal()> textFieldFontSize;
+
+    // Clipboard transfer of pages and categories. Defaults: nothing on the
+    // clipboard, nothing pasted, no pages.
+    std::function<bool()> clipboardHasCategory;
+    std::function<bool()> clipboardHasPage;
+    std::function<void()> pasteCategory;
+    std::function<void()> pastePage;
+    std::function<int()> pageCount;
+    std::function<void()> leaveMaximizeAndFreeform;
+
+    // Modes and the page commands of the text menu. Defaults: modes off, the
+    // element differs from the full page, the commands do nothing.
+    std::function<bool()> freeformModeOn;
+    std::function<bool()> maximizeModeOn;
+    std::function<bool(QWidget *element)> differsFromFullPage;
+    std::function<void()> startFreeformDesign;
+    std::function<void()> showPageDesignChooser;
+    std::function<void(QWidget *element)> maximizeField;
+    std::function<void()> minimizeField;
+
+    // Text field 1 of the current page, the target of a drop beside all fields.
+    // Default: none.
+    std::function<QTextEdit *()> firstFieldOfCurrentPage;
+};
+
+} // namespace fh
