@@ -14,8 +14,6 @@ namespace fh {
 
 namespace {
 
-constexpr int kSaveRetryDelayMs = 10000;
-
 bool isNameError(const QString &name)
 {
     return name.isEmpty() || name == QLatin1String("ERROR");

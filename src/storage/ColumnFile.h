@@ -2,6 +2,7 @@
 
 #include "storage/ColumnRecord.h"
 #include "storage/FileRepair.h"
+#include "storage/TaggedFileLoader.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,6 @@ namespace fh {
 
 class Host;
 struct AppState;
-struct TaggedFile;
 
 inline constexpr char kColumnRootName[] = "FolioharbourColumn";
 inline constexpr int kColumnFileLineCount = 84;
@@ -22,7 +22,7 @@ QStringList columnFileLines(const TColumn &column, const QString &version);
 // The column from the lines inside the root element, by line position only.
 TColumn parseColumnLines(const TaggedFile &file);
 
-TColumn readColumnFile(const QString &fileName, Host &host, int retryDelayMs = 10000);
+TColumn readColumnFile(const QString &fileName, Host &host, int retryDelayMs = kColumnRetryDelayMs);
 // Writes through a temporary file in the temp directory and the three moves;
 // 0 written, 1 not (the old file then stays in place).
 int writeColumnFile(const TColumn &column, const QString &fileName, bool saveErrorReported,

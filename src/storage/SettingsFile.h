@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/FileRepair.h"
+#include "storage/TaggedFileLoader.h"
 #include "storage/UserSettings.h"
 
 #include <QString>
@@ -12,11 +13,9 @@ namespace fh {
 
 class Host;
 struct AppState;
-struct TaggedFile;
 
 inline constexpr char kSettingsRootName[] = "FolioharbourUser";
 inline constexpr int kSettingsFileLineCount = 37;
-inline constexpr int kSaveRetryDelayMs = 10000;
 
 // The 37 lines of the settings file for a record, exactly as the template.
 QStringList settingsFileLines(const TUser &user, const QString &version);
@@ -24,7 +23,8 @@ QStringList settingsFileLines(const TUser &user, const QString &version);
 // 0); missing sections give status 4 except Sources (then PORTABLE).
 TUser parseSettingsLines(const TaggedFile &file);
 
-TUser readSettingsFile(const QString &fileName, Host &host, int retryDelayMs = 1000);
+TUser readSettingsFile(const QString &fileName, Host &host,
+                       int retryDelayMs = kSettingsRetryDelayMs);
 // True when every text value of the record reads back from the file; else
 // the first value that would not (in *offending when given).
 bool settingsValuesStorable(const TUser &user, QString *offending = nullptr);

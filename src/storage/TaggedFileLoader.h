@@ -31,6 +31,8 @@ inline constexpr int kSettingsRetryDelayMs = 1000;
 inline constexpr int kColumnRetryDelayMs = 10000;
 inline constexpr int kCategoryRetryDelayMs = 10000;
 inline constexpr int kFirstStartRetryDelayMs = 1;
+// The wait before the one retry of a failed save.
+inline constexpr int kSaveRetryDelayMs = 10000;
 
 // Reads a whole tagged-line file with one retry (waiting through the host)
 // when it is missing, unreadable or shorter than 3 lines, and locates its root
