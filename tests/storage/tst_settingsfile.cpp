@@ -128,6 +128,7 @@ private slots:
     void writeRetries_data();
     void writeRetries();
 
+    void loadReadsAWellFormedFile();
     void loadFailures_data();
     void loadFailures();
     void loadRepairAcceptedGivesStandardValues();
@@ -386,6 +387,19 @@ void TstSettingsFile::writeRetries()
     QCOMPARE(writeSettingsFile(TUser(), settingsPath(), errorReported, kVersion, m_host), result);
     QCOMPARE(m_host.waits, waits);
     QCOMPARE(QFile::exists(settingsPath()), result == 0);
+}
+
+void TstSettingsFile::loadReadsAWellFormedFile()
+{
+    TUser user;
+    user.userHotkey = 33;
+    user.userSourceModeType = SourceModeType::PORTABLE;
+    QCOMPARE(writeSettingsFile(user, settingsPath(), false, kVersion, m_host), 0);
+    QVERIFY(loadSettings(m_state, settingsPath(), namer()));
+    QCOMPARE(m_state.user, user);
+    QVERIFY(m_host.errors.isEmpty() && m_host.infos.isEmpty() && m_host.questions.isEmpty());
+    QVERIFY(m_host.waits.isEmpty());
+    QCOMPARE(m_host.emergencyExits, 0);
 }
 
 void TstSettingsFile::loadFailures_data()
