@@ -1,0 +1,311 @@
+#include "persistence/CategoryFormatWriter.h"
+#include "storage/CodePage.h"
+#include "storage/ColumnFile.h"
+#include "storage/FileNames.h"
+#include "storage/ProductInfo.h"
+#include "storage/SettingsFile.h"
+#include "storage/TaggedFileLoader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fh;
+
+namespace {
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The tool must work without any display: none is given to it.
+ToolRun runTool(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(FH_TOOL_PATH), arguments);
+    ToolRun run;
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QByteArray golden()
+{
+    QFile file(QStringLiteral(FH_TEST_DATA_DIR "/persistence/format/golden.fhc"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QByteArray columnBytes()
+{
+    TColumn column;
+    setEmptyColumn(column);
+    column.columnCategories[1] = {QStringLiteral("Giriş"), CATEGORYRED};
+    column.columnCategories[20] = {QStringLiteral("Son"), CATEGORYAQUA};
+    return encodeFileText(joinFileLines(columnFileLines(column, QLatin1String(kVersionText))));
+}
+
+QByteArray settingsBytes()
+{
+    TUser user;
+    user.userFontMain = QStringLiteral("Liberation Serif");
+    user.userHotkey = 0;
+    return encodeFileText(joinFileLines(settingsFileLines(user, QLatin1String(kVersionText))));
+}
+
+// A complete, healthy database: the golden category first, new empty files after.
+bool writeDatabase(const QDir &dir)
+{
+    bool ok = writeBytes(dir.filePath(getCategoryFileName(1)), golden());
+    for (int n = 2; n <= 20; ++n)
+        ok = ok && writeBytes(dir.filePath(getCategoryFileName(n)), newCategoryFileContent());
+    return ok && writeBytes(dir.filePath(QLatin1String(kColumnFileName)), columnBytes()) &&
+           writeBytes(dir.filePath(QLatin1String(kSettingsFileName)), settingsBytes());
+}
+
+QJsonObject parseJson(const QByteArray &out)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(out, &error);
+    return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
+}
+
+} // namespace
+
+class TestFolioTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dumpsACategory();
+    void dumpsEveryKind_data();
+    void dumpsEveryKind();
+    void dumpRefusesWhatItCannotRead_data();
+    void dumpRefusesWhatItCannotRead();
+    void checksADatabase_data();
+    void checksADatabase();
+};
+
+void TestFolioTool::dumpsACategory()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("any-name.txt"));
+    QVERIFY(writeBytes(path, golden()));
+
+    const ToolRun run = runTool({QStringLiteral("dump"), path});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = parseJson(run.out);
+    QCOMPARE(json[QStringLiteral("kind")].toString(), QStringLiteral("category"));
+    QCOMPARE(json[QStringLiteral("status")].toInt(-1), 0);
+    QCOMPARE(json[QStringLiteral("empty")].toBool(true), false);
+    const QJsonArray pages = json[QStringLiteral("pages")].toArray();
+    QCOMPARE(pages.size(), 3);
+
+    const QJsonObject first = pages[0].toObject();
+    QCOMPARE(first[QStringLiteral("name")].toString(), QStringLiteral("Alışveriş"));
+    QCOMPARE(first[QStringLiteral("design")].toString(), QStringLiteral("TWO_FIELDS_VERTICAL"));
+    const QJsonObject title = first[QStringLiteral("title")].toObject();
+    QCOMPARE(title[QStringLiteral("visible")].toBool(), true);
+    QCOMPARE(title[QStringLiteral("text")].toString(), QStringLiteral("Haftalık liste"));
+    QCOMPARE(title[QStringLiteral("font")].toInteger(), 0x0000FF);
+    QCOMPARE(title[QStringLiteral("background")].toInteger(), 0xEEFFC0);
+    const QJsonObject market = first[QStringLiteral("fields")].toArray()[0].toObject();
+    QCOMPARE(market[QStringLiteral("text")].toString(), QStringLiteral("Elma ve çilek"));
+    QCOMPARE(market[QStringLiteral("empty")].toBool(true), false);
+    QCOMPARE(market[QStringLiteral("background")].toInteger(), 0xF0FBFF);
+    QVERIFY(market[QStringLiteral("rect")].isNull());
+    QCOMPARE(market[QStringLiteral("description")].toObject()[QStringLiteral("text")].toString(),
+             QStringLiteral("Market"));
+
+    const QJsonObject freeform = pages[1].toObject();
+    QCOMPARE(freeform[QStringLiteral("title")].toObject()[QStringLiteral("visible")].toBool(true),
+             false);
+    const QJsonArray fields = freeform[QStringLiteral("fields")].toArray();
+    QCOMPARE(fields[1].toObject()[QStringLiteral("rect")].toArray(),
+             QJsonArray({5000, 0, 5000, 10000}));
+    QCOMPARE(fields[1].toObject()[QStringLiteral("empty")].toBool(false), true);
+    QCOMPARE(fields[1].toObject()[QStringLiteral("text")].toString(), QString());
+}
+
+void TestFolioTool::dumpsEveryKind_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("empty category")
+        << "01-02-Category.fhc" << newCategoryFileContent() << "category" << 0 << 0;
+    QTest::newRow("category without Page id 1")
+        << "x.fhc" << QByteArray(golden()).replace("<Page id = \"1\" >", "<Page id = \"9\" >")
+        << "category" << 4 << 1;
+    QTest::newRow("category cut short, told by its name")
+        << "01-03-Category.fhc" << golden().left(300) << "category" << 3 << 1;
+    QTest::newRow("column") << "Column1.xml" << columnBytes() << "column" << 0 << 0;
+    QTest::newRow("settings") << "UserLite.xml" << settingsBytes() << "settings" << 0 << 0;
+    QTest::newRow("settings of two lines, no wait")
+        << "UserLite.xml" << settingsBytes().left(60) << "settings" << 5 << 1;
+}
+
+void TestFolioTool::dumpsEveryKind()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+    QFETCH(int, exitCode);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    QVERIFY(writeBytes(path, bytes));
+    const ToolRun run = runTool({QStringLiteral("dump"), path});
+    QCOMPARE(run.exitCode, exitCode);
+    const QJsonObject json = parseJson(run.out);
+    QCOMPARE(json[QStringLiteral("kind")].toString(), kind);
+    QCOMPARE(json[QStringLiteral("status")].toInt(-1), status);
+
+    if (kind == QLatin1String("category") && status == 0) {
+        QCOMPARE(json[QStringLiteral("empty")].toBool(false), true);
+        QCOMPARE(json[QStringLiteral("pages")].toArray().size(), 0);
+    } else if (kind == QLatin1String("column")) {
+        const QJsonArray categories = json[QStringLiteral("categories")].toArray();
+        QCOMPARE(categories.size(), 20);
+        QCOMPARE(categories[0].toObject()[QStringLiteral("name")].toString(),
+                 QStringLiteral("Giriş"));
+        QCOMPARE(categories[0].toObject()[QStringLiteral("color")].toString(),
+                 QStringLiteral("RED"));
+        QCOMPARE(categories[19].toObject()[QStringLiteral("color")].toString(),
+                 QStringLiteral("AQUA"));
+        QCOMPARE(categories[5].toObject()[QStringLiteral("color")].toString(),
+                 QStringLiteral("NORMAL"));
+    } else if (kind == QLatin1String("settings") && status == 0) {
+        QCOMPARE(json[QStringLiteral("userFontMain")].toString(),
+                 QStringLiteral("Liberation Serif"));
+        QCOMPARE(json[QStringLiteral("userHotkey")].toInt(-1), 0);
+        QCOMPARE(json[QStringLiteral("userWordWrap")].toBool(false), true);
+        QCOMPARE(json[QStringLiteral("userSourceModeType")].toString(), QStringLiteral("DEFAULT"));
+        QCOMPARE(json[QStringLiteral("userColumn1")]
+                     .toObject()[QStringLiteral("columnLastSelectedPage")]
+                     .toInt(-1),
+                 1);
+    }
+}
+
+void TestFolioTool::dumpRefusesWhatItCannotRead_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("missing file") << QStringList{QStringLiteral("dump"), QStringLiteral("none")}
+                                  << QByteArray();
+    QTest::newRow("no known kind")
+        << QStringList{QStringLiteral("dump"), QStringLiteral("notes.txt")}
+        << QByteArray("just\r\nsome\r\ntext\r\n");
+    QTest::newRow("no arguments") << QStringList() << QByteArray();
+    QTest::newRow("unknown command")
+        << QStringList{QStringLiteral("repair"), QStringLiteral("x")} << QByteArray();
+    QTest::newRow("check of a file")
+        << QStringList{QStringLiteral("check"), QStringLiteral("notes.txt")} << QByteArray("x");
+}
+
+void TestFolioTool::dumpRefusesWhatItCannotRead()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, bytes);
+
+    QTemporaryDir dir;
+    if (arguments.size() == 2) {
+        if (!bytes.isEmpty())
+            QVERIFY(writeBytes(dir.filePath(arguments[1]), bytes));
+        arguments[1] = dir.filePath(arguments[1]);
+    }
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!run.err.isEmpty());
+}
+
+void TestFolioTool::checksADatabase_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<QByteArray>("expectedLine");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("healthy") << QString() << QByteArray() << QByteArray("UserLite.xml: 0 loaded")
+                             << 0;
+    QTest::newRow("category missing")
+        << "01-05-Category.fhc" << QByteArray() << QByteArray("01-05-Category.fhc: 2 missing") << 1;
+    QTest::newRow("category truncated")
+        << "01-01-Category.fhc" << golden().left(golden().size() / 3)
+        << QByteArray("01-01-Category.fhc: 3 tag missing") << 1;
+    QTest::newRow("category without pages")
+        << "01-20-Category.fhc"
+        << QByteArray(golden()).replace("<Page id = \"1\" >", "<Page id = \"0\" >")
+        << QByteArray("01-20-Category.fhc: 4 parse error") << 1;
+    QTest::newRow("category of two lines")
+        << "01-07-Category.fhc" << golden().left(60)
+        << QByteArray("01-07-Category.fhc: 5 empty or too short") << 1;
+    QTest::newRow("column damaged") << "Column1.xml" << QByteArray("<?xml?>\r\n")
+                                    << QByteArray("Column1.xml: 5 empty or too short") << 1;
+    QTest::newRow("settings missing")
+        << "UserLite.xml" << QByteArray() << QByteArray("UserLite.xml: 2 missing") << 1;
+    QTest::newRow("a further category is checked too")
+        << "02-01-Category.fhc" << golden().left(120)
+        << QByteArray("02-01-Category.fhc: 3 tag missing") << 1;
+}
+
+void TestFolioTool::checksADatabase()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, replacement);
+    QFETCH(QByteArray, expectedLine);
+    QFETCH(int, exitCode);
+
+    QTemporaryDir dir;
+    QVERIFY(writeDatabase(QDir(dir.path())));
+    if (!fileName.isEmpty()) {
+        const QString path = dir.filePath(fileName);
+        QFile::remove(path);
+        if (!replacement.isEmpty())
+            QVERIFY(writeBytes(path, replacement));
+    }
+
+    const ToolRun run = runTool({QStringLiteral("check"), dir.path()});
+    QCOMPARE(run.exitCode, exitCode);
+    const QList<QByteArray> lines = run.out.split('\n');
+    QVERIFY2(lines.contains(expectedLine), run.out.constData());
+    QCOMPARE(lines.count(QByteArray()), 1); // only after the last line
+    const qsizetype damaged = std::count_if(lines.begin(), lines.end(), [](const QByteArray &l) {
+        return !l.isEmpty() && !l.contains(": 0 loaded");
+    });
+    QCOMPARE(damaged, qsizetype(exitCode));
+    QVERIFY(lines.contains("01-01-Category.fhc: 0 loaded") ||
+            fileName == QLatin1String("01-01-Category.fhc"));
+}
+
+QTEST_GUILESS_MAIN(TestFolioTool)
+#include "tst_foliotool.moc"
