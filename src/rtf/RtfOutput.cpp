@@ -80,8 +80,29 @@ void RtfOutput::literal(char c)
 void RtfOutput::text(QStringView text)
 {
     const auto &enc = encodeTable();
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
+    const qsizetype n = text.size();
+    const char16_t *d = reinterpret_cast<const char16_t *>(text.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c > 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}') {
+            // A run of plain characters goes in one piece.
+            qsizetype end = i + 1;
+            while (end < n && d[end] >= 0x20 && d[end] < 0x7F && d[end] != '\\' && d[end] != '{' &&
+                   d[end] != '}')
+                ++end;
+            if (m_needDelimiter) {
+                m_out.append(' ');
+                m_needDelimiter = false;
+            }
+            const qsizetype old = m_out.size();
+            m_out.resize(old + (end - i));
+            char *out = m_out.data() + old;
+            for (qsizetype k = i; k < end; ++k)
+                *out++ = char(d[k]);
+            m_lineStart = false;
+            i = end - 1;
+            continue;
+        }
         if (c >= 0x20 && c < 0x7F) {
             if (c == '\\' || c == '{' || c == '}') {
                 const char esc[2] = {'\\', char(c)};

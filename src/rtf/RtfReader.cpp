@@ -34,7 +34,10 @@ bool readRtf(const QByteArray &rtf, QTextDocument *doc)
     doc->setUndoRedoEnabled(false);
     doc->clear();
     QTextCursor cursor(doc);
+    // One edit block: otherwise every insertion lays the text out to place the cursor.
+    cursor.beginEditBlock();
     const bool ok = build(rtf, cursor, true);
+    cursor.endEditBlock();
     doc->setUndoRedoEnabled(undo);
     return ok;
 }

@@ -12,6 +12,8 @@
 #include <QTextList>
 #include <QUrl>
 
+#include <vector>
+
 namespace fh {
 
 namespace {
@@ -40,6 +42,8 @@ private:
     void writeHexLines(const QByteArray &data);
 
     RtfCharState charState(const QTextCharFormat &f);
+    // Fragments share a few formats: convert each format index once.
+    const RtfCharState &charStateAt(int formatIndex);
     RtfParaState paraState(const QTextBlock &block) const;
     int fontIndex(const QTextCharFormat &f) const;
     int colorIndex(const QBrush &brush) const;
@@ -52,6 +56,9 @@ private:
     int m_defaultHalfPoints = 24;
     RtfCharState m_written;
     RtfParaState m_lastPara;
+    QList<QTextFormat> m_formats;
+    std::vector<RtfCharState> m_states;
+    std::vector<bool> m_stateKnown;
 };
 
 RtfListKind listKind(const QTextList *list)
@@ -127,21 +134,34 @@ void DocumentWriter::collectTables()
     m_colors.append(0);
     if (!m_doc)
         return;
+    m_formats = m_doc->allFormats();
+    m_states.resize(m_formats.size());
+    m_stateKnown.assign(m_formats.size(), false);
+    // Formats in the order of their first use, so that the tables follow the text.
+    std::vector<bool> used(m_formats.size(), false);
+    std::vector<int> order;
+    const auto use = [&](int index) {
+        if (index >= 0 && index < qsizetype(used.size()) && !used[index]) {
+            used[index] = true;
+            order.push_back(index);
+        }
+    };
     bool bullets = false;
     for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
         if (listKind(b.textList()) == RtfListKind::Bullet)
             bullets = true;
-        QList<QTextCharFormat> formats{b.charFormat()};
         for (auto it = b.begin(); !it.atEnd(); ++it)
-            formats.append(it.fragment().charFormat());
-        for (const QTextCharFormat &f : formats) {
-            const QString family = familyOf(f);
-            if (!family.isEmpty() && fontIndex(f) < 0)
-                m_fonts.append({family, false});
-            for (const QBrush &brush : {f.foreground(), f.background()}) {
-                if (brush.style() != Qt::NoBrush && colorIndex(brush) < 0)
-                    m_colors.append(brush.color().rgb());
-            }
+            use(it.fragment().charFormatIndex());
+        use(b.charFormatIndex());
+    }
+    for (const int index : order) {
+        const QTextCharFormat f = m_formats.at(index).toCharFormat();
+        const QString family = familyOf(f);
+        if (!family.isEmpty() && fontIndex(f) < 0)
+            m_fonts.append({family, false});
+        for (const QBrush &brush : {f.foreground(), f.background()}) {
+            if (brush.style() != Qt::NoBrush && colorIndex(brush) < 0)
+                m_colors.append(brush.color().rgb());
         }
     }
     if (bullets) {
@@ -213,6 +233,20 @@ void DocumentWriter::writeHeader()
     m_out.word("uc1");
     m_out.raw(" ");
     m_out.newline();
+}
+
+const RtfCharState &DocumentWriter::charStateAt(int formatIndex)
+{
+    if (formatIndex < 0 || formatIndex >= qsizetype(m_states.size())) {
+        static RtfCharState fallback;
+        fallback = charState(QTextCharFormat());
+        return fallback;
+    }
+    if (!m_stateKnown[formatIndex]) {
+        m_states[formatIndex] = charState(m_formats.at(formatIndex).toCharFormat());
+        m_stateKnown[formatIndex] = true;
+    }
+    return m_states[formatIndex];
 }
 
 RtfCharState DocumentWriter::charState(const QTextCharFormat &f)
@@ -405,9 +439,15 @@ void DocumentWriter::writeBlock(const QTextBlock &block, bool first)
     bool empty = true;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment frag = it.fragment();
-        const QTextCharFormat f = frag.charFormat();
+        const int index = frag.charFormatIndex();
         const QString text = frag.text();
         empty = false;
+        if (index < 0 || index >= m_formats.size() || m_formats.at(index).objectType() == 0) {
+            writeCharState(charStateAt(index));
+            m_out.text(text);
+            continue;
+        }
+        const QTextCharFormat f = frag.charFormat();
         if (f.isImageFormat()) {
             for (qsizetype i = 0; i < text.size(); ++i)
                 writeImage(f.toImageFormat());
@@ -420,11 +460,11 @@ void DocumentWriter::writeBlock(const QTextBlock &block, bool first)
                 m_out.raw(raw);
             continue;
         }
-        writeCharState(charState(f));
+        writeCharState(charStateAt(index));
         m_out.text(text);
     }
     if (empty)
-        writeCharState(charState(block.charFormat()));
+        writeCharState(charStateAt(block.charFormatIndex()));
     m_out.word("par");
     m_out.newline();
 }
