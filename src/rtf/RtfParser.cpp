@@ -593,6 +593,10 @@ void RtfParser::handleByte(uchar byte)
     if (dest != Dest::Normal && dest != Dest::ListText)
         return;
     const RtfCodePage *cp = currentCodePage();
+    if (m_pendingLead < 0 && !cp->isDoubleByte()) {
+        appendUnit(cp->unit(byte));
+        return;
+    }
     if (m_pendingLead >= 0) {
         const QString pair = cp->decodePair(uchar(m_pendingLead), byte);
         m_pendingLead = -1;

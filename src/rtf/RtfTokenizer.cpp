@@ -1,11 +1,20 @@
 #include "rtf/RtfTokenizer.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace fh {
 
 namespace {
+
+// Bytes that end a run of plain text.
+constexpr std::array<bool, 256> kStopTable = [] {
+    std::array<bool, 256> t{};
+    for (const char c : {'\\', '{', '}', '\r', '\n', '\0'})
+        t[uchar(c)] = true;
+    return t;
+}();
 
 inline bool isLetter(char c)
 {
@@ -58,12 +67,8 @@ RtfToken RtfTokenizer::next()
         }
         if (c != '\\') {
             qsizetype end = m_pos + 1;
-            while (end < n) {
-                const char e = d[end];
-                if (e == '\\' || e == '{' || e == '}' || e == '\r' || e == '\n' || e == '\0')
-                    break;
+            while (end < n && !kStopTable[uchar(d[end])])
                 ++end;
-            }
             tok.type = RtfToken::Text;
             tok.text = m_data.sliced(m_pos, end - m_pos);
             m_pos = end;
@@ -132,7 +137,8 @@ RtfToken RtfTokenizer::next()
         }
         if (m_pos < n && d[m_pos] == ' ')
             ++m_pos;
-        if (tok.text == QByteArrayView("bin") && tok.hasParam) {
+        if (tok.hasParam && nameLen == 3 && d[nameStart] == 'b' && d[nameStart + 1] == 'i' &&
+            d[nameStart + 2] == 'n') {
             const qsizetype len = std::clamp<qsizetype>(tok.param, 0, n - m_pos);
             tok.type = RtfToken::Binary;
             tok.text = m_data.sliced(m_pos, len);

@@ -365,7 +365,7 @@ void DocumentWriter::writeParagraphStart(const QTextBlock &block, const RtfParaS
         m_out.word("pntext");
         m_out.word("f", font);
         if (bullet)
-            m_out.hexByte(0xB7);
+            m_out.raw("\\'B7"); // as the control writes its bullets
         else
             m_out.text(block.textList()->itemText(block));
         m_out.word("tab");
@@ -395,7 +395,7 @@ void DocumentWriter::writeParagraphStart(const QTextBlock &block, const RtfParaS
             m_out.raw("{");
             m_out.word(bullet ? "pntxtb" : "pntxta");
             if (bullet)
-                m_out.hexByte(0xB7);
+                m_out.raw("\\'B7"); // as the control writes its bullets
             else
                 m_out.raw(".");
             m_out.raw("}}");

@@ -216,8 +216,8 @@ void TestRtfWriter::bulletsAsTheControlWritesThem()
     const QByteArray out = writeRtf(&doc);
     QVERIFY(out.contains("{\\f1\\fnil\\fcharset2 Symbol;}"));
     QVERIFY(out.contains(
-        "\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0"
-        "{\\pntxtb\\'b7}}\\f0\\fs20 bir\\par\r\n{\\pntext\\f1\\'b7\\tab}iki\\par\r\n"));
+        "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0"
+        "{\\pntxtb\\'B7}}\\f0\\fs20 bir\\par\r\n{\\pntext\\f1\\'B7\\tab}iki\\par\r\n"));
 }
 
 void TestRtfWriter::formatRoundTrip_data()
