@@ -30,30 +30,37 @@ int toPixels(int value, int reference, bool clamp)
     return roundHalfEven(reference / (static_cast<double>(kRelativeUnits) / value));
 }
 
-QRect toRelativeRect(const QRect &p, int nw, int nh, bool clamp)
+namespace {
+
+// Both directions: convert each value, raise the size to a twentieth of the
+// notebook, and with clamp cut the rectangle at the limits.
+template <typename Convert>
+QRect convertRect(const QRect &r, int nw, int nh, bool clamp, int limitX, int limitY,
+                  Convert convert)
 {
-    int left = toRelative(p.left(), nw, clamp);
-    int top = toRelative(p.top(), nh, clamp);
-    int width = std::max(toRelative(p.width(), nw, clamp), roundHalfEven(nw / 20.0));
-    int height = std::max(toRelative(p.height(), nh, clamp), roundHalfEven(nh / 20.0));
+    const int left = convert(r.left(), nw);
+    const int top = convert(r.top(), nh);
+    int width = std::max(convert(r.width(), nw), roundHalfEven(nw / 20.0));
+    int height = std::max(convert(r.height(), nh), roundHalfEven(nh / 20.0));
     if (clamp) {
-        width = std::min(width, kRelativeUnits - left);
-        height = std::min(height, kRelativeUnits - top);
+        width = std::min(width, limitX - left);
+        height = std::min(height, limitY - top);
     }
     return QRect(left, top, width, height);
 }
 
+} // namespace
+
+QRect toRelativeRect(const QRect &p, int nw, int nh, bool clamp)
+{
+    return convertRect(p, nw, nh, clamp, kRelativeUnits, kRelativeUnits,
+                       [clamp](int x, int ref) { return toRelative(x, ref, clamp); });
+}
+
 QRect toPixelRect(const QRect &r, int nw, int nh, bool clamp)
 {
-    int left = toPixels(r.left(), nw, clamp);
-    int top = toPixels(r.top(), nh, clamp);
-    int width = std::max(toPixels(r.width(), nw, clamp), roundHalfEven(nw / 20.0));
-    int height = std::max(toPixels(r.height(), nh, clamp), roundHalfEven(nh / 20.0));
-    if (clamp) {
-        width = std::min(width, nw - left);
-        height = std::min(height, nh - top);
-    }
-    return QRect(left, top, width, height);
+    return convertRect(r, nw, nh, clamp, nw, nh,
+                       [clamp](int v, int ref) { return toPixels(v, ref, clamp); });
 }
 
 } // namespace fh

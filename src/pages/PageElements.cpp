@@ -39,6 +39,19 @@ bool isBlankField(const QTextEdit *field)
     return field->document()->blockCount() < 2 && field->toPlainText().trimmed().isEmpty();
 }
 
+// Lookup, else creation and a second lookup, else the report.
+template <typename Find, typename Create, typename Report>
+auto findOrCreate(Find find, Create create, Report report) -> decltype(find())
+{
+    if (auto *element = find())
+        return element;
+    create();
+    if (auto *element = find())
+        return element;
+    report();
+    return nullptr;
+}
+
 void setWholeTextFormat(QTextEdit *field, const QTextCharFormat &format)
 {
     QTextCursor cursor(field->document());
@@ -172,6 +185,10 @@ PageLineEdit *PageElements::createLine(ElementKind kind, int page, int field, co
     if (auto *existing = qobject_cast<PageLineEdit *>(findElement(name)))
         return existing;
     PageLineEdit *line = lineFactory_ ? lineFactory_(kind, parent) : new PageLineEdit(kind, parent);
+    if (!line) {
+        reportFault(QString::fromLatin1(operation));
+        return nullptr;
+    }
     line->hide();
     line->setParent(parent);
     line->setFrame(true);
@@ -225,6 +242,10 @@ PageTextField *PageElements::createTextFieldRichEdit(int page, int fieldNumber)
         return existing;
     PageTextField *field =
         textFieldFactory_ ? textFieldFactory_(parent) : new PageTextField(parent);
+    if (!field) {
+        reportFault(QStringLiteral("createTextFieldRichEdit"));
+        return nullptr;
+    }
     field->hide();
     field->setParent(parent);
     field->setFrameShape(QFrame::Box);
@@ -259,35 +280,22 @@ void PageElements::registerElement(QWidget *element, const QString &name)
 
 PageLineEdit *PageElements::getTitleLine(int page)
 {
-    if (auto *line = findTitleLine(page))
-        return line;
-    createTitleLineJvEdit(page);
-    if (auto *line = findTitleLine(page))
-        return line;
-    reportError(pagestexts::couldNotCreateTitle(page));
-    return nullptr;
+    return findOrCreate([&] { return findTitleLine(page); }, [&] { createTitleLineJvEdit(page); },
+                        [&] { reportError(pagestexts::couldNotCreateTitle(page)); });
 }
 
 PageLineEdit *PageElements::getDescriptionLine(int page, int field)
 {
-    if (auto *line = findDescriptionLine(page, field))
-        return line;
-    createDescriptionLineJvEdit(page, field);
-    if (auto *line = findDescriptionLine(page, field))
-        return line;
-    reportError(pagestexts::couldNotCreateDescription(page, field));
-    return nullptr;
+    return findOrCreate([&] { return findDescriptionLine(page, field); },
+                        [&] { createDescriptionLineJvEdit(page, field); },
+                        [&] { reportError(pagestexts::couldNotCreateDescription(page, field)); });
 }
 
 PageTextField *PageElements::getTextField(int page, int fieldNumber)
 {
-    if (auto *field = findTextField(page, fieldNumber))
-        return field;
-    createTextFieldRichEdit(page, fieldNumber);
-    if (auto *field = findTextField(page, fieldNumber))
-        return field;
-    reportError(pagestexts::couldNotCreateField(page, fieldNumber));
-    return nullptr;
+    return findOrCreate([&] { return findTextField(page, fieldNumber); },
+                        [&] { createTextFieldRichEdit(page, fieldNumber); },
+                        [&] { reportError(pagestexts::couldNotCreateField(page, fieldNumber)); });
 }
 
 PageLineEdit *PageElements::findTitleLine(int page) const
@@ -331,39 +339,34 @@ int PageElements::getNumberOfFolioharbourElement(const QWidget *element)
     return number;
 }
 
+template <typename T, typename Create>
+T *PageElements::counterpart(const QWidget *element, const QString &name, Create create)
+{
+    QWidget *found = findElement(name);
+    if (found == element)
+        return nullptr;
+    if (found)
+        return qobject_cast<T *>(found);
+    // Not made yet: create it from the numbers in the element's name.
+    const int page = getPageNumberOfElement(element);
+    const int number = getNumberOfFolioharbourElement(element);
+    return page > 0 && number > 0 ? create(page, number) : nullptr;
+}
+
 PageLineEdit *PageElements::getDescriptionOfField(const QWidget *field)
 {
     if (!field)
         return nullptr;
-    QWidget *found = findElement(descriptionNameOfField(field->objectName()));
-    if (found == field)
-        return nullptr;
-    auto *line = qobject_cast<PageLineEdit *>(found);
-    if (!found) {
-        const int page = getPageNumberOfElement(field);
-        const int number = getNumberOfFolioharbourElement(field);
-        if (page > 0 && number > 0)
-            line = getDescriptionLine(page, number);
-    }
-    return line;
+    return counterpart<PageLineEdit>(field, descriptionNameOfField(field->objectName()),
+                                     [this](int n, int m) { return getDescriptionLine(n, m); });
 }
 
 PageTextField *PageElements::getFieldOfElement(const QWidget *element)
 {
     if (!element)
         return nullptr;
-    const QString name = fieldNameOfElement(element->objectName());
-    QWidget *found = findElement(name);
-    if (found == element)
-        return nullptr;
-    auto *field = qobject_cast<PageTextField *>(found);
-    if (!found) {
-        const int page = getPageNumberOfElement(element);
-        const int number = getNumberOfFolioharbourElement(element);
-        if (page > 0 && number > 0)
-            field = getTextField(page, number);
-    }
-    return field;
+    return counterpart<PageTextField>(element, fieldNameOfElement(element->objectName()),
+                                      [this](int n, int m) { return getTextField(n, m); });
 }
 
 void PageElements::clearTextField(QTextEdit *field)

@@ -102,6 +102,8 @@ private:
     void reportFault(const QString &operation);
     void reportError(const QString &text);
     void emptyLine(PageLineEdit *line);
+    template <typename T, typename Create>
+    T *counterpart(const QWidget *element, const QString &name, Create create);
 
     QStackedWidget *notebook_;
     Host *host_;

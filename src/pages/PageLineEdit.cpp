@@ -1,6 +1,7 @@
 #include "pages/PageLineEdit.h"
 
 #include "pages/PagesTexts.h"
+#include "pages/PaletteColor.h"
 #include "storage/TaggedLine.h"
 
 #include <QToolTip>
@@ -41,26 +42,22 @@ PageLineEdit::PageLineEdit(ElementKind kind, QWidget *parent) : QLineEdit(parent
 
 QColor PageLineEdit::fontColor() const
 {
-    return palette().color(QPalette::Text);
+    return paletteColor(this, QPalette::Text);
 }
 
 void PageLineEdit::setFontColor(const QColor &color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Text, color);
-    setPalette(p);
+    setPaletteColor(this, QPalette::Text, color);
 }
 
 QColor PageLineEdit::backgroundColor() const
 {
-    return palette().color(QPalette::Base);
+    return paletteColor(this, QPalette::Base);
 }
 
 void PageLineEdit::setBackgroundColor(const QColor &color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color);
-    setPalette(p);
+    setPaletteColor(this, QPalette::Base, color);
 }
 
 void PageLineEdit::showLimitHint()

@@ -1,5 +1,7 @@
 #include "pages/PageTabBar.h"
 
+#include "pages/PaletteColor.h"
+
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -16,9 +18,7 @@ PageTabBar::PageTabBar(QWidget *parent) : QTabBar(parent)
     setElideMode(Qt::ElideNone);
     setDrawBase(false);
     setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(124, 142, 146));
-    setPalette(p);
+    setPaletteColor(this, QPalette::Window, QColor(124, 142, 146));
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(22);
     setFont(f);

@@ -6,6 +6,7 @@
 #include "pages/PageTabBar.h"
 #include "pages/PageTextField.h"
 #include "pages/PagesTexts.h"
+#include "pages/PaletteColor.h"
 #include "storage/AppState.h"
 #include "storage/Host.h"
 
@@ -40,6 +41,8 @@ PageTabs::PageTabs(AppState &state, const PageTabControls &controls, PageElement
 {
     resetIdentityMap();
     buildMenu();
+    // The first tab exists before anyone listens: creating it is no selection.
+    setPageCount(1);
 
     connect(c_.tabBar, &QTabBar::currentChanged, this, &PageTabs::onCurrentChanged);
     connect(c_.tabBar, &QTabBar::tabBarClicked, this, &PageTabs::onTabClicked);
@@ -61,12 +64,8 @@ PageTabs::PageTabs(AppState &state, const PageTabControls &controls, PageElement
     c_.renameEdit->setFrame(false);
     c_.renameEdit->setAlignment(Qt::AlignCenter);
     c_.renameEdit->setAutoFillBackground(true);
-    QPalette p = c_.renameEdit->palette();
-    p.setColor(QPalette::Base, QColor(240, 237, 246));
-    c_.renameEdit->setPalette(p);
+    setPaletteColor(c_.renameEdit, QPalette::Base, QColor(240, 237, 246));
     c_.renameEdit->installEventFilter(this);
-
-    setPageCount(1);
 }
 
 void PageTabs::buildMenu()

@@ -1,5 +1,7 @@
 #include "pages/PageTextField.h"
 
+#include "pages/PaletteColor.h"
+
 namespace fh {
 
 PageTextField::PageTextField(QWidget *parent) : QTextEdit(parent)
@@ -13,14 +15,12 @@ PageTextField::PageTextField(QWidget *parent) : QTextEdit(parent)
 
 QColor PageTextField::backgroundColor() const
 {
-    return palette().color(QPalette::Base);
+    return paletteColor(this, QPalette::Base);
 }
 
 void PageTextField::setBackgroundColor(const QColor &color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color);
-    setPalette(p);
+    setPaletteColor(this, QPalette::Base, color);
 }
 
 void PageTextField::setWordWrap(bool on)

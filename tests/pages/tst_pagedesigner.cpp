@@ -5,14 +5,16 @@
 #include "pages/PageLineEdit.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
+#include "pages/WorkedExample.h"
 #include "storage/AppState.h"
+#include "storage/ProductInfo.h"
 
 #include <QStackedWidget>
 #include <QTest>
 
 using namespace fh;
 
-using Bounds = QList<QRect>;
+using test::Bounds;
 
 class TestPageDesigner : public QObject
 {
@@ -32,6 +34,7 @@ private slots:
     void layoutIsStateless();
     void pageAboveLastCreatedIsCreated();
     void relayAllPagesFollowsTheTabs();
+    void missingFieldEndsTheRun();
 
 private:
     void layOut(int page, int design) { area->designer().makePageDesign(page, design); }
@@ -63,17 +66,7 @@ void TestPageDesigner::cleanup()
 
 void TestPageDesigner::placesTheWorkedExample_data()
 {
-    QTest::addColumn<int>("design");
-    QTest::addColumn<Bounds>("expected");
-    QTest::newRow("ONE_FIELD") << int(ONE_FIELD) << Bounds{QRect(5, 55, 959, 670)};
-    QTest::newRow("FOUR_FIELDS_SQUARES")
-        << int(FOUR_FIELDS_SQUARES)
-        << Bounds{QRect(5, 91, 470, 288), QRect(494, 91, 470, 288), QRect(5, 433, 470, 292),
-                  QRect(494, 433, 470, 292)};
-    QTest::newRow("FOUR_FIELDS_BIG_LEFT")
-        << int(FOUR_FIELDS_BIG_LEFT)
-        << Bounds{QRect(5, 91, 470, 634), QRect(489, 91, 475, 171), QRect(489, 317, 475, 171),
-                  QRect(489, 542, 475, 183)};
+    test::addWorkedExampleRows();
 }
 
 void TestPageDesigner::placesTheWorkedExample()
@@ -89,7 +82,7 @@ void TestPageDesigner::placesTheWorkedExample()
         QVERIFY(!field(1, m)->isHidden());
         QCOMPARE(field(1, m)->geometry(), expected.at(m - 1));
         const QRect f = expected.at(m - 1);
-        if (design == ONE_FIELD) {
+        if (design == ONE_FIELD || (design == TWO_FIELDS_HORIZONTAL && m == 1)) {
             QVERIFY(description(1, m)->isHidden());
         } else {
             QVERIFY(!description(1, m)->isHidden());
@@ -260,6 +253,25 @@ void TestPageDesigner::relayAllPagesFollowsTheTabs()
     QCOMPARE(field(2, 1)->geometry().width(), g.snapX((g.fieldAreaWidth - 3 * g.gridStepX) / 2));
     QCOMPARE(field(3, 9)->geometry().bottom() + 1, g.fieldAreaTop + g.fieldAreaHeight);
     QCOMPARE(area->designer().designOfPage(3), int(NINE_FIELDS_THREE_COLUMNS));
+}
+
+void TestPageDesigner::missingFieldEndsTheRun()
+{
+    area->elements().setTextFieldFactory([](QWidget *parent) -> PageTextField * {
+        static int made = 0;
+        return ++made <= 2 ? new PageTextField(parent) : nullptr;
+    });
+    layOut(1, FOUR_FIELDS_SQUARES);
+    QCOMPARE(
+        host.errors,
+        (QStringList{faultReportText(QStringLiteral("createTextFieldRichEdit")),
+                     QStringLiteral("Fatal Error! Could not create Field for Page 1, Feldnr: 3"),
+                     faultReportText(QStringLiteral("makePageDesign"))}));
+    // The fields placed before stay placed.
+    QCOMPARE(field(1, 1)->geometry(), QRect(5, 91, 470, 288));
+    QCOMPARE(field(1, 2)->geometry(), QRect(494, 91, 470, 288));
+    QVERIFY(!field(1, 2)->isHidden());
+    QVERIFY(!field(1, 3));
 }
 
 QTEST_MAIN(TestPageDesigner)

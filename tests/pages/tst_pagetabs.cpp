@@ -134,6 +134,8 @@ void TestPageTabs::startsWithOnePage()
     QVERIFY(area->renameEdit()->isHidden());
     for (int t = 0; t < 50; ++t)
         QCOMPARE(area->tabs().tabToPage(t), t);
+    QVERIFY(!state.settingsChanged);
+    QVERIFY(!state.categoryChanged);
 }
 
 void TestPageTabs::pageButtonsFollowThePageCount_data()
