@@ -66,6 +66,33 @@ Edit blockEdit(const std::function<void(QTextCursor &)> &apply)
     };
 }
 
+// Two list items; the first with the given first indent in points.
+Edit listEdit(QTextListFormat::Style style, qreal firstIndent)
+{
+    return blockEdit([style, firstIndent](QTextCursor &c) {
+        QTextBlockFormat b;
+        b.setTextIndent(pointsToDocUnits(firstIndent));
+        c.setBlockFormat(b);
+        QTextListFormat lf;
+        lf.setStyle(style);
+        lf.setIndent(1);
+        c.createList(lf);
+        c.insertBlock();
+        c.insertText(u"ikinci madde"_qs);
+    });
+}
+
+// Document -> RTF -> document keeps text and formats, and writing again gives the same RTF.
+void verifyRoundTrip(const QTextDocument &doc)
+{
+    const QByteArray out = writeRtf(&doc);
+    QTextDocument back;
+    prepare(back);
+    QVERIFY(readRtf(out, &back));
+    QCOMPARE(test::describeDocument(back), test::describeDocument(doc));
+    QCOMPARE(writeRtf(&back), out);
+}
+
 QByteArray body(const QByteArray &rtf)
 {
     const qsizetype start = rtf.indexOf("\\pard");
@@ -288,25 +315,8 @@ void TestRtfWriter::formatRoundTrip_data()
         b.setRightMargin(pointsToDocUnits(10));
         c.setBlockFormat(b);
     });
-    QTest::newRow("bullets with first indent 5") << blockEdit([](QTextCursor &c) {
-        QTextBlockFormat b;
-        b.setTextIndent(pointsToDocUnits(5));
-        c.setBlockFormat(b);
-        QTextListFormat lf;
-        lf.setStyle(QTextListFormat::ListDisc);
-        lf.setIndent(1);
-        c.createList(lf);
-        c.insertBlock();
-        c.insertText(u"ikinci madde"_qs);
-    });
-    QTest::newRow("numbered") << blockEdit([](QTextCursor &c) {
-        QTextListFormat lf;
-        lf.setStyle(QTextListFormat::ListDecimal);
-        lf.setIndent(1);
-        c.createList(lf);
-        c.insertBlock();
-        c.insertText(u"iki"_qs);
-    });
+    QTest::newRow("bullets with first indent 5") << listEdit(QTextListFormat::ListDisc, 5);
+    QTest::newRow("numbered") << listEdit(QTextListFormat::ListDecimal, 0);
     QTest::newRow("spacing") << blockEdit([](QTextCursor &c) {
         QTextBlockFormat b;
         b.setTopMargin(8);
@@ -333,12 +343,7 @@ void TestRtfWriter::formatRoundTrip()
     QTextDocument doc;
     prepare(doc);
     edit(doc);
-    const QByteArray out = writeRtf(&doc);
-    QTextDocument back;
-    prepare(back);
-    QVERIFY(readRtf(out, &back));
-    QCOMPARE(test::describeDocument(back), test::describeDocument(doc));
-    QCOMPARE(writeRtf(&back), out);
+    verifyRoundTrip(doc);
 }
 
 void TestRtfWriter::fixtureRoundTrip_data()
@@ -355,12 +360,7 @@ void TestRtfWriter::fixtureRoundTrip()
     QTextDocument doc;
     prepare(doc);
     QVERIFY(readRtf(fixture(file), &doc));
-    const QByteArray out = writeRtf(&doc);
-    QTextDocument back;
-    prepare(back);
-    QVERIFY(readRtf(out, &back));
-    QCOMPARE(test::describeDocument(back), test::describeDocument(doc));
-    QCOMPARE(writeRtf(&back), out);
+    verifyRoundTrip(doc);
 }
 
 void TestRtfWriter::opaqueGroupsWrittenBack()
