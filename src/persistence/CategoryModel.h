@@ -60,6 +60,8 @@ struct CategoryPage
 
     // The design keyword as stored ("FOUR_FIELDS_SQUARES", "FREEFORM", ...).
     QString design;
+    // Text fields 1, 2, ... of the page, at most as many as its design uses
+    // (64 on FREEFORM pages).
     QList<CategoryField> fields;
 
     bool isFreeform() const;
