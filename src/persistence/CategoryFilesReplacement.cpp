@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fh {
@@ -31,6 +32,14 @@ bool takeReplaceFault()
 CategoryFileReplacement::CategoryFileReplacement(const QString &fileName, const QString &backupName)
     : m_fileName(fileName), m_backupName(backupName)
 {
+}
+
+bool CategoryFileReplacement::canReplaceFrom(const QString &newFileName) const
+{
+    struct stat source, target;
+    const QByteArray directory = QFile::encodeName(QFileInfo(m_fileName).absolutePath());
+    return ::stat(QFile::encodeName(newFileName).constData(), &source) == 0 &&
+           ::stat(directory.constData(), &target) == 0 && source.st_dev == target.st_dev;
 }
 
 bool CategoryFileReplacement::keepBackup()

@@ -14,14 +14,19 @@ class CategoryFileReplacement
 public:
     CategoryFileReplacement(const QString &fileName, const QString &backupName);
 
+    // Whether newFileName can take the place of the file by a rename: it lies
+    // on the same file system.
+    bool canReplaceFrom(const QString &newFileName) const;
     // Keeps the old file under the backup name.
     bool keepBackup();
-    // Puts the new file (same directory) in place of the old one.
+    // Puts the new file (same file system) in place of the old one.
     bool replaceWith(const QString &newFileName);
     // After a failed replace: the old file is the category file again.
     bool restoreBackup();
     // After a successful replace: the backup name disappears.
     bool removeBackup();
+
+    QString fileName() const { return m_fileName; }
 
     // Test seam: make the next n calls of replaceWith fail.
     static void failNextReplaces(int n);

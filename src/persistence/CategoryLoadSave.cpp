@@ -173,43 +173,16 @@ bool CategoryLoadSave::SaveCategory()
         if (isError(tempFile))
             return finish(fail(texts::noTemporaryFile(m_state.locations.getTempPath()), true));
 
-        // The finished text goes next to the category file first, so that every
-        // later step is a rename within one directory.
-        CategoryModel model = m_view.collectCategory();
-        model.name = categoryName();
-        const QByteArray bytes = writeCategoryContent(model);
-        const QString staged =
-            directoryOf(fileName) + m_state.locations.generateTemporaryFilename(kTempPrefix);
-        if (!writeFileDurably(tempFile, bytes) || isError(staged) ||
-            !moveFileDurably(tempFile, staged)) {
-            removeFile(tempFile);
+        CategoryFileReplacement replacement(fileName, newNameBeside(fileName));
+        const QString newFile = writeNewFile(tempFile, replacement);
+        if (newFile.isEmpty()) {
             m_saving = false;
             m_view.resumeMaximizeMode();
             return saveFailed(fileName);
         }
-
         UNlockActualCategory();
-        const QString backup =
-            directoryOf(fileName) + m_state.locations.generateTemporaryFilename(kTempPrefix);
-        CategoryFileReplacement replacement(fileName, isError(backup) ? QString() : backup);
-        const QFileInfo stagedInfo(staged);
-        if (!replacement.keepBackup()) {
-            host().showError(texts::backupMoveFailed());
-            host().showInformation(
-                texts::savedInTemporaryFile(stagedInfo.fileName(), directoryOf(staged)));
-            host().emergencyExit(true);
+        if (!replaceCategoryFile(replacement, newFile))
             return finish(false);
-        }
-        if (!replacement.replaceWith(staged)) {
-            host().showError(texts::replaceFailed());
-            host().showInformation(
-                texts::savedInTemporaryFile(stagedInfo.fileName(), directoryOf(staged)));
-            replacement.restoreBackup();
-            host().emergencyExit(true);
-            return finish(false);
-        }
-        if (!replacement.removeBackup())
-            return finish(fail(texts::saveUnexpected(), true));
         m_categoryTimeStamp = getFileAge(fileName);
 
         m_state.categoryChanged = false;
@@ -219,6 +192,56 @@ bool CategoryLoadSave::SaveCategory()
     } catch (...) {
         return finish(fail(texts::saveUnexpected(), true));
     }
+}
+
+QString CategoryLoadSave::newNameBeside(const QString &fileName) const
+{
+    const QString name = m_state.locations.generateTemporaryFilename(kTempPrefix);
+    return isError(name) ? QString() : directoryOf(fileName) + name;
+}
+
+QString CategoryLoadSave::writeNewFile(const QString &tempFile,
+                                       const CategoryFileReplacement &replacement)
+{
+    CategoryModel model = m_view.collectCategory();
+    model.name = categoryName();
+    if (!writeFileDurably(tempFile, writeCategoryContent(model))) {
+        removeFile(tempFile);
+        return QString();
+    }
+    if (replacement.canReplaceFrom(tempFile))
+        return tempFile;
+    // From another file system the finished file is first brought beside the
+    // category file, so that it can take the old one's place by a rename.
+    const QString staged = newNameBeside(replacement.fileName());
+    if (staged.isEmpty() || !moveFileDurably(tempFile, staged)) {
+        removeFile(tempFile);
+        return QString();
+    }
+    return staged;
+}
+
+bool CategoryLoadSave::replaceCategoryFile(CategoryFileReplacement &replacement,
+                                           const QString &newFile)
+{
+    const QString whereNotesAre =
+        texts::savedInTemporaryFile(QFileInfo(newFile).fileName(), directoryOf(newFile));
+    if (!replacement.keepBackup()) {
+        host().showError(texts::backupMoveFailed());
+        host().showInformation(whereNotesAre);
+        host().emergencyExit(true);
+        return false;
+    }
+    if (!replacement.replaceWith(newFile)) {
+        host().showError(texts::replaceFailed());
+        host().showInformation(whereNotesAre);
+        replacement.restoreBackup();
+        host().emergencyExit(true);
+        return false;
+    }
+    if (!replacement.removeBackup())
+        return fail(texts::saveUnexpected(), true);
+    return true;
 }
 
 bool CategoryLoadSave::saveFailed(const QString &fileName)

@@ -5,6 +5,7 @@
 namespace fh {
 
 struct AppState;
+class CategoryFileReplacement;
 class CategoryLoadSaveView;
 class Host;
 
@@ -48,6 +49,11 @@ private:
     QString categoryName() const;
     bool fail(const QString &error, bool withExitMessage);
     bool saveFailed(const QString &fileName);
+    QString newNameBeside(const QString &fileName) const;
+    // The finished new category file, synced, on the category file's file
+    // system; empty when it could not be written.
+    QString writeNewFile(const QString &tempFile, const CategoryFileReplacement &replacement);
+    bool replaceCategoryFile(CategoryFileReplacement &replacement, const QString &newFile);
     bool loadFromFile(const QString &fileName);
     void showLoadedTab();
 

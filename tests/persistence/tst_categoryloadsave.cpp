@@ -364,14 +364,16 @@ void TestCategoryLoadSave::failedMoveKeepsNotesAndExits()
              QStringList{fileVanished ? texts::backupMoveFailed() : texts::replaceFailed()});
     QCOMPARE(a.host.emergencyExits, 1);
     QVERIFY(a.host.emergencyMessageRequested);
-    // The notes are in the file the information box names.
-    QStringList leftOver = filesIn(m_database);
-    for (const QString &name : dataFileNames())
-        leftOver.removeAll(name);
+    // The notes are in the file the information box names; no backup stays.
+    const QStringList leftOver = filesIn(m_temp);
     QCOMPARE(leftOver.size(), 1);
     QVERIFY(leftOver[0].startsWith(QStringLiteral("FolioharbourTempFile_{")));
-    QCOMPARE(a.host.infos, QStringList{texts::savedInTemporaryFile(leftOver[0], m_database)});
-    QCOMPARE(readAll(m_database + leftOver[0]), writeCategoryContent(a.view.model()));
+    QCOMPARE(a.host.infos, QStringList{texts::savedInTemporaryFile(leftOver[0], m_temp + '/')});
+    QCOMPARE(readAll(m_temp + '/' + leftOver[0]), writeCategoryContent(a.view.model()));
+    QStringList expectedFiles = dataFileNames();
+    if (fileVanished)
+        expectedFiles.removeAll(QStringLiteral("01-01-Category.fhc"));
+    QCOMPARE(filesIn(m_database), expectedFiles);
     if (!fileVanished)
         QCOMPARE(readAll(a.categoryFile()), before);
     QVERIFY(!a.store.isSaving());
