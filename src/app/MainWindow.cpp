@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QWindowStateChangeEvent>
 
@@ -126,6 +127,13 @@ void MainWindow::createSubsystems(Host &host)
         QApplication::quit();
     };
     m_exit = std::make_unique<ExitController>(m_state, host, std::move(steps));
+
+    auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    save->setContext(Qt::WindowShortcut);
+    connect(save, &QShortcut::activated, this, [this] {
+        if (!m_state.starting)
+            saveCategory();
+    });
 }
 
 void MainWindow::updateWindowTitle()
