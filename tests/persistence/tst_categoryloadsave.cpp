@@ -437,6 +437,8 @@ void TestCategoryLoadSave::damagedFile()
     QVERIFY(a.host.infos.value(0).contains(QStringLiteral("01-01-Category.fhc")));
     QVERIFY2(a.host.infos.value(0).endsWith(reason), qPrintable(a.host.infos.value(0)));
     QVERIFY(!a.store.isLoading());
+    if (reason == QStringLiteral("Dosya boş veya çok kısa"))
+        QCOMPARE(a.host.waits.value(0), 10000); // read once more before giving up
     if (repaired) {
         QCOMPARE(a.host.emergencyExits, 0);
         QCOMPARE(readAll(fileName), newCategoryFileContent());
@@ -487,9 +489,16 @@ void TestCategoryLoadSave::tabAfterLoad()
                        writeCategoryContent(sampleCategory(QStringLiteral("tabs"), 4))));
     a.state.starting = starting;
     a.state.user.userColumn1.columnLastSelectedPage = lastSelectedPage;
+    a.state.categoryChanged = true;
+    // Change events of the page elements being filled must see the guard.
+    bool loadingWhileShown = false;
+    a.view.onShow = [&] { loadingWhileShown = a.store.isLoading(); };
 
     QVERIFY(a.store.LoadCategory());
 
+    QVERIFY(loadingWhileShown);
+    QVERIFY(!a.store.isLoading());
+    QVERIFY(!a.state.categoryChanged);
     QCOMPARE(a.view.pageCount(), 4);
     QCOMPARE(a.view.currentTab(), tab);
 }

@@ -27,6 +27,8 @@ public:
     void showCategory(const CategoryModel &model) override
     {
         ++shows;
+        if (onShow)
+            onShow();
         CategoryLoadSaveModelView::showCategory(model);
     }
     CategoryModel collectCategory() override
@@ -41,6 +43,7 @@ public:
     void resumeMaximizeMode() override { ++maximizeResumed; }
     void beep() override { ++beeps; }
 
+    std::function<void()> onShow;
     std::function<void()> onCollect;
     int clears = 0;
     int shows = 0;
