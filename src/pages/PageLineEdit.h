@@ -27,8 +27,6 @@ signals:
     void lengthLimitHit();
 
 private:
-    void showLimitHint();
-
     ElementKind kind_;
 };
 

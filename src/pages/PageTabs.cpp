@@ -7,6 +7,7 @@
 #include "pages/PageTextField.h"
 #include "pages/PagesTexts.h"
 #include "pages/PaletteColor.h"
+#include "pages/StorableValueValidator.h"
 #include "storage/AppState.h"
 #include "storage/Host.h"
 
@@ -66,6 +67,9 @@ PageTabs::PageTabs(AppState &state, const PageTabControls &controls, PageElement
     c_.renameEdit->setAutoFillBackground(true);
     setPaletteColor(c_.renameEdit, QPalette::Base, QColor(240, 237, 246));
     c_.renameEdit->installEventFilter(this);
+    // Page and category names are stored values too.
+    c_.renameEdit->setValidator(new StorableValueValidator(
+        [edit = c_.renameEdit] { StorableValueValidator::showRefusalHint(edit); }, c_.renameEdit));
 }
 
 void PageTabs::buildMenu()

@@ -52,7 +52,11 @@ public:
     int pageCount() const { return pageCount_; }
     int selectedTab() const;
     // Notebook page index (0-based) of a tab position.
-    int tabToPage(int tab) const { return tabToPage_[static_cast<std::size_t>(tab)]; }
+    // -1 for a position outside 0..49.
+    int tabToPage(int tab) const
+    {
+        return tab >= 0 && tab < kMaxPages ? tabToPage_[static_cast<std::size_t>(tab)] : -1;
+    }
     void setTabToPage(int tab, int pageIndex);
     // Page number (1-based) shown for the selected tab, 0 when none.
     int selectedPageNumber() const;

@@ -48,6 +48,9 @@ private slots:
     void renamePage();
     void renameEndsWithEnter();
     void unchangedRenameChangesNothing();
+    void renameRefusesUnstorableNames();
+    void doubleClickStartsRename();
+    void rightClickSelectsTheTabUnderTheMouse();
     void categoryRenameHook();
     void menuEnabling_data();
     void menuEnabling();
@@ -456,6 +459,49 @@ void TestPageTabs::unchangedRenameChangesNothing()
     area->tabs().endRename();
     QCOMPARE(changed.count(), 0);
     QVERIFY(area->elements().findTitleLine(1)->text().isEmpty());
+}
+
+void TestPageTabs::renameRefusesUnstorableNames()
+{
+    makePages({"A"});
+    area->tabs().startPageRename();
+    QLineEdit *edit = area->renameEdit();
+    edit->setText(QString(252, 'x'));
+    edit->setCursorPosition(252);
+    QTest::keyClick(edit, Qt::Key_Y);
+    QCOMPARE(edit->text().size(), 252);
+    area->tabs().endRename();
+    QCOMPARE(area->tabBar()->tabText(0).size(), 252);
+    QVERIFY(host.errors.isEmpty());
+}
+
+void TestPageTabs::doubleClickStartsRename()
+{
+    makePages({"A", "B"});
+    area->tabs().selectTab(1);
+    emit area->tabBar()->tabBarDoubleClicked(1);
+    QCOMPARE(area->tabs().renameState(), int(PageTabs::RenamePage));
+    QCOMPARE(area->tabs().renamedTab(), 1);
+    QCOMPARE(area->renameEdit()->text(), QStringLiteral("B"));
+    // Starting again ends the running rename first.
+    area->renameEdit()->setText(QStringLiteral("C"));
+    emit area->tabBar()->tabBarDoubleClicked(1);
+    QCOMPARE(captions(), (QStringList{"A", "C"}));
+}
+
+void TestPageTabs::rightClickSelectsTheTabUnderTheMouse()
+{
+    makePages({"A", "B", "C"});
+    area->show();
+    QTabBar *bar = area->tabBar();
+    emit bar->customContextMenuRequested(bar->tabRect(2).center());
+    QCOMPARE(bar->currentIndex(), 2);
+    QVERIFY(area->pagesMenu()->isVisible());
+    area->pagesMenu()->hide();
+    // Outside every tab: no menu, the selection stays.
+    emit bar->customContextMenuRequested(QPoint(bar->width() - 2, bar->height() / 2));
+    QCOMPARE(bar->currentIndex(), 2);
+    QVERIFY(!area->pagesMenu()->isVisible());
 }
 
 void TestPageTabs::categoryRenameHook()
