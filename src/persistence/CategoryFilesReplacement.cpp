@@ -16,15 +16,25 @@ namespace fh {
 namespace {
 
 std::atomic<int> pendingReplaceFaults{0};
+std::atomic<int> pendingLinkRefusals{0};
 
-bool takeReplaceFault()
+bool takeFault(std::atomic<int> &counter)
 {
-    int n = pendingReplaceFaults.load();
+    int n = counter.load();
     while (n > 0) {
-        if (pendingReplaceFaults.compare_exchange_weak(n, n - 1))
+        if (counter.compare_exchange_weak(n, n - 1))
             return true;
     }
     return false;
+}
+
+int linkFile(const QByteArray &from, const QByteArray &to)
+{
+    if (takeFault(pendingLinkRefusals)) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::link(from.constData(), to.constData());
 }
 
 } // namespace
@@ -48,7 +58,7 @@ bool CategoryFileReplacement::keepBackup()
         return false;
     const QByteArray from = QFile::encodeName(m_fileName);
     const QByteArray to = QFile::encodeName(m_backupName);
-    if (::link(from.constData(), to.constData()) == 0) {
+    if (linkFile(from, to) == 0) {
         m_backupIsLink = true;
         return true;
     }
@@ -62,7 +72,7 @@ bool CategoryFileReplacement::keepBackup()
 
 bool CategoryFileReplacement::replaceWith(const QString &newFileName)
 {
-    if (takeReplaceFault())
+    if (takeFault(pendingReplaceFaults))
         return false;
     if (!m_backupIsLink)
         return moveFileDurably(newFileName, m_fileName);
@@ -88,6 +98,11 @@ bool CategoryFileReplacement::removeBackup()
 void CategoryFileReplacement::failNextReplaces(int n)
 {
     pendingReplaceFaults = n;
+}
+
+void CategoryFileReplacement::refuseNextLinks(int n)
+{
+    pendingLinkRefusals = n;
 }
 
 } // namespace fh

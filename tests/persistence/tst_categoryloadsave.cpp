@@ -113,14 +113,21 @@ private:
     std::unique_ptr<TempDatabase> m_dirs;
     QString m_database;
     QString m_temp;
+    static void resetFaults();
     // Loads category 1 (creating the data files) and takes its lock.
     void loadAndLock(Instance &instance);
 };
 
-void TestCategoryLoadSave::init()
+void TestCategoryLoadSave::resetFaults()
 {
     FileFaults::reset();
     CategoryFileReplacement::failNextReplaces(0);
+    CategoryFileReplacement::refuseNextLinks(0);
+}
+
+void TestCategoryLoadSave::init()
+{
+    resetFaults();
     m_dirs = std::make_unique<TempDatabase>();
     QVERIFY(m_dirs->valid);
     m_database = m_dirs->database;
@@ -129,8 +136,7 @@ void TestCategoryLoadSave::init()
 
 void TestCategoryLoadSave::cleanup()
 {
-    FileFaults::reset();
-    CategoryFileReplacement::failNextReplaces(0);
+    resetFaults();
     m_dirs.reset();
 }
 
@@ -177,9 +183,11 @@ void TestCategoryLoadSave::saveWritesFileAndReleasesLock_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("pages");
     QTest::addColumn<bool>("emptyForm");
-    QTest::newRow("category with text") << QString() << 3 << false;
-    QTest::newRow("named category without text") << QStringLiteral("Ev") << 0 << false;
-    QTest::newRow("emptied category") << QString() << 0 << true;
+    QTest::addColumn<bool>("links");
+    QTest::newRow("category with text") << QString() << 3 << false << true;
+    QTest::newRow("named category without text") << QStringLiteral("Ev") << 0 << false << true;
+    QTest::newRow("emptied category") << QString() << 0 << true << true;
+    QTest::newRow("file system without links") << QString() << 3 << false << false;
 }
 
 void TestCategoryLoadSave::saveWritesFileAndReleasesLock()
@@ -187,8 +195,11 @@ void TestCategoryLoadSave::saveWritesFileAndReleasesLock()
     QFETCH(QString, name);
     QFETCH(int, pages);
     QFETCH(bool, emptyForm);
+    QFETCH(bool, links);
     Instance a(m_database, m_temp);
     loadAndLock(a);
+    if (!links)
+        CategoryFileReplacement::refuseNextLinks(1);
     a.state.column.columnCategories[1].categoryName = name;
     if (pages > 0)
         a.view.model() = sampleCategory(QStringLiteral("saved"), pages);
@@ -342,17 +353,23 @@ void TestCategoryLoadSave::tempDirectoryOnAnotherFileSystem()
 void TestCategoryLoadSave::failedMoveKeepsNotesAndExits_data()
 {
     QTest::addColumn<bool>("fileVanished");
-    QTest::newRow("category file removed from outside") << true;
-    QTest::newRow("new file cannot replace the old one") << false;
+    QTest::addColumn<bool>("links");
+    QTest::newRow("category file removed from outside") << true << true;
+    QTest::newRow("new file cannot replace the old one") << false << true;
+    QTest::newRow("file system without links, new file cannot replace the old one")
+        << false << false;
 }
 
 void TestCategoryLoadSave::failedMoveKeepsNotesAndExits()
 {
     QFETCH(bool, fileVanished);
+    QFETCH(bool, links);
     Instance a(m_database, m_temp);
     loadAndLock(a);
     const QByteArray before = readAll(a.categoryFile());
     a.view.model() = sampleCategory(QStringLiteral("kept"), 2);
+    if (!links)
+        CategoryFileReplacement::refuseNextLinks(1);
     if (fileVanished)
         QVERIFY(QFile::remove(a.categoryFile()));
     else
