@@ -96,6 +96,8 @@ private slots:
     void saveOfUnchangedCategoryDoesNothing();
     void reentryIsFatal_data();
     void reentryIsFatal();
+    void saveWithoutFileIsFatal_data();
+    void saveWithoutFileIsFatal();
     void fullTempDriveAsksOnceAndKeepsLock();
     void retryAfterFailedWriteSaves();
     void tempDirectoryOnAnotherFileSystem();
@@ -276,6 +278,37 @@ void TestCategoryLoadSave::reentryIsFatal()
     QVERIFY(a.host.errors.value(0).startsWith(loadInside
                                                   ? QStringLiteral("Exception in LoadCategory: ")
                                                   : QStringLiteral("Exception in SaveCategory: ")));
+}
+
+void TestCategoryLoadSave::saveWithoutFileIsFatal_data()
+{
+    QTest::addColumn<bool>("noTempFile");
+    QTest::newRow("category number without a file name") << false;
+    QTest::newRow("no temporary file can be created") << true;
+}
+
+void TestCategoryLoadSave::saveWithoutFileIsFatal()
+{
+    QFETCH(bool, noTempFile);
+    // Below a plain file no directory can ever be created.
+    const QString blocker = m_dirs->root.filePath(QStringLiteral("plain-file"));
+    QVERIFY(writeBytes(blocker, "x"));
+    Instance a(m_database, noTempFile ? blocker + QStringLiteral("/Temp") : m_temp);
+    loadAndLock(a);
+    const QByteArray before = readAll(a.categoryFile());
+    if (!noTempFile)
+        a.state.currentCategory = 61;
+
+    QVERIFY(!a.store.SaveCategory());
+
+    const QString expected = noTempFile ? texts::noTemporaryFile(a.state.locations.getTempPath())
+                                        : texts::categoryFileNameMissing();
+    QCOMPARE(a.host.errors.value(a.host.errors.size() - 1), expected);
+    QCOMPARE(a.host.emergencyExits, 1);
+    QVERIFY(a.host.emergencyMessageRequested);
+    QVERIFY(!a.store.isSaving());
+    a.state.currentCategory = 1;
+    QCOMPARE(readAll(a.categoryFile()), before);
 }
 
 void TestCategoryLoadSave::fullTempDriveAsksOnceAndKeepsLock()
