@@ -3,6 +3,8 @@
 #include "pages/PaletteColor.h"
 #include "pages/StorableValueValidator.h"
 
+#include <QFocusEvent>
+
 namespace fh {
 
 PageLineEdit::PageLineEdit(ElementKind kind, QWidget *parent) : QLineEdit(parent), kind_(kind)
@@ -33,6 +35,14 @@ QColor PageLineEdit::backgroundColor() const
 void PageLineEdit::setBackgroundColor(const QColor &color)
 {
     setPaletteColor(this, QPalette::Base, color);
+}
+
+void PageLineEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (hasSelectedText() &&
+        (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
+        deselect();
 }
 
 } // namespace fh

@@ -26,6 +26,10 @@ signals:
     // A keystroke or paste was refused because the value would not fit.
     void lengthLimitHit();
 
+protected:
+    // Entering by Tab does not select the text.
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     ElementKind kind_;
 };

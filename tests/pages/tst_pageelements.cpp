@@ -366,6 +366,13 @@ void TestPageElements::focusSetsCurrentElement()
     QCOMPARE(elements->currentTextField(), nullptr);
     elements->clearCurrentElements();
     QCOMPARE(elements->currentLine(), nullptr);
+
+    // Entering a line by Tab leaves its text unselected.
+    line->setText(QStringLiteral("title"));
+    QFocusEvent byTab(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(line, &byTab);
+    QVERIFY(!line->hasSelectedText());
+    QCOMPARE(elements->currentLine(), line);
 }
 
 void TestPageElements::fontSizesApplyToBlankFieldsOnly()
