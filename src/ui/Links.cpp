@@ -1,8 +1,8 @@
 #include "ui/Links.h"
 
+#include "platform/Shell.h"
 #include "storage/ProductInfo.h"
 #include "ui/FormatCommands.h"
-#include "ui/LinksDetection.h"
 #include "ui/LinksFieldText.h"
 #include "ui/LinksOpener.h"
 #include "ui/TextFieldContext.h"
@@ -85,7 +85,7 @@ Links::Links(TextFieldContext &context, FormatCommands &format, LinksOpener &ope
 void Links::rtfURLClick(const QString &linkText)
 {
     try {
-        opener_.open(urlForLinkText(linkText));
+        opener_.open(linkText);
     } catch (const std::exception &) {
         context_.showError(faultReportText(QLatin1String(textfieldtexts::kUrlClickOperation)));
     }
@@ -106,7 +106,10 @@ void Links::openLineWord(QLineEdit *line, const QString &word)
 {
     if (isWebAddress(word)) {
         selectInLine(line, word);
-        opener_.open(urlForLinkText(word));
+        // A word such as "HTTPS" or "wwwroot" is no address: it would be taken
+        // as a file name.
+        if (!shellUrl(word).isLocalFile())
+            opener_.open(word);
     } else if (isNetworkPath(word) || isDrivePath(word)) {
         selectInLine(line, word);
         openPath(trimBlanks(word));
@@ -139,7 +142,7 @@ void Links::openFieldWord(QTextEdit *field, const QString &word, int documentSta
         selectInField(field, path, documentStart >= 0 ? documentStart + shift : -1);
         format_.fontColor(field, kFoundColor);
         if (pathExists(path)) {
-            opener_.open(QUrl::fromLocalFile(path));
+            opener_.open(path);
         } else {
             format_.fontColor(field, kMissingColor);
             context_.showError(pathMessage(path));
@@ -160,7 +163,7 @@ void Links::openFieldWord(QTextEdit *field, const QString &word, int documentSta
 void Links::openPath(const QString &path)
 {
     if (pathExists(path))
-        opener_.open(QUrl::fromLocalFile(path));
+        opener_.open(path);
     else
         context_.showError(pathMessage(path));
 }
@@ -168,7 +171,7 @@ void Links::openPath(const QString &path)
 void Links::openMail(const QString &address)
 {
     const QString mail = hasMailtoPrefix(address) ? address : QStringLiteral("Mailto:") + address;
-    opener_.open(QUrl(mail, QUrl::TolerantMode));
+    opener_.open(mail);
 }
 
 } // namespace fh

@@ -52,18 +52,4 @@ QList<LinkSpan> findLinks(const QString &text)
     return links;
 }
 
-QUrl urlForLinkText(const QString &text)
-{
-    const QString link = text.trimmed();
-    if (link.isEmpty())
-        return QUrl();
-    QString address = link;
-    if (link.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
-        address = QStringLiteral("http://") + link;
-    else if (link.startsWith(QLatin1String("ftp."), Qt::CaseInsensitive))
-        address = QStringLiteral("ftp://") + link;
-    const QUrl url(address, QUrl::TolerantMode);
-    return url.isValid() && !url.scheme().isEmpty() ? url : QUrl();
-}
-
 } // namespace fh

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-#include <QUrl>
 
 namespace fh {
 
@@ -17,9 +16,5 @@ struct LinkSpan
 // "ftp://", "www.", "ftp.", "news:" and "mailto:" (any case) up to the next blank,
 // without trailing punctuation.
 QList<LinkSpan> findLinks(const QString &text);
-
-// The address to open for a link or a word: "www." and "ftp." get their scheme;
-// everything else is taken as written. Invalid when there is nothing to open.
-QUrl urlForLinkText(const QString &text);
 
 } // namespace fh

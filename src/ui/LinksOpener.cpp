@@ -1,18 +1,12 @@
 #include "ui/LinksOpener.h"
 
-#include <QCursor>
-#include <QDesktopServices>
-#include <QGuiApplication>
+#include "platform/Shell.h"
 
 namespace fh {
 
-void DesktopLinksOpener::open(const QUrl &url)
+void DesktopLinksOpener::open(const QString &target)
 {
-    if (!url.isValid())
-        return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QDesktopServices::openUrl(url);
-    QGuiApplication::restoreOverrideCursor();
+    openWithShell(target);
 }
 
 } // namespace fh

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <QUrl>
+#include <QString>
 
 namespace fh {
 
-// Opens a link, a file or a folder with the desktop's default program. Never a
-// command line: the address is handed over as a URL and nothing is executed here.
+// Opens a link, a file, a folder or an e-mail address ("Mailto:...") with the
+// desktop's default program. Never a command line: nothing is executed here.
 class LinksOpener
 {
 public:
     virtual ~LinksOpener() = default;
     // Failures are ignored, as with any desktop open.
-    virtual void open(const QUrl &url) = 0;
+    virtual void open(const QString &target) = 0;
 };
 
-// The desktop's opener, with the busy cursor while it starts.
+// The platform's shell open, with the busy cursor while it starts.
 class DesktopLinksOpener : public LinksOpener
 {
 public:
-    void open(const QUrl &url) override;
+    void open(const QString &target) override;
 };
 
 } // namespace fh

@@ -37,6 +37,21 @@ QTextEdit *fieldOf(QWidget *widget)
     return nullptr;
 }
 
+// Runs handler once the element has handled the event itself (a double click
+// has selected the word under the pointer by then).
+template <typename Element, typename Handler>
+void afterDefaultHandling(QObject *context, Element *element, Handler handler)
+{
+    QPointer<Element> guard(element);
+    QMetaObject::invokeMethod(
+        context,
+        [guard, handler] {
+            if (guard)
+                handler(guard.data());
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 TextFieldController::TextFieldController(AppState &state, TextFieldHooks hooks, QWidget *menuParent,
@@ -143,18 +158,10 @@ bool TextFieldController::viewportEvent(QTextEdit *field, QEvent *event)
         field->viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
         return false;
     }
-    case QEvent::MouseButtonDblClick: {
-        // After the field has selected the word under the pointer.
-        QPointer<QTextEdit> guard(field);
-        QMetaObject::invokeMethod(
-            this,
-            [this, guard] {
-                if (guard)
-                    links_.ctlInFieldDblClick(guard);
-            },
-            Qt::QueuedConnection);
+    case QEvent::MouseButtonDblClick:
+        afterDefaultHandling(this, field,
+                             [this](QTextEdit *target) { links_.ctlInFieldDblClick(target); });
         return false;
-    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDropEvent *>(event);
@@ -191,17 +198,10 @@ bool TextFieldController::lineEvent(QLineEdit *line, QEvent *event)
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             context_.state().searchState = 0;
         return false;
-    case QEvent::MouseButtonDblClick: {
-        QPointer<QLineEdit> guard(line);
-        QMetaObject::invokeMethod(
-            this,
-            [this, guard] {
-                if (guard)
-                    links_.ctlInDescriptionDblClick(guard);
-            },
-            Qt::QueuedConnection);
+    case QEvent::MouseButtonDblClick:
+        afterDefaultHandling(
+            this, line, [this](QLineEdit *target) { links_.ctlInDescriptionDblClick(target); });
         return false;
-    }
     default:
         return commonKey(event);
     }

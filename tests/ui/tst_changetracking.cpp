@@ -23,8 +23,8 @@ namespace {
 class RecordingOpener : public LinksOpener
 {
 public:
-    void open(const QUrl &url) override { opened << url; }
-    QList<QUrl> opened;
+    void open(const QString &target) override { opened << target; }
+    QStringList opened;
 };
 
 } // namespace

@@ -16,7 +16,7 @@ namespace {
 class NoOpener : public LinksOpener
 {
 public:
-    void open(const QUrl &) override {}
+    void open(const QString &) override {}
 };
 
 QList<QUrl> files(const QStringList &paths)

@@ -1,5 +1,6 @@
 #include "common/ScriptedHost.h"
 
+#include "platform/Launcher.h"
 #include "rtf/RtfWriter.h"
 #include "storage/AppState.h"
 #include "storage/ProductInfo.h"
@@ -23,7 +24,7 @@ namespace {
 class RecordingOpener : public LinksOpener
 {
 public:
-    void open(const QUrl &url) override { opened << url.toString(); }
+    void open(const QString &target) override { opened << target; }
     QStringList opened;
 };
 
@@ -41,6 +42,18 @@ void selectWord(QTextEdit &field, const QString &word)
 {
     field.setTextCursor(field.document()->find(word));
 }
+
+class RecordingLauncher : public Launcher
+{
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        urls << url.toString();
+        return true;
+    }
+    bool showItems(const QUrl &) override { return true; }
+    QStringList urls;
+};
 
 const QColor kGreen(0, 0x80, 0);
 const QColor kRed(0xFF, 0, 0);
@@ -68,6 +81,7 @@ private slots:
     void doubleClickEventsReachTheHandlers();
     void linkClickOpensLink();
     void linkDisplayLeavesDocumentAndRtfAlone();
+    void desktopOpenerGoesThroughTheLauncher();
 
 private:
     QTextEdit *addField(int width = 380);
@@ -147,12 +161,12 @@ void TestLinks::lineDoubleClick_data()
     const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("fh-missing/x y.txt"));
     QTest::newRow("web address") << "see www.example.com now"
                                  << "example"
-                                 << "http://www.example.com"
+                                 << "www.example.com"
                                  << ""
                                  << "www.example.com";
     QTest::newRow("http address") << "HTTP://Example.com/a"
                                   << "Example"
-                                  << "http://example.com/a"
+                                  << "HTTP://Example.com/a"
                                   << ""
                                   << "HTTP://Example.com/a";
     QTest::newRow("missing absolute path after a word")
@@ -173,12 +187,12 @@ void TestLinks::lineDoubleClick_data()
         << "//fh-no-server/share";
     QTest::newRow("mail address") << "write to a.b@c.de today"
                                   << "c"
-                                  << "mailto:a.b@c.de"
+                                  << "Mailto:a.b@c.de"
                                   << ""
                                   << "a.b@c.de";
     QTest::newRow("mailto address") << "MAILTO:x@y.z"
                                     << "y"
-                                    << "mailto:x@y.z"
+                                    << "MAILTO:x@y.z"
                                     << ""
                                     << "MAILTO:x@y.z";
     QTest::newRow("plain word") << "nothing to open"
@@ -186,6 +200,11 @@ void TestLinks::lineDoubleClick_data()
                                 << ""
                                 << ""
                                 << "to";
+    QTest::newRow("word that only looks like an address") << "HTTPS matters"
+                                                          << "HTTPS"
+                                                          << ""
+                                                          << ""
+                                                          << "HTTPS";
 }
 
 void TestLinks::lineDoubleClick()
@@ -210,7 +229,7 @@ void TestLinks::fieldPathFoundIsGreen()
     field->setPlainText(QStringLiteral("open ") + existing_ + QStringLiteral("  later"));
     selectWord(*field, QStringLiteral("Notes"));
     controller_->links().ctlInFieldDblClick(field);
-    QCOMPARE(opener_.opened, QStringList{QUrl::fromLocalFile(existing_).toString()});
+    QCOMPARE(opener_.opened, QStringList{existing_});
     QVERIFY(host_.errors.isEmpty());
     QCOMPARE(field->textCursor().selectedText(), existing_);
     QCOMPARE(colorAt(*field, 5), kGreen);
@@ -261,7 +280,7 @@ void TestLinks::fieldWrappedPathIsJoined()
     start.setPosition(5);
     field->setTextCursor(start);
     controller_->links().ctlInFieldDblClick(field);
-    QCOMPARE(opener_.opened, QStringList{QUrl::fromLocalFile(existing_).toString()});
+    QCOMPARE(opener_.opened, QStringList{existing_});
 
     // Without word wrap the caret line stands alone and still holds the path.
     opener_.opened.clear();
@@ -269,15 +288,15 @@ void TestLinks::fieldWrappedPathIsJoined()
     QCoreApplication::processEvents();
     selectWord(*field, QStringLiteral("b.txt"));
     controller_->links().ctlInFieldDblClick(field);
-    QCOMPARE(opener_.opened, QStringList{QUrl::fromLocalFile(existing_).toString()});
+    QCOMPARE(opener_.opened, QStringList{existing_});
 }
 
 void TestLinks::fieldMailAddress_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QStringList>("opened");
-    QTest::newRow("plain address") << "ali@example.com" << QStringList{"mailto:ali@example.com"};
-    QTest::newRow("mailto link opens on click only") << "mailto:ali@example.com" << QStringList{};
+    QTest::newRow("plain address") << "ali@example.com" << QStringList{"Mailto:ali@example.com"};
+    QTest::newRow("mailto link opens on click only") << "Mailto:ali@example.com" << QStringList{};
 }
 
 void TestLinks::fieldMailAddress()
@@ -325,7 +344,7 @@ void TestLinks::doubleClickEventsReachTheHandlers()
     QCoreApplication::processEvents();
     QTest::mouseDClick(line, Qt::LeftButton, {}, QPoint(10, line->height() / 2));
     QCoreApplication::processEvents();
-    QCOMPARE(opener_.opened, (QStringList{"mailto:bob@example.org", "http://www.example.org"}));
+    QCOMPARE(opener_.opened, (QStringList{"Mailto:bob@example.org", "www.example.org"}));
 }
 
 void TestLinks::linkClickOpensLink()
@@ -336,7 +355,7 @@ void TestLinks::linkClickOpensLink()
     QTextCursor at(field->document());
     at.setPosition(10);
     QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, field->cursorRect(at).center());
-    QCOMPARE(opener_.opened, QStringList{"http://www.example.com"});
+    QCOMPARE(opener_.opened, QStringList{"www.example.com"});
 
     // A click on a plain word opens nothing.
     at.setPosition(1);
@@ -372,6 +391,19 @@ void TestLinks::linkDisplayLeavesDocumentAndRtfAlone()
     probe.setPosition(6);
     QVERIFY(!probe.charFormat().fontUnderline());
     QCOMPARE(lockCalls_, 0);
+}
+
+void TestLinks::desktopOpenerGoesThroughTheLauncher()
+{
+    RecordingLauncher launcher;
+    Launcher *previous = Launcher::setCurrent(&launcher);
+    DesktopLinksOpener opener;
+    opener.open(QStringLiteral("www.example.com"));
+    opener.open(QStringLiteral("Mailto:a@b.c"));
+    opener.open(existing_);
+    Launcher::setCurrent(previous);
+    QCOMPARE(launcher.urls, (QStringList{"http://www.example.com", "mailto:a@b.c",
+                                         QUrl::fromLocalFile(existing_).toString()}));
 }
 
 QTEST_MAIN(TestLinks)

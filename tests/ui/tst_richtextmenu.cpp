@@ -18,7 +18,7 @@ namespace {
 class NoOpener : public LinksOpener
 {
 public:
-    void open(const QUrl &) override {}
+    void open(const QString &) override {}
 };
 
 // Object names of a menu's items in order, "-" for a separator, hidden ones left out

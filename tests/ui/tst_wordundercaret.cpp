@@ -18,8 +18,6 @@ private slots:
     void wrappedLines();
     void links_data();
     void links();
-    void linkUrls_data();
-    void linkUrls();
 };
 
 void TestWordUnderCaret::word_data()
@@ -171,32 +169,6 @@ void TestWordUnderCaret::links()
     for (const LinkSpan &span : findLinks(text))
         found << text.mid(span.start, span.length);
     QCOMPARE(found, links);
-}
-
-void TestWordUnderCaret::linkUrls_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("url");
-
-    QTest::newRow("www gets http") << "www.example.com"
-                                   << "http://www.example.com";
-    QTest::newRow("ftp host gets ftp") << "ftp.example.com"
-                                       << "ftp://ftp.example.com";
-    QTest::newRow("http kept") << "http://x.org/a"
-                               << "http://x.org/a";
-    QTest::newRow("mailto") << "Mailto:a@b.c"
-                            << "mailto:a@b.c";
-    QTest::newRow("no scheme is nothing") << "hello"
-                                          << "";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void TestWordUnderCaret::linkUrls()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, url);
-    QCOMPARE(urlForLinkText(text).toString(), url);
 }
 
 QTEST_GUILESS_MAIN(TestWordUnderCaret)
