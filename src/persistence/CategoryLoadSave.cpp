@@ -2,6 +2,7 @@
 
 #include "persistence/CategoryFiles.h"
 #include "persistence/CategoryFilesReplacement.h"
+#include "persistence/CategoryFormatLines.h"
 #include "persistence/CategoryFormatReader.h"
 #include "persistence/CategoryFormatWriter.h"
 #include "persistence/CategoryLoadSaveView.h"
@@ -9,13 +10,12 @@
 #include "persistence/PersistenceTexts.h"
 #include "storage/AppState.h"
 #include "storage/DurableFile.h"
+#include "storage/FileNames.h"
 #include "storage/FileRepair.h"
 #include "storage/Host.h"
 #include "storage/TaggedFileLoader.h"
 
 #include <QFileInfo>
-
-#include <exception>
 
 namespace fh {
 
@@ -23,14 +23,8 @@ namespace texts = persistenceTexts;
 
 namespace {
 
-const QString kCategoryRoot = QStringLiteral("FolioharbourCategory");
+// A damaged category file is moved into the temp directory under this prefix.
 const QString kRepairPrefix = QStringLiteral("Category");
-const QString kTempPrefix = QStringLiteral("FolioharbourTempFile");
-
-bool isError(const QString &name)
-{
-    return name.isEmpty() || name == QLatin1String("ERROR");
-}
 
 QString directoryOf(const QString &fileName)
 {
@@ -89,7 +83,7 @@ bool CategoryLoadSave::LoadCategory()
     const FlagScope loading(m_loading);
     try {
         const QString fileName = currentCategoryFile();
-        if (isError(fileName))
+        if (isErrorResult(fileName))
             return fail(texts::categoryFileNameMissing(), true);
         if (!loadFromFile(fileName))
             return false;
@@ -106,7 +100,7 @@ bool CategoryLoadSave::loadFromFile(const QString &fileName)
 {
     m_view.clearWholeCategory();
     const int retryDelay = m_state.firstStart ? kFirstStartRetryDelayMs : kCategoryRetryDelayMs;
-    const TaggedFile file = loadTaggedFile(fileName, kCategoryRoot, retryDelay, host());
+    const TaggedFile file = loadTaggedFile(fileName, categoryline::kRootName, retryDelay, host());
     m_categoryTimeStamp = getFileAge(fileName);
 
     int status = file.status;
@@ -167,10 +161,10 @@ bool CategoryLoadSave::SaveCategory()
     };
     try {
         const QString fileName = currentCategoryFile();
-        if (isError(fileName))
+        if (isErrorResult(fileName))
             return finish(fail(texts::categoryFileNameMissing(), true));
         const QString tempFile = m_state.locations.createEmptyTempFileInTempPath();
-        if (isError(tempFile))
+        if (isErrorResult(tempFile))
             return finish(fail(texts::noTemporaryFile(m_state.locations.getTempPath()), true));
 
         CategoryFileReplacement replacement(fileName, newNameBeside(fileName));
@@ -196,8 +190,9 @@ bool CategoryLoadSave::SaveCategory()
 
 QString CategoryLoadSave::newNameBeside(const QString &fileName) const
 {
-    const QString name = m_state.locations.generateTemporaryFilename(kTempPrefix);
-    return isError(name) ? QString() : directoryOf(fileName) + name;
+    const QString name =
+        m_state.locations.generateTemporaryFilename(QLatin1String(kTempFilePrefix));
+    return isErrorResult(name) ? QString() : directoryOf(fileName) + name;
 }
 
 QString CategoryLoadSave::writeNewFile(const QString &tempFile,
