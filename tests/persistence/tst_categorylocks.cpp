@@ -106,19 +106,27 @@ void TestCategoryLocks::cleanup()
 
 void TestCategoryLocks::firstChangeLocksAndOtherIsRefused_data()
 {
+    QTest::addColumn<bool>("outside");
     QTest::addColumn<bool>("ignore");
-    QTest::newRow("OK leaves the lock") << false;
-    QTest::newRow("Ignore removes it") << true;
+    QTest::newRow("other instance, OK leaves the lock") << false << false;
+    QTest::newRow("other instance, Ignore removes it") << false << true;
+    QTest::newRow("made read-only outside the program, OK") << true << false;
+    QTest::newRow("made read-only outside the program, Ignore") << true << true;
 }
 
 void TestCategoryLocks::firstChangeLocksAndOtherIsRefused()
 {
+    QFETCH(bool, outside);
     QFETCH(bool, ignore);
 
-    QVERIFY(a->locks.lockActualCategory());
-    QVERIFY(isReadOnly(a->categoryFile()));
-    QVERIFY(a->state.categoryChanged);
-    QCOMPARE(a->view.captions, 1);
+    if (outside) {
+        QVERIFY(setReadOnly(a->categoryFile(), true));
+    } else {
+        QVERIFY(a->locks.lockActualCategory());
+        QVERIFY(isReadOnly(a->categoryFile()));
+        QVERIFY(a->state.categoryChanged);
+        QCOMPARE(a->view.captions, 1);
+    }
 
     b->host.answers = {ignore};
     QVERIFY(!b->locks.lockActualCategory());
