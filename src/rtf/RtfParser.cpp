@@ -152,10 +152,8 @@ void RtfParser::groupEnd()
     Group &parent = m_stack.back();
     if (closing.dest == Dest::FontTable) {
         commitFont();
-        if (parent.dest != Dest::FontTable) {
-            for (Group &g : m_stack)
-                g.codePage = nullptr;
-        }
+        if (parent.dest != Dest::FontTable)
+            ++m_codePageGeneration;
     } else if (closing.dest == Dest::Pn && parent.dest != Dest::Pn) {
         parent.para.list = m_pnKind;
     } else if (closing.dest == Dest::Picture && parent.dest != Dest::Picture) {
@@ -318,6 +316,8 @@ void RtfParser::handleWord(const RtfToken &tok)
             m_fontCharset = tok.param;
         } else if (kw == RtfKw::Cpg) {
             m_fontCodePage = tok.param;
+        } else if (kw == RtfKw::U) {
+            m_skip = g.uc; // names are kept in their code page; drop the fallback too
         }
         return;
     }
@@ -348,13 +348,11 @@ void RtfParser::handleWord(const RtfToken &tok)
         break;
     case RtfKw::AnsiCpg:
         m_ansiCodePage = tok.param;
-        for (Group &each : m_stack)
-            each.codePage = nullptr;
+        ++m_codePageGeneration;
         break;
     case RtfKw::Deff:
         m_defaultFont = tok.param;
-        for (Group &each : m_stack)
-            each.codePage = nullptr;
+        ++m_codePageGeneration;
         break;
     case RtfKw::Uc:
         g.uc = quint8(qBound(0, tok.param, 255));
@@ -572,7 +570,8 @@ void RtfParser::handleSymbol(char symbol)
 const RtfCodePage *RtfParser::currentCodePage()
 {
     Group &g = m_stack.back();
-    if (!g.codePage) {
+    if (!g.codePage || g.codePageGeneration != m_codePageGeneration) {
+        g.codePageGeneration = m_codePageGeneration;
         const int font = g.chr.font >= 0 ? g.chr.font : m_defaultFont;
         const auto it = m_fonts.constFind(font);
         g.codePage = it != m_fonts.cend() ? it->codePage : RtfCodePage::forCodePage(m_ansiCodePage);

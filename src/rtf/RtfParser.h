@@ -53,7 +53,8 @@ private:
         RtfParaState para;
         Dest dest = Dest::Normal;
         quint8 uc = 1;
-        const RtfCodePage *codePage = nullptr;
+        const RtfCodePage *codePage = nullptr; // cached; valid for codePageGeneration
+        int codePageGeneration = -1;
         qsizetype start = 0; // offset of the group's '{'
     };
 
@@ -85,6 +86,7 @@ private:
     int m_skip = 0; // \uc fallback characters still to skip
     int m_pendingLead = -1;
     int m_ansiCodePage = 1252;
+    int m_codePageGeneration = 0; // bumped when fonts or the document's code page change
     int m_defaultFont = 0;
     QString m_text;
 
