@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
@@ -15,17 +14,13 @@ namespace fh {
 
 namespace {
 
-std::atomic<int> pendingReplaceFaults{0};
-std::atomic<int> pendingLinkRefusals{0};
+// Saves run on the user-interface thread only; so do the tests that set these.
+int pendingReplaceFaults = 0;
+int pendingLinkRefusals = 0;
 
-bool takeFault(std::atomic<int> &counter)
+bool takeFault(int &pending)
 {
-    int n = counter.load();
-    while (n > 0) {
-        if (counter.compare_exchange_weak(n, n - 1))
-            return true;
-    }
-    return false;
+    return pending > 0 && pending-- > 0;
 }
 
 int linkFile(const QByteArray &from, const QByteArray &to)
