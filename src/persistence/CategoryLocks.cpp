@@ -60,12 +60,15 @@ bool CategoryLocks::lockActualCategory()
         if (AktuelleKategorieZeitstempelGeändert()) {
             if (state.categoryChanged)
                 state.host->showError(texts::categoryTimestampAndChanged());
-            m_category.reloadCategory();
+            // A failed reload has taken the emergency exit: nothing more to do.
+            if (!m_category.reloadCategory())
+                return false;
             m_category.view().beep();
             reloadColumnIfChanged();
         }
         if (AktuelleKategorieSchreibgeschütztUndNichtSelberGeändert()) {
-            m_category.reloadCategory();
+            if (!m_category.reloadCategory())
+                return false;
             if (state.host->askOkIgnore(texts::categoryWriteProtected()))
                 setReadOnly(m_category.currentCategoryFile(), false);
             return false;
