@@ -66,7 +66,11 @@ void PasteCommands::pasteTextOnly()
 {
     if (!context_.lockActualCategory())
         return;
-    if (QTextEdit *field = focus_.currentTextField()) {
+    const TextFieldHooks &hooks = context_.hooks();
+    QTextEdit *field =
+        hooks.currentTextField ? hooks.currentTextField() : focus_.currentTextField();
+    QLineEdit *line = hooks.currentLine ? hooks.currentLine() : focus_.currentLine();
+    if (field) {
         if (!field->isVisible())
             return;
         try {
@@ -84,10 +88,8 @@ void PasteCommands::pasteTextOnly()
         }
         return;
     }
-    if (QLineEdit *line = focus_.currentLine()) {
-        if (line->isVisible())
-            line->paste();
-    }
+    if (line && line->isVisible())
+        line->paste();
 }
 
 } // namespace fh

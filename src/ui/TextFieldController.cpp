@@ -78,7 +78,6 @@ void TextFieldController::attach(QWidget *element)
 void TextFieldController::attachField(QTextEdit *field)
 {
     new LinksHighlighter(field->document());
-    field->setContextMenuPolicy(Qt::DefaultContextMenu);
     field->installEventFilter(this);
     field->viewport()->installEventFilter(this);
     field->viewport()->setMouseTracking(true);

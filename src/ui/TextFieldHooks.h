@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QTextEdit;
 class QWidget;
 
@@ -42,6 +43,11 @@ struct TextFieldHooks
     std::function<void()> showPageDesignChooser;
     std::function<void(QWidget *element)> maximizeField;
     std::function<void()> minimizeField;
+
+    // The remembered focus, where another part already keeps it (the page
+    // elements do). Default: the controller's own TextFieldFocus.
+    std::function<QTextEdit *()> currentTextField;
+    std::function<QLineEdit *()> currentLine;
 
     // Text field 1 of the current page, the target of a drop beside all fields.
     // Default: none.

@@ -47,6 +47,7 @@ private slots:
     void pasteTextOnlyIntoField();
     void pasteTextOnlyIntoLine();
     void pasteTextOnlyRefusedLock();
+    void pasteTextOnlyFollowsFocusKeptElsewhere();
     void editingProtectedTextClearsProtection();
 
 private:
@@ -294,6 +295,21 @@ void TestChangeTracking::pasteTextOnlyRefusedLock()
     controller_->focus().rtfOnEnter(field);
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
     controller_->paste().pasteTextOnly();
+    QVERIFY(field->toPlainText().isEmpty());
+}
+
+void TestChangeTracking::pasteTextOnlyFollowsFocusKeptElsewhere()
+{
+    QTextEdit *field = addField(QStringLiteral("page1rich1"));
+    QLineEdit *line = addLine(QStringLiteral("page1de1"));
+    window_->show();
+    controller_->focus().rtfOnEnter(field);
+    hooks_.currentTextField = [] { return nullptr; };
+    hooks_.currentLine = [line] { return line; };
+    controller_->context().setHooks(hooks_);
+    QApplication::clipboard()->setText(QStringLiteral("here"));
+    controller_->paste().pasteTextOnly();
+    QCOMPARE(line->text(), QStringLiteral("here"));
     QVERIFY(field->toPlainText().isEmpty());
 }
 

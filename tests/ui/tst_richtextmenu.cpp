@@ -53,6 +53,7 @@ private slots:
     void enabling();
     void noTargetDoesNothing();
     void commandsActOnTarget();
+    void contextMenuEventOpensMenuOnElement();
 
 private:
     test::ScriptedHost host_;
@@ -309,6 +310,27 @@ void TestRichTextMenu::commandsActOnTarget()
     // A field command does nothing on a line.
     menu.action("mnuBoldEnglish")->trigger();
     QVERIFY(state_.categoryChanged);
+}
+
+void TestRichTextMenu::contextMenuEventOpensMenuOnElement()
+{
+    // The page elements ask for custom menus; the text menu takes the event first.
+    int customRequests = 0;
+    description_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(description_, &QWidget::customContextMenuRequested, this,
+            [&customRequests] { ++customRequests; });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    for (QWidget *receiver : {field_->viewport(), static_cast<QWidget *>(description_)}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                receiver->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(receiver, &event);
+        QWidget *element = receiver == description_ ? receiver : field_;
+        QCOMPARE(controller_->menu().target(), element);
+        QVERIFY(controller_->menu().menu()->isVisible());
+        controller_->menu().menu()->hide();
+    }
+    QCOMPARE(customRequests, 0);
 }
 
 QTEST_MAIN(TestRichTextMenu)
