@@ -9,7 +9,9 @@
 #include <QtTest>
 
 #include "platform/SingleInstance.h"
+#include "storage/CodePage.h"
 #include "storage/ProductInfo.h"
+#include "storage/SettingsFile.h"
 
 #include <signal.h>
 
@@ -115,6 +117,40 @@ private slots:
         QCOMPARE(next.state(), QProcess::Running);
         next.kill();
         next.waitForFinished();
+    }
+
+    void withTheOptionOffASecondWindowOpens()
+    {
+        fh::TUser user;
+        user.userStartOneInstance = false;
+        const QString settingsDir = m_root.filePath(QStringLiteral("home/data/Folioharbour Lite"));
+        QVERIFY(QDir().mkpath(settingsDir));
+        QFile settings(settingsDir + QStringLiteral("/UserLite.xml"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        const QStringList lines =
+            fh::settingsFileLines(user, QString::fromLatin1(fh::kVersionText));
+        settings.write(
+            fh::encodeFileText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        settings.close();
+
+        QProcess first;
+        start(first);
+        // It answers only until it has read that it does not want to be found;
+        // its category files tell that it got that far.
+        const QString firstCategory =
+            m_root.filePath(QStringLiteral("home/Documents/Folioharbour Lite/01-01-Category.fhc"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(firstCategory), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!serverAnswers(socketPath()), 15000);
+        QProcess second;
+        start(second);
+        QVERIFY(!second.waitForFinished(3000));
+        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(second.state(), QProcess::Running);
+        for (QProcess *p : {&first, &second}) {
+            p->kill();
+            p->waitForFinished();
+        }
+        QFile::remove(settingsDir + QStringLiteral("/UserLite.xml"));
     }
 
     void foreignRequestIsDeclined()
