@@ -4,6 +4,7 @@
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -119,6 +120,7 @@ private slots:
     void fixtureRoundTrip();
     void opaqueGroupsWrittenBack();
     void newPictureAsPng();
+    void jpegWrittenBackUnchanged();
 };
 
 void TestRtfWriter::emptyDocument()
@@ -413,6 +415,35 @@ void TestRtfWriter::newPictureAsPng()
         back.resource(QTextDocument::ImageResource, QUrl(read.name())).value<QImage>();
     QCOMPARE(again.size(), QSize(40, 30));
     QCOMPARE(again.pixelColor(5, 5), QColor(Qt::blue));
+}
+
+// A photo is written back as the same JPEG bytes, not re-encoded.
+void TestRtfWriter::jpegWrittenBackUnchanged()
+{
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(image.save(&buffer, "JPEG"));
+    const QByteArray in = "{\\rtf1 {\\pict\\jpegblip\\picw16\\pich8\\picwgoal240\\pichgoal120 " +
+                          jpeg.toHex() + "}\\par}";
+    QTextDocument doc;
+    prepare(doc);
+    QVERIFY(readRtf(in, &doc));
+    QTextCursor pos(&doc);
+    pos.setPosition(1);
+    QVERIFY(pos.charFormat().isImageFormat());
+    const QByteArray out = writeRtf(&doc);
+    QVERIFY(out.contains("{\\pict\\jpegblip\\picw16\\pich8\\picwgoal240\\pichgoal120 \r\n"));
+    QByteArray hex;
+    const QByteArray header("\\pichgoal120 \r\n");
+    const qsizetype start = out.indexOf(header) + header.size();
+    for (qsizetype i = start; i < out.size() && out.at(i) != '}'; ++i) {
+        if (out.at(i) != '\r' && out.at(i) != '\n')
+            hex.append(out.at(i));
+    }
+    QCOMPARE(QByteArray::fromHex(hex), jpeg);
 }
 
 QTEST_MAIN(TestRtfWriter)
