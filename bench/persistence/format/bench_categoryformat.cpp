@@ -69,8 +69,35 @@ void fieldEmptiness(benchmark::State &state)
     }
 }
 
+// Marker lookups at their most: 50 FREEFORM pages of 64 small fields, where
+// every field id, position and content end occurs 50 times.
+void parseManyMarkers(benchmark::State &state)
+{
+    fh::CategoryModel category;
+    category.name = QStringLiteral("x");
+    for (int p = 0; p < 50; ++p) {
+        fh::CategoryPage page;
+        page.design = QStringLiteral("FREEFORM");
+        for (int k = 0; k < 64; ++k) {
+            fh::CategoryField field;
+            field.rtf = "{\\rtf1 x\\par\r\n}\r\n";
+            field.empty = false;
+            page.fields << field;
+        }
+        category.pages << page;
+    }
+    const QByteArray bytes = fh::writeCategoryContent(category);
+    for (auto _ : state) {
+        const fh::CategoryReadResult read = fh::readCategoryContent(bytes);
+        if (read.status != 0 || read.category.pages.size() != 50)
+            state.SkipWithError("not read");
+        benchmark::DoNotOptimize(read);
+    }
+}
+
 } // namespace
 
+BENCHMARK(parseManyMarkers)->Unit(benchmark::kMillisecond);
 BENCHMARK(fieldEmptiness)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeCategory)->Unit(benchmark::kMillisecond);
 BENCHMARK(readCategory)->Unit(benchmark::kMillisecond);
