@@ -14,17 +14,6 @@ constexpr int kMaxHalfPoints = 3276;
 constexpr qsizetype kMaxFonts = 4096;
 constexpr qsizetype kMaxColors = 4096;
 
-inline int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 inline bool onOff(const RtfToken &tok)
 {
     return !tok.hasParam || tok.param != 0;
@@ -686,7 +675,7 @@ void RtfParser::appendHex(QByteArrayView bytes)
     }
     m_picture.data.reserve(m_picture.data.size() + bytes.size() / 2 + 1);
     for (const char ch : bytes) {
-        const int v = hexValue(ch);
+        const int v = rtfHexValue(ch);
         if (v < 0)
             continue;
         if (m_hexNibble < 0) {

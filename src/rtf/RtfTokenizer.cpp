@@ -26,17 +26,6 @@ inline bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-inline int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 RtfToken RtfTokenizer::next()
@@ -82,8 +71,8 @@ RtfToken RtfTokenizer::next()
         if (!isLetter(s)) {
             ++m_pos;
             if (s == '\'') {
-                const int hi = m_pos < n ? hexValue(d[m_pos]) : -1;
-                const int lo = m_pos + 1 < n ? hexValue(d[m_pos + 1]) : -1;
+                const int hi = m_pos < n ? rtfHexValue(d[m_pos]) : -1;
+                const int lo = m_pos + 1 < n ? rtfHexValue(d[m_pos + 1]) : -1;
                 if (hi < 0 || lo < 0) {
                     // A broken escape: drop it and read on.
                     if (hi >= 0)

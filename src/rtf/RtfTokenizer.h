@@ -4,6 +4,18 @@
 
 namespace fh {
 
+// Value of a hexadecimal digit, -1 for any other byte.
+inline int rtfHexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 struct RtfToken
 {
     enum Type : quint8 { End, GroupStart, GroupEnd, Word, Symbol, Hex, Text, Binary };
