@@ -420,7 +420,12 @@ void TestPageTabs::renamePage()
     QCOMPARE(area->tabs().renamedTab(), 1);
     QVERIFY(!area->renameEdit()->isHidden());
     QCOMPARE(area->renameEdit()->text(), QStringLiteral("B"));
-    QCOMPARE(area->renameEdit()->height(), 24); // large window by default
+    // Over the tab: large window by default, tab height 47 in a 50 px bar.
+    const QRect bar = area->tabBar()->geometry();
+    const QRect tab = area->tabBar()->tabRect(1);
+    QCOMPARE(
+        area->renameEdit()->geometry(),
+        QRect(bar.left() + tab.left() + 17, bar.top() + 47 / 2 - 24 / 2 + 6, tab.width() - 22, 24));
     area->renameEdit()->setText(typed);
     area->tabs().endRename();
 
