@@ -2,9 +2,11 @@
 #include "ui/LayoutTimers.h"
 #include "ui/WindowLayout.h"
 #include "ui/WindowLayoutSplitter.h"
+#include "ui/WindowLayoutTabBarEdge.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -72,6 +74,7 @@ private slots:
     void tabBarEdgeLimits_data();
     void tabBarEdgeLimits();
     void splitterWidgetDrag();
+    void tabBarEdgeDrag();
     void frameDragLaysOutTheShownPageOnly();
     void frozenModesChangeNothing_data();
     void frozenModesChangeNothing();
@@ -242,6 +245,43 @@ void TestWindowLayout::splitterWidgetDrag()
     QCOMPARE(finished.first().first().toInt(), 190);
     QCOMPARE(minimumWindowWidth(190), 490);
     QVERIFY(!splitter.isDragging());
+}
+
+void TestWindowLayout::tabBarEdgeDrag()
+{
+    QWidget window;
+    window.resize(1000, 700);
+    QTabBar bar(&window);
+    bar.setMovable(true);
+    bar.setGeometry(80, 620, 690, 40);
+    WindowLayoutTabBarEdge edge(&bar);
+    QSignalSpy started(&edge, &WindowLayoutTabBarEdge::dragStarted);
+    QSignalSpy heights(&edge, &WindowLayoutTabBarEdge::notebookHeightChanged);
+    QSignalSpy released(&edge, &WindowLayoutTabBarEdge::released);
+    const auto send = [&](QEvent::Type type, int y, int globalY) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(100, y), QPointF(300, globalY), button,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&bar, &event);
+    };
+
+    send(QEvent::MouseMove, 20, 640); // inside the bar: tabs can be dragged
+    QVERIFY(bar.isMovable());
+    send(QEvent::MouseMove, 3, 623); // on the edge
+    QVERIFY(!bar.isMovable());
+    QCOMPARE(bar.cursor().shape(), Qt::SizeVerCursor);
+    send(QEvent::MouseButtonPress, 3, 623);
+    QCOMPARE(started.size(), 1);
+    send(QEvent::MouseMove, 3, 593);
+    QCOMPARE(bar.geometry(), QRect(80, 590, 690, 70));
+    QCOMPARE(heights.last().first().toInt(), 560);
+    send(QEvent::MouseMove, 3, 800); // far down: the bar keeps 30 px
+    QCOMPARE(bar.geometry(), QRect(80, 630, 690, 30));
+    send(QEvent::MouseButtonRelease, 3, 800);
+    QCOMPARE(released.size(), 1);
+    QCOMPARE(released.first(), (QVariantList{true, 30}));
+    QVERIFY(!edge.isDragging());
 }
 
 void TestWindowLayout::frameDragLaysOutTheShownPageOnly()
