@@ -214,6 +214,16 @@ PageLineEdit *PageElements::createLine(ElementKind kind, int page, int field, co
             contextMenu_->popup(line->mapToGlobal(pos));
     });
     line->installEventFilter(this);
+    // Tab walks the title, then the description lines in field order.
+    if (!title) {
+        QWidget *previous = nullptr;
+        for (int m = field - 1; m >= 1 && !previous; --m)
+            previous = findDescriptionLine(page, m);
+        if (!previous)
+            previous = findTitleLine(page);
+        if (previous)
+            QWidget::setTabOrder(previous, line);
+    }
     registerElement(line, name);
     return line;
 }

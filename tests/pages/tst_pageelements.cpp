@@ -40,6 +40,7 @@ private slots:
     void lineRefusesUnstorableText_data();
     void lineRefusesUnstorableText();
     void focusSetsCurrentElement();
+    void tabWalksTitleThenDescriptions();
     void fontSizesApplyToBlankFieldsOnly();
 
 private:
@@ -373,6 +374,26 @@ void TestPageElements::focusSetsCurrentElement()
     QCoreApplication::sendEvent(line, &byTab);
     QVERIFY(!line->hasSelectedText());
     QCOMPARE(elements->currentLine(), line);
+}
+
+void TestPageElements::tabWalksTitleThenDescriptions()
+{
+    elements->createPage(2);
+    // Created out of order, as the three-column rows do.
+    QWidget *title = elements->getTitleLine(2);
+    for (int m : {1, 3, 2, 5, 4})
+        elements->getDescriptionLine(2, m);
+    elements->getTextField(2, 1);
+    QStringList order;
+    QWidget *w = title;
+    for (int i = 0; i < 6; ++i) {
+        order << w->objectName();
+        do {
+            w = w->nextInFocusChain();
+        } while (!(w->focusPolicy() & Qt::TabFocus) || !w->objectName().startsWith("page2"));
+    }
+    QCOMPARE(order, (QStringList{"page2Title", "page2de1", "page2de2", "page2de3", "page2de4",
+                                 "page2de5"}));
 }
 
 void TestPageElements::fontSizesApplyToBlankFieldsOnly()
