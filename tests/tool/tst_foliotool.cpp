@@ -166,7 +166,7 @@ void TestFolioTool::dumpsEveryKind_data()
         << "01-03-Category.fhc" << golden().left(300) << "category" << 3 << 1;
     QTest::newRow("column") << "Column1.xml" << columnBytes() << "column" << 0 << 0;
     QTest::newRow("settings") << "UserLite.xml" << settingsBytes() << "settings" << 0 << 0;
-    QTest::newRow("settings of two lines, no wait")
+    QTest::newRow("settings of two lines")
         << "UserLite.xml" << settingsBytes().left(60) << "settings" << 5 << 1;
 }
 
