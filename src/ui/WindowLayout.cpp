@@ -1,5 +1,7 @@
 #include "ui/WindowLayout.h"
 
+#include <QWidget>
+
 namespace fh {
 
 namespace {
@@ -93,6 +95,22 @@ QHash<QString, QRect> controlRectangles(const LayoutMetrics &metrics)
     for (const QString &name : controlRectangleNames())
         rectangles.insert(name, controlRectangle(metrics, name));
     return rectangles;
+}
+
+void placeWindowControls(QWidget *root, const LayoutMetrics &metrics, bool windowSizingActive)
+{
+    static const char *const placed[] = {"ImageSlider",     "AdvTabSet",    "ButtonNewTab",
+                                         "ButtonDeleteTab", "edtSearchBox", "JvPanelStartSearch"};
+    if (!root)
+        return;
+    const auto place = [&](const QString &name) {
+        if (auto *widget = root->findChild<QWidget *>(name))
+            widget->setGeometry(controlRectangle(metrics, name));
+    };
+    if (!windowSizingActive)
+        place(QStringLiteral("ntbNotebook"));
+    for (const char *name : placed)
+        place(QLatin1String(name));
 }
 
 QRect categoryButtonRectangle(const LayoutMetrics &m, int category, int currentCategory)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace fh {
 
 // What the window layout is computed from: the window's outer and client
@@ -42,6 +44,12 @@ QRect controlRectangle(const LayoutMetrics &metrics, const QString &name);
 const QStringList &controlRectangleNames();
 // Every named rectangle at once, for the main window to apply by name.
 QHash<QString, QRect> controlRectangles(const LayoutMetrics &metrics);
+
+// layoutWindowControls: places the named children of root that follow every
+// layout (splitter, tab bar, tab buttons, search box and start button), and
+// the notebook unless the window frame is being dragged (the anti-flicker
+// timer places it then). Controls not found are skipped.
+void placeWindowControls(QWidget *root, const LayoutMetrics &metrics, bool windowSizingActive);
 
 // Button of category 1..20; the current category's stands out to the left.
 QRect categoryButtonRectangle(const LayoutMetrics &metrics, int category, int currentCategory);

@@ -67,6 +67,8 @@ private slots:
     void controlRectangles_data();
     void controlRectangles();
     void everyNamedControlHasItsOwnRectangle();
+    void controlsArePlacedByName_data();
+    void controlsArePlacedByName();
     void categoryButtons_data();
     void categoryButtons();
     void splitterLimits_data();
@@ -144,6 +146,37 @@ void TestWindowLayout::everyNamedControlHasItsOwnRectangle()
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
         QVERIFY2(it.value() != QRect(100, 100, 100, 100), qPrintable(it.key()));
         QCOMPARE(it.value(), controlRectangle(metrics, it.key()));
+    }
+}
+
+void TestWindowLayout::controlsArePlacedByName_data()
+{
+    QTest::addColumn<bool>("sizingActive");
+    QTest::newRow("after a resize") << false;
+    QTest::newRow("during a frame drag the notebook waits") << true;
+}
+
+void TestWindowLayout::controlsArePlacedByName()
+{
+    QFETCH(bool, sizingActive);
+    QWidget window;
+    const QRect before(1, 2, 3, 4);
+    QHash<QString, QWidget *> controls;
+    for (const QString &name : controlRectangleNames()) {
+        auto *control = new QWidget(&window);
+        control->setObjectName(name);
+        control->setGeometry(before);
+        controls.insert(name, control);
+    }
+    const LayoutMetrics metrics = metricsFor(1000, 700, 150, 40, 1080);
+    placeWindowControls(&window, metrics, sizingActive);
+    const QStringList placed = {"ImageSlider",     "AdvTabSet",    "ButtonNewTab",
+                                "ButtonDeleteTab", "edtSearchBox", "JvPanelStartSearch"};
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+        const bool expectPlaced = placed.contains(it.key()) ||
+                                  (it.key() == QLatin1String("ntbNotebook") && !sizingActive);
+        QCOMPARE(it.value()->geometry(),
+                 expectPlaced ? controlRectangle(metrics, it.key()) : before);
     }
 }
 
