@@ -77,12 +77,19 @@ void TextFieldController::attach(QWidget *element)
 
 void TextFieldController::attachField(QTextEdit *field)
 {
-    new LinksHighlighter(field->document());
+    // Marking the links announces a change of the text; the first marking runs
+    // now, where it is known to be no edit, instead of later on its own.
+    auto *highlighter = new LinksHighlighter(field->document());
+    markingLinks_ = true;
+    highlighter->rehighlight();
+    markingLinks_ = false;
     field->installEventFilter(this);
     field->viewport()->installEventFilter(this);
     field->viewport()->setMouseTracking(true);
-    connect(field, &QTextEdit::textChanged, this,
-            [this, field] { changeTracking_.ctlOnChangeSaveTest(field); });
+    connect(field, &QTextEdit::textChanged, this, [this, field] {
+        if (!markingLinks_)
+            changeTracking_.ctlOnChangeSaveTest(field);
+    });
     connect(field->document(), &QTextDocument::contentsChange, this,
             [this, field](int position, int removed, int added) {
                 watchProtection(field, position, removed, added);

@@ -74,6 +74,7 @@ private:
     std::unique_ptr<RichTextMenu> menu_;
     QPoint pressPosition_;
     bool clearingProtection_ = false;
+    bool markingLinks_ = false;
 };
 
 } // namespace fh

@@ -39,6 +39,7 @@ private slots:
     void firstChangeLocks();
     void guardsIgnoreChanges_data();
     void guardsIgnoreChanges();
+    void attachingAFilledFieldIsNoChange();
     void fullFieldIsReported();
     void lockFaultIsReportedOnce();
     void rememberedFocus();
@@ -164,6 +165,18 @@ void TestChangeTracking::guardsIgnoreChanges()
     field->setPlainText(QStringLiteral("loaded text"));
     QCOMPARE(lockCalls_, 0);
     QVERIFY(!state_.categoryChanged);
+}
+
+void TestChangeTracking::attachingAFilledFieldIsNoChange()
+{
+    auto *field = new QTextEdit(window_.get());
+    field->setPlainText(QStringLiteral("see www.example.com and http://x.org"));
+    controller_->attach(field);
+    window_->show();
+    QCoreApplication::processEvents();
+    QCOMPARE(lockCalls_, 0);
+    field->insertPlainText(QStringLiteral("typed "));
+    QCOMPARE(lockCalls_, 1);
 }
 
 void TestChangeTracking::fullFieldIsReported()
