@@ -50,6 +50,7 @@ private slots:
     void pasteTextOnlyRefusedLock();
     void pasteTextOnlyFollowsFocusKeptElsewhere();
     void editingProtectedTextClearsProtection();
+    void keysAndPressesOfElements();
 
 private:
     QTextEdit *addField(const QString &name);
@@ -361,6 +362,25 @@ void TestChangeTracking::editingProtectedTextClearsProtection()
     }
     QVERIFY(!field->textCursor().hasSelection());
     QCOMPARE(field->textCursor().position(), 9);
+}
+
+void TestChangeTracking::keysAndPressesOfElements()
+{
+    QTextEdit *field = addField(QStringLiteral("page1rich1"));
+    QLineEdit *line = addLine(QStringLiteral("page1de1"));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QApplication::clipboard()->setText(QStringLiteral("plain"));
+    controller_->focus().rtfOnEnter(field);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(field->toPlainText(), QStringLiteral("plain"));
+
+    // ctlDescriptionMouseDown: a left press in a line ends the search state.
+    state_.searchState = 1;
+    QTest::mousePress(line, Qt::RightButton, {}, QPoint(3, 3));
+    QCOMPARE(state_.searchState, 1);
+    QTest::mousePress(line, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(state_.searchState, 0);
 }
 
 QTEST_MAIN(TestChangeTracking)
