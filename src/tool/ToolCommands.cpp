@@ -69,8 +69,10 @@ int runCheck(const QString &directory, QTextStream &out, QTextStream &err)
     }
     const QString column = QLatin1String(kColumnFileName);
     report(column, loadColumnQuietly(dir.filePath(column)).columnInternalLoadSaveState);
+    // The settings file lives in the database folder only in some set-ups.
     const QString settings = QLatin1String(kSettingsFileName);
-    report(settings, loadSettingsQuietly(dir.filePath(settings)).userInternalLoadSaveState);
+    if (QFileInfo::exists(dir.filePath(settings)))
+        report(settings, loadSettingsQuietly(dir.filePath(settings)).userInternalLoadSaveState);
     return allClean ? kExitClean : kExitDamaged;
 }
 

@@ -9,8 +9,9 @@ QString usage()
                           "\n"
                           "dump   prints a category, column or settings file as one JSON object;\n"
                           "       exit code 0 when it loads cleanly, 1 when it is damaged.\n"
-                          "check  loads the category files, the column file and the settings file\n"
-                          "       in DIR and prints one line per file with its load status;\n"
+                          "check  loads the category files, the column file and (when there is\n"
+                          "       one) the settings file in DIR and prints one line per file with\n"
+                          "       its load status;\n"
                           "       exit code 1 when any of them is damaged or missing.\n"
                           "Load status: 0 loaded, 1 unreadable, 2 missing, 3 tag missing,\n"
                           "             4 parse error, 5 empty or too short.\n");

@@ -271,8 +271,10 @@ void TestFolioTool::checksADatabase_data()
         << QByteArray("01-07-Category.fhc: 5 empty or too short") << 1;
     QTest::newRow("column damaged") << "Column1.xml" << QByteArray("<?xml?>\r\n")
                                     << QByteArray("Column1.xml: 5 empty or too short") << 1;
-    QTest::newRow("settings missing")
-        << "UserLite.xml" << QByteArray() << QByteArray("UserLite.xml: 2 missing") << 1;
+    QTest::newRow("settings elsewhere")
+        << "UserLite.xml" << QByteArray() << QByteArray("Column1.xml: 0 loaded") << 0;
+    QTest::newRow("settings damaged") << "UserLite.xml" << QByteArray("<FolioharbourUser>\r\n")
+                                      << QByteArray("UserLite.xml: 5 empty or too short") << 1;
     QTest::newRow("a further category is checked too")
         << "02-01-Category.fhc" << golden().left(120)
         << QByteArray("02-01-Category.fhc: 3 tag missing") << 1;
