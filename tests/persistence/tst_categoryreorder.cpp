@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,10 +35,15 @@ QByteArray readAll(const QString &path)
 // whose entries name their category; the hooks count the locks and saves.
 struct Database
 {
-    Database()
+    // The temp directory lies in otherTempBase when given (another file system).
+    explicit Database(const QString &otherTempBase = QString())
+        : otherTemp(otherTempBase.isEmpty() ? QDir::tempPath() + QStringLiteral("/unusedXXXXXX")
+                                            : otherTempBase + QStringLiteral("/reorderXXXXXX"))
     {
         QDir(dir.path()).mkpath(QStringLiteral("db"));
         QDir(dir.path()).mkpath(QStringLiteral("temp"));
+        const QString tempPath =
+            otherTempBase.isEmpty() ? dir.filePath(QStringLiteral("temp")) : otherTemp.path();
         state.host = &host;
         StorageLocations::BaseFolders folders;
         const QString base = dir.filePath(QStringLiteral("base"));
@@ -44,11 +51,11 @@ struct Database
         folders.userDataFolder = base + QStringLiteral("/user/");
         folders.commonDataFolder = base + QStringLiteral("/common/");
         folders.documentsFolder = base + QStringLiteral("/documents/");
-        folders.systemTempFolder = dir.filePath(QStringLiteral("temp"));
+        folders.systemTempFolder = tempPath;
         state.locations.setBaseFolders(folders);
         state.locations.setHost(&host);
         state.locations.setDatabasePath(dir.filePath(QStringLiteral("db")));
-        state.locations.setTempPath(dir.filePath(QStringLiteral("temp")));
+        state.locations.setTempPath(tempPath);
         for (int i = 1; i <= kCategoryCount; ++i) {
             writeFileDurably(file(i), contentOf(i));
             state.column.columnCategories[i].categoryName = QString::number(i);
@@ -94,10 +101,12 @@ struct Database
     }
     bool tempDirEmpty() const
     {
-        return QDir(dir.filePath(QStringLiteral("temp"))).entryList(QDir::Files).isEmpty();
+        return QDir(dir.filePath(QStringLiteral("temp"))).entryList(QDir::Files).isEmpty() &&
+               QDir(otherTemp.path()).entryList(QDir::Files).isEmpty();
     }
 
     QTemporaryDir dir;
+    QTemporaryDir otherTemp;
     ScriptedHost host;
     AppState state;
     CategoryReorderHooks hooks;
@@ -137,6 +146,7 @@ private slots:
     void swapExchangesFilesAndColumnEntries_data();
     void swapExchangesFilesAndColumnEntries();
     void swapOfIdenticalFilesPassesQuietly();
+    void swapWithTheTempDirectoryOnAnotherFileSystem();
     void failedExchangeIsUndone_data();
     void failedExchangeIsUndone();
     void moveByDrag_data();
@@ -187,6 +197,25 @@ void TestCategoryReorder::swapOfIdenticalFilesPassesQuietly()
     QVERIFY(reorder.swapCategories(3, 4));
     QCOMPARE(db.host.errors, QStringList());
     QCOMPARE(db.state.column.columnCategories[3].categoryName, QStringLiteral("4"));
+}
+
+void TestCategoryReorder::swapWithTheTempDirectoryOnAnotherFileSystem()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    if (!QFileInfo(shm).isDir() ||
+        QStorageInfo(shm).device() == QStorageInfo(QDir::tempPath()).device())
+        QSKIP("no second file system for the temp directory");
+    Database db(shm);
+    QVERIFY(db.otherTemp.isValid());
+    CategoryReorder reorder(db.state, db.hooks);
+    QVERIFY(reorder.swapCategories(8, 9));
+    QCOMPARE(readAll(db.file(8)), contentOf(9));
+    QCOMPARE(readAll(db.file(9)), contentOf(8));
+    QCOMPARE(db.host.errors, QStringList());
+    QVERIFY(db.tempDirEmpty());
+    // No copy in transit is left beside the category files.
+    QCOMPARE(QDir(db.dir.filePath(QStringLiteral("db"))).entryList(QDir::Files).size(),
+             kCategoryCount);
 }
 
 void TestCategoryReorder::failedExchangeIsUndone_data()
