@@ -112,8 +112,8 @@ int parseCategory(const QStringList &text, CategoryModel &category)
     if (lines.hasEmptyMarker())
         return LoadOk;
 
-    // A closing root line the loader accepted only by its contained tag still
-    // ends the last page (rather than no page reaching it).
+    // The loader also accepts a closing root line that merely contains the tag;
+    // the last page then runs to the end of the text instead of reading no field.
     const int end = lines.rootCloseIndex() >= 0 ? lines.rootCloseIndex() : lines.size();
     int start = lines.pageMarkerIndex(1);
     int result = LoadOk;
