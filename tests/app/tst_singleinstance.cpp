@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "persistence/CategoryFiles.h"
 #include "platform/SingleInstance.h"
 #include "storage/CodePage.h"
+#include "storage/ColumnFile.h"
 #include "storage/ProductInfo.h"
 #include "storage/SettingsFile.h"
 
@@ -132,15 +134,29 @@ private slots:
         settings.write(
             fh::encodeFileText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
         settings.close();
+        // Existing notes, so that no load has to wait for a missing file.
+        const QString database =
+            m_root.filePath(QStringLiteral("home/Documents/Folioharbour Lite/"));
+        QVERIFY(fh::createNewCategoryFile(database + QStringLiteral("01-01-Category.fhc")));
+        QFile column(database + QStringLiteral("Column1.xml"));
+        QVERIFY(column.open(QIODevice::WriteOnly));
+        fh::TColumn names;
+        fh::setEmptyColumn(names);
+        column.write(
+            fh::encodeFileText(fh::columnFileLines(names, QString::fromLatin1(fh::kVersionText))
+                                   .join(QStringLiteral("\r\n")) +
+                               QStringLiteral("\r\n")));
+        column.close();
 
+        // A leftover socket: the first instance replaces it when it starts and
+        // removes it once it has read that it does not want to be found.
+        if (!QFile::exists(socketPath())) {
+            QFile leftover(socketPath());
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+        }
         QProcess first;
         start(first);
-        // It answers only until it has read that it does not want to be found;
-        // its category files tell that it got that far.
-        const QString firstCategory =
-            m_root.filePath(QStringLiteral("home/Documents/Folioharbour Lite/01-01-Category.fhc"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(firstCategory), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!serverAnswers(socketPath()), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(socketPath()), 15000);
         QProcess second;
         start(second);
         QVERIFY(!second.waitForFinished(3000));
