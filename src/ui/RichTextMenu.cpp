@@ -52,7 +52,7 @@ bool isDescriptionLine(const QWidget *element)
 
 RichTextMenu::RichTextMenu(TextFieldContext &context, FormatCommands &format, PasteCommands &paste,
                            QWidget *parent)
-    : QObject(parent), context_(context), format_(format), paste_(paste), menu_(new QMenu(parent))
+    : context_(context), format_(format), paste_(paste), menu_(new QMenu(parent))
 {
     menu_->setObjectName(QStringLiteral("pmnRichTextMenu"));
     build();
@@ -60,8 +60,8 @@ RichTextMenu::RichTextMenu(TextFieldContext &context, FormatCommands &format, Pa
 
 RichTextMenu::~RichTextMenu()
 {
-    if (!menu_->parent())
-        delete menu_;
+    if (menu_ && !menu_->parent())
+        delete menu_.data();
 }
 
 QMenu *RichTextMenu::addSubmenu(QMenu *parent, const char *name)

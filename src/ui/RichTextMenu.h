@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,7 +9,6 @@
 #include <functional>
 
 class QAction;
-class QMenu;
 class QPoint;
 class QTextEdit;
 class QWidget;
@@ -51,7 +51,8 @@ private:
     TextFieldContext &context_;
     FormatCommands &format_;
     PasteCommands &paste_;
-    QMenu *menu_;
+    // Owned by the parent widget given at construction, if any.
+    QPointer<QMenu> menu_;
     QHash<QString, QAction *> actions_;
     QPointer<QWidget> target_;
 };
