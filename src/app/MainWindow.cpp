@@ -6,16 +6,25 @@
 #include "app/ExitController.h"
 #include "app/WindowFrame.h"
 #include "pages/PageArea.h"
+#include "pages/PageElements.h"
+#include "pages/PageLineEdit.h"
 #include "pages/PageTabBar.h"
 #include "pages/PageTabs.h"
+#include "pages/PageTextField.h"
 #include "pages/ZoomHelper.h"
+#include "persistence/CategoryDeletion.h"
 #include "persistence/CategoryLoadSave.h"
 #include "persistence/CategoryLocks.h"
+#include "persistence/CategoryReorder.h"
 #include "platform/Beep.h"
 #include "storage/ColumnFile.h"
 #include "storage/FileNames.h"
+#include "storage/ProductInfo.h"
 #include "storage/SettingsFile.h"
+#include "ui/CategoryColumn.h"
 #include "ui/CategoryView.h"
+#include "ui/ColumnTexts.h"
+#include "ui/TextFieldController.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -103,6 +112,8 @@ void MainWindow::createSubsystems(Host &host)
         return allowed;
     };
     m_pageArea->setHooks(hooks);
+    createTextFieldController();
+    createCategoryColumn();
 
     ExitSteps steps;
     steps.acceptOpenRenameUnchanged = [this] {
@@ -134,6 +145,127 @@ void MainWindow::createSubsystems(Host &host)
         if (!m_state.starting)
             saveCategory();
     });
+}
+
+void MainWindow::createTextFieldController()
+{
+    TextFieldHooks hooks;
+    hooks.lockActualCategory = [this] {
+        const bool allowed = m_locks->lockActualCategory();
+        updateWindowTitle();
+        return allowed;
+    };
+    hooks.loadingCategory = [this] { return m_categories->isLoading(); };
+    hooks.mainFontName = [this] { return m_state.user.userFontMain; };
+    hooks.textFieldFontSize = [this] {
+        return qreal(m_pageArea->elements().fontSizes().textField);
+    };
+    hooks.pageCount = [this] { return m_pageArea->tabs().pageCount(); };
+    hooks.firstFieldOfCurrentPage = [this]() -> QTextEdit * {
+        const int page = m_pageArea->tabs().selectedPageNumber();
+        return page > 0 ? m_pageArea->elements().findTextField(page, 1) : nullptr;
+    };
+    m_textFields = new TextFieldController(m_state, std::move(hooks), this);
+    // Every element is wired once, when it is first created.
+    connect(&m_pageArea->elements(), &PageElements::elementCreated, m_textFields,
+            &TextFieldController::attach);
+}
+
+void MainWindow::createCategoryColumn()
+{
+    m_column = new CategoryColumn(m_state, this);
+    CategoryColumnHooks hooks;
+    hooks.reloadColumnIfChanged = [this] { m_locks->reloadColumnIfChanged(); };
+    hooks.lockColumnAndCategory = [this] { return m_locks->lockColumnAndCategory(); };
+    hooks.unlockColumnAndSave = [this] { m_locks->UNlockColumnAndSave(); };
+    hooks.unlockColumnKeineAenderung = [this] { m_locks->UNlockColumnKeineÄnderung(); };
+    m_column->setHooks(hooks);
+
+    CategoryRenameHooks rename;
+    rename.lockColumnAndCategory = hooks.lockColumnAndCategory;
+    rename.unlockColumnAndSave = hooks.unlockColumnAndSave;
+    rename.unlockColumnKeineAenderung = hooks.unlockColumnKeineAenderung;
+    rename.pageCaption = [this] {
+        const int tab = m_pageArea->tabs().selectedTab();
+        return tab >= 0 ? m_pageArea->tabBar()->tabText(tab) : QString();
+    };
+    rename.setPageCaption = [this](const QString &caption) {
+        const int tab = m_pageArea->tabs().selectedTab();
+        if (tab >= 0)
+            m_pageArea->tabBar()->setTabText(tab, caption);
+    };
+    rename.titleLine = [this] {
+        const int page = m_pageArea->tabs().selectedPageNumber();
+        PageLineEdit *title = page > 0 ? m_pageArea->elements().findTitleLine(page) : nullptr;
+        return title ? title->text() : QString();
+    };
+    rename.setTitleLine = [this](const QString &text) {
+        const int page = m_pageArea->tabs().selectedPageNumber();
+        if (PageLineEdit *title = page > 0 ? m_pageArea->elements().getTitleLine(page) : nullptr)
+            title->setText(text);
+    };
+    rename.markCategoryChanged = [this] {
+        m_state.categoryChanged = true;
+        updateWindowTitle();
+    };
+    m_column->setRenameHooks(rename);
+
+    connect(m_column, &CategoryColumn::selectRequested, this, &MainWindow::selectCategory);
+    connect(m_column, &CategoryColumn::categoryClicked, this, &MainWindow::selectCategory);
+    connect(m_column, &CategoryColumn::deleteRequested, this, &MainWindow::deleteCategory);
+
+    CategoryReorderHooks reorder;
+    reorder.lockColumn = [this] { return m_locks->lockColumn(); };
+    reorder.lockActualCategory = [this] { return m_locks->lockActualCategory(); };
+    reorder.saveCategory = [this] { return m_categories->SaveCategory(); };
+    reorder.unlockColumnAndSave = [this] { m_locks->UNlockColumnAndSave(); };
+    reorder.showColumn = [this] { showColumn(); };
+    reorder.arrangeButtons = [this] { m_column->placeCategoryButtons(); };
+    reorder.processEvents = [] { QApplication::processEvents(); };
+    reorder.setBusy = [](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    m_reorder = std::make_unique<CategoryReorder>(m_state, reorder);
+    connect(m_column, &CategoryColumn::moveRequested, this,
+            [this](int places, bool down) { m_reorder->moveCategoryBy(places, down); });
+}
+
+void MainWindow::selectCategory(int category)
+{
+    m_column->finishRename();
+    if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
+        m_pageArea->tabs().endRename();
+    m_state.searchState = 0;
+    if (category < 1 || category > kCategoryCount) {
+        m_state.host->showError(columnTexts::categoryOutOfRange());
+        category = m_state.currentCategory;
+    }
+    if (category == m_state.currentCategory)
+        return;
+    m_pageArea->elements().clearCurrentElements();
+    m_categories->SaveCategory();
+    m_state.currentCategory = category;
+    m_column->placeCategoryButtons();
+    m_categories->LoadCategory();
+    m_state.settingsChanged = true;
+    updateWindowTitle();
+}
+
+void MainWindow::deleteCategory(int category)
+{
+    selectCategory(category);
+    if (category != m_state.currentCategory)
+        return;
+    CategoryDeletionHooks hooks;
+    hooks.lockColumnAndCategory = [this] { return m_locks->lockColumnAndCategory(); };
+    hooks.unlockColumnAndSave = [this] { m_locks->UNlockColumnAndSave(); };
+    hooks.unlockColumnKeineAenderung = [this] { m_locks->UNlockColumnKeineÄnderung(); };
+    hooks.showColumn = [this] { showColumn(); };
+    fh::deleteCategory(m_state, *m_categoryView, hooks);
+    updateWindowTitle();
 }
 
 void MainWindow::updateWindowTitle()
@@ -181,6 +313,7 @@ void MainWindow::relayoutWindow()
                                   user.userFontSizeCategoryButtons, user.userFontSizePageTabs};
     m_pageArea->setFontSizes(computeFontSizes(metrics, userSizes));
     m_pageArea->setTextZoomPercent(metrics.textZoomPercent);
+    m_column->setLayoutMetrics(metrics);
     if (!m_state.starting)
         m_pageArea->relayAllPages();
     update();
@@ -188,9 +321,8 @@ void MainWindow::relayoutWindow()
 
 void MainWindow::showColumn()
 {
-    // The category buttons show state.column; repainting the frame is all
-    // the window itself has to do.
-    update();
+    m_column->showColumn();
+    m_column->placeCategoryButtons();
 }
 
 void MainWindow::saveSettings()
@@ -310,7 +442,8 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    event->acceptProposedAction();
+    if (m_textFields->dropOnWindow(mapToGlobal(event->position().toPoint()), event->mimeData()))
+        event->acceptProposedAction();
 }
 
 } // namespace fh

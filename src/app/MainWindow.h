@@ -9,13 +9,16 @@
 
 namespace fh {
 
+class CategoryColumn;
 class CategoryLoadSave;
+class CategoryReorder;
 class CategoryLocks;
 class CategoryView;
 class ColumnBinding;
 class ColumnStore;
 class ExitController;
 class PageArea;
+class TextFieldController;
 class WindowFrame;
 
 // TForm1: the one main window. It owns the controls and the process state and
@@ -51,6 +54,10 @@ public:
     void saveSettings();
     void storeWindowGeometry();
     void toggleMaximized();
+    // SelectCategory: the one entry point for switching categories.
+    void selectCategory(int category);
+    CategoryColumn &categoryColumn() { return *m_column; }
+    CategoryReorder &reorder() { return *m_reorder; }
     // Saves the current category when its file name can be formed.
     void saveCategory();
 
@@ -67,6 +74,9 @@ protected:
 
 private:
     void createSubsystems(Host &host);
+    void createTextFieldController();
+    void createCategoryColumn();
+    void deleteCategory(int category);
     void onWindowStateChanged(Qt::WindowStates oldState);
 
     AppState m_state;
@@ -79,6 +89,9 @@ private:
     std::unique_ptr<ColumnBinding> m_columnBinding;
     std::unique_ptr<CategoryLocks> m_locks;
     std::unique_ptr<ExitController> m_exit;
+    TextFieldController *m_textFields = nullptr;
+    CategoryColumn *m_column = nullptr;
+    std::unique_ptr<CategoryReorder> m_reorder;
     bool m_closeAllowed = false;
 };
 

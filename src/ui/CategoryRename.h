@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/ColumnRecord.h"
+#include "ui/CategoryButton.h"
 
 #include <QColor>
 #include <QObject>
