@@ -129,6 +129,26 @@ QString aboutLinkHint()
                           "Anasayfası'na gitmek için burayı tıklayın");
 }
 
+QString menuStayOnTop()
+{
+    return QStringLiteral("Her Zaman &Üstte");
+}
+
+QString menuAbout()
+{
+    return QStringLiteral("&Hakkında");
+}
+
+QString menuMinimize()
+{
+    return QStringLiteral("&Küçült");
+}
+
+QString menuExit()
+{
+    return QStringLiteral("&Çıkış");
+}
+
 QString oldExecutableRenamed(const QString &newName, const QString &directory)
 {
     return QStringLiteral("Önceki sürüme ait çalıştırılabilir bir dosya bulundu ve yeniden "

@@ -35,6 +35,12 @@ QString aboutInfoLine1();
 QString aboutInfoLine2();
 QString aboutLinkHint();
 
+// The frame's menu.
+QString menuStayOnTop();
+QString menuAbout();
+QString menuMinimize();
+QString menuExit();
+
 // Start-up and exit.
 QString oldExecutableRenamed(const QString &newName, const QString &directory);
 QString emergencyExitMessage();

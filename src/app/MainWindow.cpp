@@ -1,9 +1,11 @@
 #include "app/MainWindow.h"
 
+#include "app/AboutBox.h"
 #include "app/AppTexts.h"
 #include "app/ColumnBinding.h"
 #include "app/DialogHost.h"
 #include "app/ExitController.h"
+#include "app/MainMenu.h"
 #include "app/WindowFrame.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
@@ -17,6 +19,7 @@
 #include "persistence/CategoryLocks.h"
 #include "persistence/CategoryReorder.h"
 #include "platform/Beep.h"
+#include "platform/Shell.h"
 #include "storage/ColumnFile.h"
 #include "storage/FileNames.h"
 #include "storage/ProductInfo.h"
@@ -24,7 +27,11 @@
 #include "ui/CategoryColumn.h"
 #include "ui/CategoryView.h"
 #include "ui/ColumnTexts.h"
+#include "ui/LayoutTimers.h"
 #include "ui/TextFieldController.h"
+#include "ui/WindowLayout.h"
+#include "ui/WindowLayoutSplitter.h"
+#include "ui/WindowLayoutTabBarEdge.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,12 +87,28 @@ void MainWindow::createSubsystems(Host &host)
         m_state.user.userFormPositionTop = y();
         m_state.settingsChanged = true;
     });
-    connect(m_frame, &WindowFrame::resizeFinished, this, [this] {
-        if (m_state.starting)
-            return;
+
+    MainMenuActions menu;
+    menu.stayOnTop = [this] { return m_state.user.userWindowStayOnTop; };
+    menu.toggleStayOnTop = [this] {
+        m_state.user.userWindowStayOnTop = !m_state.user.userWindowStayOnTop;
+        applyStayOnTop(this, m_state.user.userWindowStayOnTop);
         m_state.settingsChanged = true;
-        relayoutWindow();
-    });
+    };
+    menu.about = [this] {
+        TopmostSuspension suspension(this, m_state.user.userWindowStayOnTop);
+        AboutBox::showAboutBox(
+            QString::fromLatin1(kVersionText), m_state.user.userWindowStayOnTop,
+            m_state.user.userFontMain, [](const QString &page) { openWithShell(page); }, this);
+    };
+    menu.minimize = [this] {
+        if (!m_reorder->isMoveInProgress() && !m_column->isMoveInProgress())
+            showMinimized();
+    };
+    menu.exit = [this] { m_exit->exitFolioharbour(); };
+    auto *mainMenu = new MainMenu(std::move(menu), this);
+    connect(m_frame, &WindowFrame::contextMenuRequested, mainMenu,
+            [mainMenu](const QPoint &at) { mainMenu->popup(at); });
 
     m_pageArea = new PageArea(m_state, this);
     m_pageArea->setObjectName(QStringLiteral("pnlPageArea"));
@@ -114,6 +137,7 @@ void MainWindow::createSubsystems(Host &host)
     m_pageArea->setHooks(hooks);
     createTextFieldController();
     createCategoryColumn();
+    createLayoutControls();
 
     ExitSteps steps;
     steps.acceptOpenRenameUnchanged = [this] {
@@ -233,6 +257,60 @@ void MainWindow::createCategoryColumn()
             [this](int places, bool down) { m_reorder->moveCategoryBy(places, down); });
 }
 
+void MainWindow::finishRenames()
+{
+    m_column->finishRename();
+    if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
+        m_pageArea->tabs().endRename();
+}
+
+void MainWindow::createLayoutControls()
+{
+    const auto guards = [this] { return LayoutGuards{m_state.starting, false, false}; };
+    LayoutActions actions;
+    actions.guards = guards;
+    actions.finishRename = [this] { finishRenames(); };
+    actions.processEvents = [] { QApplication::processEvents(); };
+    actions.relayoutWindow = [this] { relayoutWindow(); };
+    actions.computeLayoutMetrics = [this] { relayoutWindow(); };
+    actions.layoutWindowControls = [this] { relayoutWindow(); };
+    actions.relayAllPages = [this] { m_pageArea->relayAllPages(); };
+    actions.relayCurrentPage = [this] { m_pageArea->layOutSelectedPage(); };
+    actions.placeNotebook = [this] { relayoutWindow(); };
+    actions.markSettingsChanged = [this] { m_state.settingsChanged = true; };
+    actions.setMinimumWindowWidth = [this](int width) { setMinimumWidth(width); };
+    m_layoutTimers = new LayoutTimers(std::move(actions), 20, 250, this);
+    connect(m_frame, &WindowFrame::resizeStarted, m_layoutTimers, &LayoutTimers::enterSizeMove);
+    connect(m_frame, &WindowFrame::resizeFinished, m_layoutTimers, &LayoutTimers::exitSizeMove);
+
+    m_splitter = new WindowLayoutSplitter(this);
+    m_splitter->setObjectName(QStringLiteral("ImageSlider"));
+    m_splitter->setGuards(guards);
+    connect(m_splitter, &WindowLayoutSplitter::dragStarted, this, [this] { finishRenames(); });
+    connect(m_splitter, &WindowLayoutSplitter::columnWidthChanged, this,
+            [this](int columnWidth, int notebookWidth) {
+                m_state.user.userZoomCategoriesWidth = columnWidth;
+                m_pageArea->notebook()->resize(notebookWidth, m_pageArea->notebook()->height());
+                m_layoutTimers->splitterMoved();
+            });
+    connect(m_splitter, &WindowLayoutSplitter::dragFinished, m_layoutTimers,
+            &LayoutTimers::splitterReleased);
+
+    auto *edge = new WindowLayoutTabBarEdge(m_pageArea->tabBar(), this);
+    edge->setGuards(guards);
+    connect(edge, &WindowLayoutTabBarEdge::dragStarted, this, [this] { finishRenames(); });
+    connect(edge, &WindowLayoutTabBarEdge::notebookHeightChanged, this, [this](int height) {
+        m_pageArea->notebook()->resize(m_pageArea->notebook()->width(), height);
+    });
+    connect(edge, &WindowLayoutTabBarEdge::released, this, [this](bool dragged, int height) {
+        if (!dragged)
+            return;
+        m_state.user.userZoomPagesHeight = height;
+        m_state.settingsChanged = true;
+        m_layoutTimers->tabBarEdgeReleased();
+    });
+}
+
 void MainWindow::selectCategory(int category)
 {
     m_column->finishRename();
@@ -314,9 +392,18 @@ void MainWindow::relayoutWindow()
     m_pageArea->setFontSizes(computeFontSizes(metrics, userSizes));
     m_pageArea->setTextZoomPercent(metrics.textZoomPercent);
     m_column->setLayoutMetrics(metrics);
+    m_splitter->setGeometry(controlRectangle(metrics, QStringLiteral("ImageSlider")));
+    m_splitter->raise();
+    if (m_layoutTimers)
+        m_layoutTimers->syncAntiFlicker();
+    update();
+}
+
+void MainWindow::layoutEverything()
+{
+    relayoutWindow();
     if (!m_state.starting)
         m_pageArea->relayAllPages();
-    update();
 }
 
 void MainWindow::showColumn()
@@ -409,11 +496,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_pageArea->setGeometry(rect());
-    if (m_state.starting)
-        return;
-    if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
-        m_pageArea->tabs().endRename();
-    relayoutWindow();
+    m_layoutTimers->formResize();
 }
 
 void MainWindow::paintEvent(QPaintEvent *)

@@ -18,7 +18,9 @@ class ColumnBinding;
 class ColumnStore;
 class ExitController;
 class PageArea;
+class LayoutTimers;
 class TextFieldController;
+class WindowLayoutSplitter;
 class WindowFrame;
 
 // TForm1: the one main window. It owns the controls and the process state and
@@ -46,8 +48,10 @@ public:
     // Shown minimized without ever appearing on screen first ("-m").
     void showMinimizedWithoutFlash();
 
-    // The full layout: metrics, controls, fonts, and all pages unless starting.
+    // relayoutWindow: metrics, controls and fonts from the window size and settings.
     void relayoutWindow();
+    // relayoutWindow, then every page unless the program is starting.
+    void layoutEverything();
     // Shows the names and colours of the column.
     void showColumn();
     // saveSettings with the window geometry as it stands.
@@ -77,6 +81,8 @@ private:
     void createTextFieldController();
     void createCategoryColumn();
     void deleteCategory(int category);
+    void createLayoutControls();
+    void finishRenames();
     void onWindowStateChanged(Qt::WindowStates oldState);
 
     AppState m_state;
@@ -92,6 +98,8 @@ private:
     TextFieldController *m_textFields = nullptr;
     CategoryColumn *m_column = nullptr;
     std::unique_ptr<CategoryReorder> m_reorder;
+    LayoutTimers *m_layoutTimers = nullptr;
+    WindowLayoutSplitter *m_splitter = nullptr;
     bool m_closeAllowed = false;
 };
 

@@ -150,7 +150,7 @@ void StartupSequence::onStartTimer()
     renameOldExecutableAndTell();
     m_window.setAcceptDrops(true);
     state.starting = false;
-    m_window.relayoutWindow();
+    m_window.layoutEverything();
 }
 
 void StartupSequence::fillWelcomeContent()

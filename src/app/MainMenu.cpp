@@ -1,0 +1,47 @@
+#include "app/MainMenu.h"
+
+#include "app/AppTexts.h"
+
+namespace fh {
+
+MainMenu::MainMenu(MainMenuActions actions, QWidget *parent)
+    : QMenu(parent), m_actions(std::move(actions))
+{
+    setObjectName(QStringLiteral("pmnSymbolMenu"));
+    m_stayOnTop = addAction(texts::menuStayOnTop());
+    m_stayOnTop->setObjectName(QStringLiteral("mnuStayOnTop"));
+    m_stayOnTop->setCheckable(true);
+    m_stayOnTop->setShortcut(QKeySequence(Qt::ALT | Qt::Key_T));
+    m_stayOnTop->setShortcutVisibleInContextMenu(true);
+    connect(m_stayOnTop, &QAction::triggered, this, [this] {
+        if (m_actions.toggleStayOnTop)
+            m_actions.toggleStayOnTop();
+    });
+    QAction *about = addAction(texts::menuAbout());
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, [this] {
+        if (m_actions.about)
+            m_actions.about();
+    });
+    addSeparator();
+    QAction *minimize = addAction(texts::menuMinimize());
+    minimize->setObjectName(QStringLiteral("mnuMinimize"));
+    minimize->setShortcut(QKeySequence(Qt::Key_F12));
+    minimize->setShortcutVisibleInContextMenu(true);
+    connect(minimize, &QAction::triggered, this, [this] {
+        if (m_actions.minimize)
+            m_actions.minimize();
+    });
+    QAction *exit = addAction(texts::menuExit());
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(QKeySequence(Qt::Key_Escape));
+    exit->setShortcutVisibleInContextMenu(true);
+    connect(exit, &QAction::triggered, this, [this] {
+        if (m_actions.exit)
+            m_actions.exit();
+    });
+    connect(this, &QMenu::aboutToShow, this,
+            [this] { m_stayOnTop->setChecked(m_actions.stayOnTop && m_actions.stayOnTop()); });
+}
+
+} // namespace fh
