@@ -7,6 +7,7 @@
 #include "app/ExitController.h"
 #include "app/MainMenu.h"
 #include "app/WindowFrame.h"
+#include "app/WindowStyle.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"
@@ -112,6 +113,7 @@ void MainWindow::createSubsystems(Host &host)
 
     m_pageArea = new PageArea(m_state, this);
     m_pageArea->setObjectName(QStringLiteral("pnlPageArea"));
+    m_pageArea->setStyleSheet(windowStyleSheet());
     m_pageArea->setGeometry(rect());
 
     m_categoryView = std::make_unique<CategoryView>(*m_pageArea);
@@ -502,7 +504,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    WindowFrame::paint(painter, size(), m_state.user.userZoomCategoriesWidth);
+    // The column background lies under the category buttons, right of the splitter.
+    WindowFrame::paint(painter, size(), width() - m_column->geometry().left());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
