@@ -1,0 +1,100 @@
+// The last-resort handler and the about box.
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/AboutBox.h"
+#include "app/FolioharbourApplication.h"
+
+namespace {
+
+// A widget whose event handler fails the way an undiscovered bug would.
+class FailingWidget : public QWidget
+{
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::logic_error("broken invariant");
+        return QWidget::event(event);
+    }
+};
+
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void unknownErrorText()
+    {
+        QCOMPARE(fh::FolioharbourApplication::unknownErrorText(QStringLiteral("boom"),
+                                                               QStringLiteral("std::logic_error")),
+                 QStringLiteral("An unknown error occured:\r\nboom (std::logic_error)"));
+    }
+
+    void uncaughtErrorIsShownAndTheProgramGoesOn()
+    {
+        auto *app = static_cast<fh::FolioharbourApplication *>(QCoreApplication::instance());
+        FailingWidget widget;
+        QString shown;
+        // The box is modal: read it and close it as soon as it appears.
+        QTimer::singleShot(0, [&shown] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            auto *box = QApplication::activeModalWidget();
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                shown = label->text();
+            box->close();
+        });
+        QEvent event(QEvent::User);
+        QVERIFY(!app->notify(&widget, &event));
+        QVERIFY(
+            shown.startsWith(QStringLiteral("An unknown error occured:\r\nbroken invariant (")));
+        QVERIFY(shown.contains(QStringLiteral("logic_error")));
+    }
+
+    void aboutBoxClosesWithEnterEscapeAndOk_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("OK button") << 0;
+    }
+
+    void aboutBoxClosesWithEnterEscapeAndOk()
+    {
+        QFETCH(int, key);
+        QStringList opened;
+        fh::AboutBox box(QStringLiteral("2.4 Lite Turkish (64bit)"), QStringLiteral("Arial"),
+                         [&opened](const QString &page) { opened << page; });
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        if (key)
+            QTest::keyClick(&box, Qt::Key(key));
+        else
+            QTest::mouseClick(box.okButton(), Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(box.size(), QSize(360, 396));
+    }
+
+    void aboutBoxLinkOpensTheProductPage()
+    {
+        QStringList opened;
+        fh::AboutBox box(QStringLiteral("v"), QStringLiteral("Arial"),
+                         [&opened](const QString &page) { opened << page; });
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::mouseClick(box.linkLabel(), Qt::LeftButton);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().startsWith(QStringLiteral("http")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    fh::FolioharbourApplication app(argc, argv);
+    TestDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_dialogs.moc"
