@@ -22,6 +22,24 @@
 
 using namespace fh;
 
+namespace {
+
+// keyClicks for any text: letters beyond ASCII go as key events with text.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, char(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        }
+    }
+}
+
+} // namespace
+
 class TestCategoryWindowChain : public QObject
 {
     Q_OBJECT
@@ -92,7 +110,7 @@ private slots:
             QVERIFY(text);
             text->setFocus();
             text->moveCursor(QTextCursor::End);
-            QTest::keyClicks(text, QStringLiteral(" Yeni not ğüşıöç"));
+            typeText(text, QStringLiteral(" Yeni not ğüşıöç"));
             QVERIFY(run.window.state().categoryChanged);
             QVERIFY(run.window.windowTitle().startsWith(QLatin1Char('*')));
             QVERIFY(isReadOnly(fileName)); // the lock other instances see
@@ -111,7 +129,7 @@ private slots:
             description->setFontColor(QColor(0, 0, 0x80));
             PageLineEdit *title = run.elements().findTitleLine(1);
             title->selectAll();
-            QTest::keyClicks(title, QStringLiteral("Başlık değişti"));
+            typeText(title, QStringLiteral("Başlık değişti"));
             richText = writeRtf(text->document());
             QVERIFY(richText.contains("\\b"));
 
