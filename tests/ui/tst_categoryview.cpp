@@ -380,6 +380,45 @@ private slots:
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
+    // The widgets hold plain colours; the file's system colours and special
+    // values come back as the standard colour of their place.
+    void colourValues_data()
+    {
+        QTest::addColumn<quint32>("stored");
+        QTest::addColumn<quint32>("background");
+        QTest::addColumn<quint32>("font");
+        QTest::newRow("plain") << quint32(0x123456) << quint32(0x123456) << quint32(0x123456);
+        QTest::newRow("clMoneyGreen")
+            << quint32(0xC0DCC0) << quint32(0xC0DCC0) << quint32(0xC0DCC0);
+        QTest::newRow("clWindow") << quint32(0xFF000005) << quint32(kColorWhite)
+                                  << quint32(kColorBlack);
+        QTest::newRow("clNone") << quint32(0x1FFFFFFF) << quint32(kColorWhite)
+                                << quint32(kColorBlack);
+    }
+
+    void colourValues()
+    {
+        QFETCH(quint32, stored);
+        QFETCH(quint32, background);
+        QFETCH(quint32, font);
+        CategoryModel model;
+        model.pages << fixedPage(QStringLiteral("Renk"), QStringLiteral("TWO_FIELDS_VERTICAL"), 2);
+        CategoryPage &page = model.pages[0];
+        page.titleFontColor = stored;
+        page.titleBackgroundColor = stored;
+        page.fields[1].descriptionFontColor = stored;
+        page.fields[1].descriptionBackgroundColor = stored;
+        page.fields[1].backgroundColor = stored;
+        m_view->showCategory(model);
+
+        const CategoryPage collected = m_view->collectCategory().pages.at(0);
+        QCOMPARE(collected.titleFontColor, font);
+        QCOMPARE(collected.titleBackgroundColor, background);
+        QCOMPARE(collected.fields.at(1).descriptionFontColor, font);
+        QCOMPARE(collected.fields.at(1).descriptionBackgroundColor, background);
+        QCOMPARE(collected.fields.at(1).backgroundColor, background);
+    }
+
     void fieldEmptiness_data()
     {
         QTest::addColumn<QByteArray>("rtf");

@@ -1,0 +1,228 @@
+// Times of the main window with full categories (50 pages x 9 fields of about
+// 2 KB of formatted text): LoadCategory, SaveCategory of a changed category
+// (fsync included), a category switch as a button click does it, and the
+// relayout after a window resize. Prints the median and the range of each.
+//
+//   QT_QPA_PLATFORM=offscreen bench_window [runs]
+#include "FullCategory.h"
+
+#include "app/MainWindow.h"
+#include "app/StartupSequence.h"
+#include "app/WelcomeStorage.h"
+#include "persistence/CategoryFormatReader.h"
+#include "persistence/CategoryFormatWriter.h"
+#include "persistence/CategoryLoadSave.h"
+#include "persistence/CategoryLoadSaveView.h"
+#include "persistence/CategoryLocks.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
+#include "storage/FileNames.h"
+#include "storage/Host.h"
+#include "ui/CategoryView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace fh;
+
+namespace {
+
+class SilentHost : public Host
+{
+public:
+    void showError(const QString &text) override { errors << text; }
+    void showInformation(const QString &) override {}
+    bool askYesNo(const QString &text) override
+    {
+        errors << text;
+        return false;
+    }
+    bool askOkIgnore(const QString &text) override
+    {
+        errors << text;
+        return false;
+    }
+    void waitWithHourglass(int) override {}
+    void emergencyExit(bool) override { errors << QStringLiteral("emergency exit"); }
+    void showInFileManager(const QString &) override {}
+    QStringList errors;
+};
+
+// The generator's text with bold, italic and coloured words, as formatted
+// notes carry them.
+QByteArray formatted(QByteArray rtf)
+{
+    const QByteArray fonts = "Times New Roman;}}\r\n";
+    rtf.replace(fonts,
+                fonts + "{\\colortbl ;\\red192\\green0\\blue0;\\red0\\green128\\blue0;}\r\n");
+    rtf.replace("notlar ", "\\b notlar\\b0  ");
+    rtf.replace("proje ", "\\cf1 proje\\cf0  ");
+    rtf.replace("sabah ", "\\i\\cf2 sabah\\cf0\\i0  ");
+    return rtf;
+}
+
+CategoryModel formattedCategory(int seed)
+{
+    CategoryModel model = bench::fullCategory(seed);
+    for (CategoryPage &page : model.pages)
+        for (CategoryField &field : page.fields)
+            field.rtf = formatted(field.rtf);
+    return model;
+}
+
+struct Result
+{
+    const char *name;
+    std::vector<double> ms;
+};
+
+void report(Result &r, double goal)
+{
+    std::sort(r.ms.begin(), r.ms.end());
+    const double median = r.ms[r.ms.size() / 2];
+    std::printf("%-34s median %8.1f ms  min %8.1f  max %8.1f  (%zu runs)%s\n", r.name, median,
+                r.ms.front(), r.ms.back(), r.ms.size(),
+                goal > 0 ? (median <= goal ? "  goal met" : "  GOAL MISSED") : "");
+}
+
+double timed(const std::function<void()> &step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
+
+    QTemporaryDir root;
+    StorageLocations::BaseFolders folders;
+    folders.programDirectory = root.filePath(QStringLiteral("program/"));
+    folders.userDataFolder = root.filePath(QStringLiteral("data/"));
+    folders.commonDataFolder = root.filePath(QStringLiteral("common/"));
+    folders.documentsFolder = root.filePath(QStringLiteral("documents/"));
+    folders.systemTempFolder = root.filePath(QStringLiteral("tmp"));
+    for (const char *dir : {"program", "data", "common", "documents", "tmp"})
+        QDir().mkpath(root.filePath(QString::fromLatin1(dir)));
+
+    SilentHost host;
+    MainWindow window(host);
+    window.state().locations.setBaseFolders(folders);
+    StartupSequence startup(window, {});
+    startup.setWelcomeDialog([](WelcomeStorage &storage) {
+        const WelcomeDirectories d = storage.candidates();
+        storage.createDirectory(d.defaultDatabase);
+        storage.createDirectory(d.defaultSettings);
+        storage.applyChoice(false, d.defaultSettings, d.defaultDatabase);
+        return true;
+    });
+    if (!startup.prepareStorage())
+        return 1;
+    startup.formCreate();
+    window.resize(1280, 800);
+    startup.onStartTimer();
+    QApplication::processEvents();
+
+    // Categories 1 and 2 full.
+    const QString database = window.state().locations.getDatabasePath();
+    for (int n = 1; n <= 2; ++n) {
+        QFile file(database + getCategoryFileName(n));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(writeCategoryContent(formattedCategory(n))) <= 0)
+            return 1;
+    }
+    CategoryLoadSave &categories = window.categories();
+    AppState &state = window.state();
+    state.currentCategory = 1;
+    categories.LoadCategory();
+    QFile sample(database + getCategoryFileName(1));
+    std::printf("category file: %lld bytes, %d pages\n", sample.size(),
+                window.categories().view().pageCount());
+
+    Result load{"LoadCategory (full)", {}};
+    Result save{"SaveCategory (changed, fsync)", {}};
+    Result change{"SaveCategory + LoadCategory switch", {}};
+    Result relayout{"window resize, full relayout", {}};
+    for (int i = 0; i < runs; ++i) {
+        load.ms.push_back(timed([&] { categories.LoadCategory(); }));
+        QApplication::processEvents();
+
+        window.locks().lockActualCategory();
+        save.ms.push_back(timed([&] { categories.SaveCategory(); }));
+
+        change.ms.push_back(timed([&] {
+            categories.SaveCategory();
+            state.currentCategory = state.currentCategory == 1 ? 2 : 1;
+            categories.LoadCategory();
+        }));
+        QApplication::processEvents();
+
+        // The resize handler runs relayoutWindow and lays every page out again.
+        const QSize size = i % 2 ? QSize(1280, 800) : QSize(1180, 740);
+        relayout.ms.push_back(timed([&] { window.resize(size); }));
+        QApplication::processEvents();
+    }
+    // Where a load and a save spend their time, step by step.
+    QFile file(database + getCategoryFileName(1));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray content = file.readAll();
+    CategoryModel model;
+    CategoryLoadSaveView &view = categories.view();
+    Result parse{"  parse the file into a model", {}};
+    Result clear{"  clearWholeCategory", {}};
+    Result show{"  showCategory", {}};
+    Result rtfOnly{"    of it: readRtf, detached documents", {}};
+    Result collect{"  collectCategory", {}};
+    Result writeOnly{"    of it: writeRtf", {}};
+    Result format{"  write the file text", {}};
+    std::vector<std::unique_ptr<QTextDocument>> documents;
+    for (int i = 0; i < 450; ++i)
+        documents.push_back(std::make_unique<QTextDocument>());
+    for (int i = 0; i < runs; ++i) {
+        parse.ms.push_back(timed([&] { model = readCategoryContent(content).category; }));
+        clear.ms.push_back(timed([&] { view.clearWholeCategory(); }));
+        show.ms.push_back(timed([&] { view.showCategory(model); }));
+        rtfOnly.ms.push_back(timed([&] {
+            std::size_t d = 0;
+            for (const CategoryPage &page : model.pages)
+                for (const CategoryField &field : page.fields)
+                    readRtf(field.rtf, documents[d++ % documents.size()].get());
+        }));
+        QApplication::processEvents();
+        CategoryModel collected;
+        collect.ms.push_back(timed([&] { collected = view.collectCategory(); }));
+        writeOnly.ms.push_back(timed([&] {
+            for (const auto &document : documents)
+                writeRtf(document.get());
+        }));
+        format.ms.push_back(timed([&] { writeCategoryContent(collected); }));
+    }
+
+    report(load, 150);
+    report(save, 60);
+    report(change, 200);
+    report(relayout, 0);
+    for (Result *r : {&parse, &clear, &show, &rtfOnly, &collect, &writeOnly, &format})
+        report(*r, 0);
+    if (!host.errors.isEmpty()) {
+        std::printf("messages:\n%s\n", qPrintable(host.errors.join(QLatin1Char('\n'))));
+        return 1;
+    }
+    return 0;
+}
