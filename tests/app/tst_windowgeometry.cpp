@@ -4,6 +4,7 @@
 #include "app/WindowGeometry.h"
 
 using fh::SavedGeometry;
+Q_DECLARE_METATYPE(SavedGeometry)
 
 class TestWindowGeometry : public QObject
 {
@@ -63,6 +64,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(SavedGeometry)
 QTEST_GUILESS_MAIN(TestWindowGeometry)
 #include "tst_windowgeometry.moc"
