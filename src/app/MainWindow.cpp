@@ -21,6 +21,7 @@
 #include "persistence/CategoryReorder.h"
 #include "platform/Beep.h"
 #include "platform/Shell.h"
+#include "rtf/RtfObjectHandler.h"
 #include "storage/ColumnFile.h"
 #include "storage/FileNames.h"
 #include "storage/ProductInfo.h"
@@ -195,6 +196,11 @@ void MainWindow::createTextFieldController()
     // Every element is wired once, when it is first created.
     connect(&m_pageArea->elements(), &PageElements::elementCreated, m_textFields,
             &TextFieldController::attach);
+    // Pictures and objects kept from other writers are drawn as framed boxes.
+    connect(&m_pageArea->elements(), &PageElements::elementCreated, this, [](QWidget *element) {
+        if (auto *field = qobject_cast<PageTextField *>(element))
+            RtfObjectHandler::install(field->document());
+    });
 }
 
 void MainWindow::createCategoryColumn()

@@ -13,6 +13,7 @@
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 
+#include <QFont>
 #include <QStackedWidget>
 #include <QTextDocument>
 
@@ -108,8 +109,12 @@ void CategoryView::showPage(int page, const CategoryPage &content)
         fieldRecord.fieldUsed = 1;
         if (PageTextField *text = elements.getTextField(page, k)) {
             text->setBackgroundColor(toQColor(field.backgroundColor, Qt::white));
-            if (!field.empty)
+            if (!field.empty) {
+                // Text in the document's default font and size carries no explicit format.
+                text->document()->setDefaultFont(
+                    QFont(elements.mainFontName(), elements.fontSizes().textField));
                 readRtf(field.rtf, text->document());
+            }
         }
         if (content.isFreeform())
             fieldRecord.relativeRect =
