@@ -16,7 +16,24 @@ display=:$((90 + RANDOM % 50))
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+ready=0
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
+[ "$ready" = 1 ] || { echo "Xvfb did not come up on $display" >&2; exit 1; }
+
+# A first start: accept the welcome dialog so the timed runs are normal starts
+# that show the main window with the last category loaded.
+"$program" >/dev/null 2>&1 &
+pid=$!
+until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
+dialog=$(xdotool search --onlyvisible --pid "$pid" | head -1)
+for _ in 1 2; do sleep 0.3; xdotool windowfocus --sync "$dialog" 2>/dev/null; xdotool key Return; done
+for _ in $(seq 200); do
+  xdotool search --onlyvisible --name 'Folioharbour 2.4' >/dev/null 2>&1 && break
+  kill -0 "$pid" 2>/dev/null || { echo "first start failed" >&2; exit 1; }
+  sleep 0.05
+done
+[ -f "$XDG_DATA_HOME/Folioharbour Lite/UserLite.xml" ] || { echo "welcome dialog not accepted" >&2; exit 1; }
+kill "$pid"; wait "$pid" 2>/dev/null || true
 
 times=()
 for i in $(seq "$runs"); do
