@@ -8,10 +8,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "app/MainWindow.h"
-#include "app/StartupSequence.h"
-#include "app/WelcomeStorage.h"
-#include "common/ScriptedHost.h"
+#include "ProgramRun.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"
@@ -46,54 +43,18 @@ class TestCategoryWindowChain : public QObject
 
     QTemporaryDir m_root;
 
-    StorageLocations::BaseFolders folders() const
-    {
-        StorageLocations::BaseFolders f;
-        f.programDirectory = m_root.filePath(QStringLiteral("program/"));
-        f.userDataFolder = m_root.filePath(QStringLiteral("data/"));
-        f.commonDataFolder = m_root.filePath(QStringLiteral("common/"));
-        f.documentsFolder = m_root.filePath(QStringLiteral("documents/"));
-        f.systemTempFolder = m_root.filePath(QStringLiteral("tmp"));
-        return f;
-    }
+    StorageLocations::BaseFolders folders() const { return test::programFolders(m_root); }
 
     // One run of the program up to the loaded category; the first run takes
     // the DEFAULT storage in the welcome dialog.
-    struct Run
+    struct Run : test::ProgramRun
     {
-        test::ScriptedHost host;
-        MainWindow window{host};
-        StartupSequence startup{window, {}};
-
-        explicit Run(const StorageLocations::BaseFolders &f)
-        {
-            window.state().locations.setBaseFolders(f);
-            startup.setWelcomeDialog([](WelcomeStorage &storage) {
-                const WelcomeDirectories d = storage.candidates();
-                storage.createDirectory(d.defaultDatabase);
-                storage.createDirectory(d.defaultSettings);
-                storage.applyChoice(false, d.defaultSettings, d.defaultDatabase);
-                return true;
-            });
-        }
-        bool start()
-        {
-            if (!startup.prepareStorage())
-                return false;
-            startup.formCreate();
-            startup.onStartTimer();
-            return !window.state().starting;
-        }
+        using ProgramRun::ProgramRun;
         PageElements &elements() { return window.pageArea().elements(); }
     };
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_root.isValid());
-        for (const char *dir : {"program", "data", "common", "documents", "tmp"})
-            QVERIFY(QDir().mkpath(m_root.filePath(QString::fromLatin1(dir))));
-    }
+    void initTestCase() { QVERIFY(m_root.isValid()); }
 
     void typedTextIsSavedAndShownByTheNextStart()
     {

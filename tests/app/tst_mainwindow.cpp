@@ -5,10 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/MainWindow.h"
-#include "app/StartupSequence.h"
-#include "app/WelcomeStorage.h"
-#include "common/ScriptedHost.h"
+#include "ProgramRun.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
 #include "pages/PageTabs.h"
@@ -27,29 +24,12 @@ class TestMainWindow : public QObject
     test::ScriptedHost m_host;
     std::unique_ptr<MainWindow> m_window;
 
-    StorageLocations::BaseFolders folders() const
-    {
-        StorageLocations::BaseFolders f;
-        f.programDirectory = m_root.filePath(QStringLiteral("program/"));
-        f.userDataFolder = m_root.filePath(QStringLiteral("data/"));
-        f.commonDataFolder = m_root.filePath(QStringLiteral("common/"));
-        f.documentsFolder = m_root.filePath(QStringLiteral("documents/"));
-        f.systemTempFolder = m_root.filePath(QStringLiteral("tmp"));
-        return f;
-    }
-
     void startWindow()
     {
         m_window = std::make_unique<MainWindow>(m_host);
-        m_window->state().locations.setBaseFolders(folders());
+        m_window->state().locations.setBaseFolders(test::programFolders(m_root));
         StartupSequence startup(*m_window, {});
-        startup.setWelcomeDialog([](WelcomeStorage &storage) {
-            const WelcomeDirectories d = storage.candidates();
-            storage.createDirectory(d.defaultDatabase);
-            storage.createDirectory(d.defaultSettings);
-            storage.applyChoice(false, d.defaultSettings, d.defaultDatabase);
-            return true;
-        });
+        startup.setWelcomeDialog(test::acceptDefaultStorage);
         QVERIFY(startup.prepareStorage());
         startup.formCreate();
         startup.onStartTimer();
@@ -66,8 +46,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
-        for (const char *dir : {"program", "data", "common", "documents", "tmp"})
-            QVERIFY(QDir().mkpath(m_root.filePath(QString::fromLatin1(dir))));
         startWindow();
     }
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/MainWindow.h"
+#include "ProgramRun.h"
 #include "app/OldExecutable.h"
 #include "app/StartupSequence.h"
 #include "app/WelcomeStorage.h"
@@ -27,16 +27,7 @@ class TestStartup : public QObject
 
     QTemporaryDir m_root;
 
-    StorageLocations::BaseFolders folders() const
-    {
-        StorageLocations::BaseFolders f;
-        f.programDirectory = m_root.filePath(QStringLiteral("program/"));
-        f.userDataFolder = m_root.filePath(QStringLiteral("data/"));
-        f.commonDataFolder = m_root.filePath(QStringLiteral("common/"));
-        f.documentsFolder = m_root.filePath(QStringLiteral("documents/"));
-        f.systemTempFolder = m_root.filePath(QStringLiteral("tmp"));
-        return f;
-    }
+    StorageLocations::BaseFolders folders() const { return test::programFolders(m_root); }
 
     QString databaseDir() const
     {
@@ -47,36 +38,10 @@ class TestStartup : public QObject
         return m_root.filePath(QStringLiteral("data/Folioharbour Lite/UserLite.xml"));
     }
 
-    // One run of the program's start-up up to the loaded category.
-    struct Run
-    {
-        test::ScriptedHost host;
-        MainWindow window{host};
-        StartupSequence startup;
-        explicit Run(const StorageLocations::BaseFolders &f, QStringList arguments = {})
-            : startup(window, std::move(arguments))
-        {
-            window.state().locations.setBaseFolders(f);
-        }
-    };
-
-    // Accepts the welcome dialog with DEFAULT storage, as the user would.
-    static bool acceptDefault(WelcomeStorage &storage)
-    {
-        const WelcomeDirectories d = storage.candidates();
-        storage.createDirectory(d.defaultDatabase);
-        storage.createDirectory(d.defaultSettings);
-        storage.applyChoice(false, d.defaultSettings, d.defaultDatabase);
-        return true;
-    }
+    using Run = test::ProgramRun;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_root.isValid());
-        for (const char *dir : {"program", "data", "common", "documents", "tmp"})
-            QVERIFY(QDir().mkpath(m_root.filePath(QString::fromLatin1(dir))));
-    }
+    void initTestCase() { QVERIFY(m_root.isValid()); }
 
     void cancelledWelcomeWritesNothing()
     {
@@ -91,7 +56,6 @@ private slots:
     void firstStartWritesDataFilesAndWelcomePage()
     {
         Run run(folders());
-        run.startup.setWelcomeDialog(acceptDefault);
         QVERIFY(run.startup.prepareStorage());
         QVERIFY(run.window.state().firstStart);
         QVERIFY(QFile::exists(settingsFile()));

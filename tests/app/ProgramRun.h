@@ -1,0 +1,67 @@
+#pragma once
+
+// A program installation in a temporary folder and one run of the program's
+// start-up on it, as the app tests drive it.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/MainWindow.h"
+#include "app/StartupSequence.h"
+#include "app/WelcomeStorage.h"
+#include "common/ScriptedHost.h"
+
+namespace fh::test {
+
+// The program, user data, common data, documents and temp folders under root,
+// created when missing.
+inline StorageLocations::BaseFolders programFolders(const QTemporaryDir &root)
+{
+    for (const char *dir : {"program", "data", "common", "documents", "tmp"})
+        QDir().mkpath(root.filePath(QString::fromLatin1(dir)));
+    StorageLocations::BaseFolders f;
+    f.programDirectory = root.filePath(QStringLiteral("program/"));
+    f.userDataFolder = root.filePath(QStringLiteral("data/"));
+    f.commonDataFolder = root.filePath(QStringLiteral("common/"));
+    f.documentsFolder = root.filePath(QStringLiteral("documents/"));
+    f.systemTempFolder = root.filePath(QStringLiteral("tmp"));
+    return f;
+}
+
+// The welcome dialog accepted with DEFAULT storage, as the user would.
+inline bool acceptDefaultStorage(WelcomeStorage &storage)
+{
+    const WelcomeDirectories d = storage.candidates();
+    storage.createDirectory(d.defaultDatabase);
+    storage.createDirectory(d.defaultSettings);
+    storage.applyChoice(false, d.defaultSettings, d.defaultDatabase);
+    return true;
+}
+
+// One run of the program up to the loaded category.
+struct ProgramRun
+{
+    ScriptedHost host;
+    MainWindow window{host};
+    StartupSequence startup;
+
+    explicit ProgramRun(const StorageLocations::BaseFolders &folders, QStringList arguments = {})
+        : startup(window, std::move(arguments))
+    {
+        window.state().locations.setBaseFolders(folders);
+        startup.setWelcomeDialog(acceptDefaultStorage);
+    }
+
+    // The three start-up phases; false when the program would have ended.
+    bool start()
+    {
+        if (!startup.prepareStorage())
+            return false;
+        startup.formCreate();
+        startup.onStartTimer();
+        return !window.state().emergency;
+    }
+};
+
+} // namespace fh::test
