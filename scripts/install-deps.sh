@@ -10,7 +10,10 @@ packages=(
   xvfb xauth xdotool x11-utils
 )
 if [ "${FH_WITH_BENCH:-0}" = 1 ]; then
-  packages+=(libbenchmark-dev unrtf hyperfine)
+  packages+=(libbenchmark-dev unrtf hyperfine imagemagick)
+fi
+if [ "${FH_WITH_FUZZ:-0}" = 1 ]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
