@@ -38,6 +38,7 @@ public:
     CategoryLoadSave &categories() { return *m_categories; }
     CategoryLocks &locks() { return *m_locks; }
     PageArea &pageArea() { return *m_pageArea; }
+    TextFieldController &textFields() { return *m_textFields; }
 
     // UpdateWindowTitle.
     void updateWindowTitle();
