@@ -2,6 +2,7 @@
 
 #include "storage/ProductInfo.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -43,6 +44,16 @@ int DialogHost::runBox(int icon, const QString &text, int buttons, int defaultBu
     QMessageBox box(QMessageBox::Icon(icon), QString::fromLatin1(kApplicationTitle), text,
                     QMessageBox::StandardButtons(buttons));
     box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    // The interface speaks Turkish; the lock box's text itself names 'Yoksay'.
+    const std::pair<QMessageBox::StandardButton, const char *> captions[] = {
+        {QMessageBox::Ok, "Tamam"},
+        {QMessageBox::Yes, "&Evet"},
+        {QMessageBox::No, "&Hayır"},
+        {QMessageBox::Ignore, "&Yoksay"}};
+    for (const auto &[button, caption] : captions) {
+        if (QAbstractButton *b = box.button(button))
+            b->setText(QString::fromUtf8(caption));
+    }
     return box.exec();
 }
 

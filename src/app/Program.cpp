@@ -7,6 +7,7 @@
 #include "app/StartupSequence.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 #include "storage/ProductInfo.h"
 
 namespace fh {
@@ -36,6 +37,13 @@ int runProgram(int argc, char **argv)
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      &MainWindow::bringToFront);
     instance.listen();
+
+    // Logout and shutdown end the program the orderly way, so changes are saved.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &window, [&window] {
+        if (!window.exitController().exitRequested())
+            window.exitController().exitFolioharbour();
+    });
 
     StartupSequence startup(window, app.arguments().mid(1));
     QObject::connect(&window.startTimer(), &QTimer::timeout, &window,
