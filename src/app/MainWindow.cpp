@@ -7,6 +7,7 @@
 #include "app/ExitController.h"
 #include "app/MainMenu.h"
 #include "app/WindowFrame.h"
+#include "app/WindowGeometry.h"
 #include "app/WindowStyle.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
@@ -20,6 +21,7 @@
 #include "persistence/CategoryLocks.h"
 #include "persistence/CategoryReorder.h"
 #include "platform/Beep.h"
+#include "platform/BusyCursor.h"
 #include "platform/Shell.h"
 #include "rtf/RtfObjectHandler.h"
 #include "storage/ColumnFile.h"
@@ -254,12 +256,7 @@ void MainWindow::createCategoryColumn()
     reorder.showColumn = [this] { showColumn(); };
     reorder.arrangeButtons = [this] { m_column->placeCategoryButtons(); };
     reorder.processEvents = [] { QApplication::processEvents(); };
-    reorder.setBusy = [](bool busy) {
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
+    reorder.setBusy = [](bool busy) { busy ? showBusyCursor() : showNormalCursor(); };
     m_reorder = std::make_unique<CategoryReorder>(m_state, reorder);
     connect(m_column, &CategoryColumn::moveRequested, this,
             [this](int places, bool down) { m_reorder->moveCategoryBy(places, down); });
@@ -450,13 +447,13 @@ void MainWindow::saveSettings()
 
 void MainWindow::storeWindowGeometry()
 {
-    const QSize screen = primaryScreenSize();
+    const SavedGeometry saved = fh::storeWindowGeometry(geometry(), primaryScreenSize());
     TUser &user = m_state.user;
-    user.userFormPositionLeft = x();
-    user.userFormPositionTop = y();
-    if (screen.width() > 0 && screen.height() > 0) {
-        user.userZoomWindowHorizontal = width() * 10000 / screen.width();
-        user.userZoomWindowVertical = height() * 10000 / screen.height();
+    user.userFormPositionLeft = saved.left;
+    user.userFormPositionTop = saved.top;
+    if (saved.zoomHorizontal > 0 && saved.zoomVertical > 0) {
+        user.userZoomWindowHorizontal = saved.zoomHorizontal;
+        user.userZoomWindowVertical = saved.zoomVertical;
     }
     m_state.settingsChanged = true;
 }

@@ -1,14 +1,8 @@
 #include "app/WindowGeometry.h"
 
-#include <cmath>
+#include "pages/Rounding.h"
 
 namespace fh {
-
-int roundHalfEven(double value)
-{
-    // The default floating-point rounding mode rounds halves to even.
-    return int(std::nearbyint(value));
-}
 
 RestoredGeometry restoreWindowGeometry(const SavedGeometry &saved, const QSize &primaryScreen,
                                        const QRect &desktop, const QRect &nearestMonitor)

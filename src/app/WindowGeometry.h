@@ -32,7 +32,4 @@ RestoredGeometry restoreWindowGeometry(const SavedGeometry &saved, const QSize &
 // The inverse, taken at exit and on maximize/restore (integer division).
 SavedGeometry storeWindowGeometry(const QRect &window, const QSize &primaryScreen);
 
-// Rounds to the nearest integer, halves to the even neighbour.
-int roundHalfEven(double value);
-
 } // namespace fh
