@@ -41,7 +41,7 @@ void CategoryField::setRtf(const QByteArray &richText)
 bool isFieldEmpty(const QByteArray &rtf)
 {
     // A picture is content even where the field holds no text at all.
-    return isBlankText(rtfToPlainText(rtf)) && !rtfHasObject(rtf);
+    return !rtfHasVisibleContent(rtf);
 }
 
 bool isFieldEmpty(const CategoryField &field)

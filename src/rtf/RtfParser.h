@@ -34,6 +34,8 @@ public:
 
     // Returns false when the input is not RTF; the sink then got nothing.
     bool parse(QByteArrayView rtf);
+    // Ends the parse after the current token: the sink has seen enough.
+    void stop() { m_done = true; }
 
     const RtfCharState &charState() const { return m_stack.back().chr; }
     const RtfParaState &paraState() const { return m_stack.back().para; }

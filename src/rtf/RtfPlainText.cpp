@@ -3,6 +3,8 @@
 #include "rtf/RtfParser.h"
 #include "rtf/RtfPlainFallback.h"
 
+#include <algorithm>
+
 namespace fh {
 
 namespace {
@@ -50,6 +52,36 @@ private:
     bool m_pending = false;
 };
 
+bool isVisibleCharacter(QChar c)
+{
+    return c.unicode() > u' ' && c.unicode() != 0x00A0 && c.unicode() != 0x2028;
+}
+
+class VisibleContentSink : public RtfSink
+{
+public:
+    RtfParser *parser = nullptr;
+    bool found = false;
+
+    void text(QStringView text) override
+    {
+        for (const QChar c : text) {
+            if (isVisibleCharacter(c))
+                return seen();
+        }
+    }
+    void paragraphEnd() override {}
+    void picture(const RtfPicture &) override { seen(); }
+    void opaqueGroup(QByteArrayView) override { seen(); }
+
+private:
+    void seen()
+    {
+        found = true;
+        parser->stop();
+    }
+};
+
 } // namespace
 
 QString rtfToPlainText(const QByteArray &rtf)
@@ -68,6 +100,18 @@ bool rtfHasObject(const QByteArray &rtf)
     PlainTextSink sink;
     RtfParser parser(sink);
     return parser.parse(rtf) && sink.objectSeen;
+}
+
+bool rtfHasVisibleContent(const QByteArray &rtf)
+{
+    VisibleContentSink sink;
+    RtfParser parser(sink);
+    sink.parser = &parser;
+    if (!parser.parse(rtf)) {
+        const QString fallback = rtfPlainFallbackText(rtf);
+        return std::any_of(fallback.cbegin(), fallback.cend(), isVisibleCharacter);
+    }
+    return sink.found;
 }
 
 } // namespace fh

@@ -12,4 +12,9 @@ QString rtfToPlainText(const QByteArray &rtf);
 // True when the RTF holds a picture or an embedded object (content even without text).
 bool rtfHasObject(const QByteArray &rtf);
 
+// True when the plain text holds anything but blanks (characters up to U+0020
+// once no-break spaces count as spaces), an object included. Stops at the first
+// such character, so it costs little for any field that is not blank.
+bool rtfHasVisibleContent(const QByteArray &rtf);
+
 } // namespace fh

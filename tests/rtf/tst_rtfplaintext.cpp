@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace fh;
 
 class TestRtfPlainText : public QObject
@@ -12,6 +14,8 @@ private slots:
     void hasObject_data();
     void hasObject();
     void blankFieldWithPictureIsContent();
+    void visibleContent_data();
+    void visibleContent();
 };
 
 void TestRtfPlainText::hasObject_data()
@@ -48,6 +52,41 @@ void TestRtfPlainText::blankFieldWithPictureIsContent()
     QCOMPARE(rtfToPlainText(rtf), u"\n \uFFFC\t"_qs);
     QVERIFY(rtfHasObject(rtf));
     QVERIFY(rtfToPlainText("{\\rtf1 \\par   \\tab\\par}").trimmed().isEmpty());
+}
+
+void TestRtfPlainText::visibleContent_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<bool>("visible");
+
+    QTest::newRow("nothing") << QByteArray() << false;
+    QTest::newRow("empty document") << QByteArray("{\\rtf1\\ansi\\par}") << false;
+    QTest::newRow("blanks, tabs, breaks")
+        << QByteArray("{\\rtf1   \\tab\\line\\par  \\par}") << false;
+    QTest::newRow("no-break spaces") << QByteArray("{\\rtf1 \\~\\~\\'a0\\par}") << false;
+    QTest::newRow("blanks in the font table only")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}  \\par}") << false;
+    QTest::newRow("a letter at the end") << QByteArray("{\\rtf1 \\par \\par  x}") << true;
+    QTest::newRow("escaped letter") << QByteArray("{\\rtf1 \\'fd}") << true;
+    QTest::newRow("unicode letter") << QByteArray("{\\rtf1 \\u287?}") << true;
+    QTest::newRow("hidden text") << QByteArray("{\\rtf1 {\\v hidden}}") << false;
+    QTest::newRow("picture between blanks")
+        << QByteArray("{\\rtf1 \\par  {\\pict\\wmetafile8 0100}\\tab\\par}") << true;
+    QTest::newRow("object") << QByteArray("{\\rtf1 {\\object\\objemb{\\*\\objdata 01}}}") << true;
+    QTest::newRow("not RTF, text") << QByteArray("plain words") << true;
+    QTest::newRow("not RTF, blanks") << QByteArray("  \r\n ") << false;
+}
+
+// The early stop agrees with the whole extraction.
+void TestRtfPlainText::visibleContent()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(bool, visible);
+    QCOMPARE(rtfHasVisibleContent(rtf), visible);
+    const QString plain = rtfToPlainText(rtf);
+    const bool anyVisible =
+        std::any_of(plain.cbegin(), plain.cend(), [](QChar c) { return c.unicode() > u' '; });
+    QCOMPARE(anyVisible, visible);
 }
 
 QTEST_MAIN(TestRtfPlainText)
