@@ -1,7 +1,9 @@
 // Times of the main window with full categories (50 pages x 9 fields of about
 // 2 KB of formatted text): LoadCategory, SaveCategory of a changed category
 // (fsync included), a category switch as a button click does it, and the
-// relayout after a window resize. Prints the median and the range of each.
+// relayout after a window resize; then the same save after every page has
+// been shown, and after every field has been edited. Prints the median and
+// the range of each.
 //
 //   QT_QPA_PLATFORM=offscreen bench_window [runs]
 #include "FullCategory.h"
@@ -9,6 +11,10 @@
 #include "app/MainWindow.h"
 #include "app/StartupSequence.h"
 #include "app/WelcomeStorage.h"
+#include "pages/PageArea.h"
+#include "pages/PageDesign.h"
+#include "pages/PageElements.h"
+#include "pages/PageTextField.h"
 #include "persistence/CategoryFormatReader.h"
 #include "persistence/CategoryFormatWriter.h"
 #include "persistence/CategoryLoadSave.h"
@@ -25,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -178,6 +185,40 @@ int main(int argc, char **argv)
         relayout.ms.push_back(timed([&] { window.resize(size); }));
         QApplication::processEvents();
     }
+    // A load reads the rich text of the page on screen only; the others are
+    // read when first shown. After every page has been shown a save encodes
+    // every field again: the worst case of a save.
+    PageElements &elements = window.pageArea().elements();
+    const auto textFields = [&elements] {
+        std::vector<PageTextField *> fields;
+        for (int page = 1; page <= kMaxPages; ++page)
+            for (int k = 1; PageTextField *field = elements.findTextField(page, k); ++k)
+                fields.push_back(field);
+        return fields;
+    };
+    categories.LoadCategory();
+    QApplication::processEvents();
+    const std::vector<PageTextField *> loaded = textFields();
+    const auto waiting = std::count_if(loaded.begin(), loaded.end(),
+                                       [](PageTextField *f) { return f->hasDeferredContent(); });
+    std::printf("after a load %zd of %zu text fields wait to be shown\n", waiting, loaded.size());
+    Result readAll{"reading every page after a load", {}};
+    Result saveAll{"SaveCategory, every page read", {}};
+    Result saveEdited{"SaveCategory, every field edited", {}};
+    for (int i = 0; i < runs; ++i) {
+        categories.LoadCategory();
+        QApplication::processEvents();
+        readAll.ms.push_back(timed([&] {
+            for (PageTextField *field : textFields())
+                field->ensureContent();
+        }));
+        window.locks().lockActualCategory();
+        saveAll.ms.push_back(timed([&] { categories.SaveCategory(); }));
+        for (PageTextField *field : textFields())
+            QTextCursor(field->document()).insertText(QStringLiteral("x"));
+        saveEdited.ms.push_back(timed([&] { categories.SaveCategory(); }));
+    }
+
     // Where a load and a save spend their time, step by step.
     QFile file(database + getCategoryFileName(1));
     file.open(QIODevice::ReadOnly);
@@ -218,6 +259,9 @@ int main(int argc, char **argv)
     report(save, 60);
     report(change, 200);
     report(relayout, 0);
+    report(readAll, 0);
+    report(saveAll, 60);
+    report(saveEdited, 60);
     for (Result *r : {&parse, &clear, &show, &rtfOnly, &collect, &writeOnly, &format})
         report(*r, 0);
     if (!host.errors.isEmpty()) {

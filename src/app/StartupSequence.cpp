@@ -169,7 +169,7 @@ void StartupSequence::fillWelcomeContent()
         description && description->text().trimmed().isEmpty())
         description->setText(texts::welcomeDescription());
     if (PageTextField *field = elements.getTextField(page, 1);
-        field && field->toPlainText().trimmed().isEmpty())
+        field && !field->hasDeferredContent() && field->toPlainText().trimmed().isEmpty())
         field->setPlainText(
             texts::welcomeFieldText().replace(QLatin1String("\r\n"), QLatin1String("\n")));
     state.categoryChanged = true;

@@ -33,12 +33,6 @@ bool validField(int field)
     return field >= 1 && field <= kMaxFields;
 }
 
-// "fewer than 2 lines and blank": such a field takes new font settings whole.
-bool isBlankField(const QTextEdit *field)
-{
-    return field->document()->blockCount() < 2 && field->toPlainText().trimmed().isEmpty();
-}
-
 // Lookup, else creation and a second lookup, else the report.
 template <typename Find, typename Create, typename Report>
 auto findOrCreate(Find find, Create create, Report report) -> decltype(find())
@@ -78,7 +72,7 @@ void PageElements::setMainFontName(const QString &name)
         QFont f = w->font();
         f.setFamily(name);
         if (auto *field = qobject_cast<QTextEdit *>(w)) {
-            if (!isBlankField(field))
+            if (!isBlankTextField(field))
                 continue;
             field->setFont(f);
             field->document()->setDefaultFont(f);
@@ -102,7 +96,7 @@ void PageElements::setFontSizes(const FontSizes &sizes)
     for (QWidget *w : std::as_const(elements_)) {
         QFont f = w->font();
         if (auto *field = qobject_cast<QTextEdit *>(w)) {
-            if (!fieldsChanged || !isBlankField(field))
+            if (!fieldsChanged || !isBlankTextField(field))
                 continue;
             f.setPointSize(sizes.textField);
             field->setFont(f);
@@ -379,11 +373,11 @@ PageTextField *PageElements::getFieldOfElement(const QWidget *element)
                                       [this](int n, int m) { return getTextField(n, m); });
 }
 
-void PageElements::clearTextField(QTextEdit *field)
+void PageElements::clearTextField(PageTextField *field)
 {
     if (!field)
         return;
-    field->clear();
+    field->clearContent();
     QTextCursor cursor(field->document());
     QTextBlockFormat block;
     block.setAlignment(Qt::AlignLeft);
@@ -420,7 +414,7 @@ void PageElements::clearPageElements(int page)
     for (int m = 1; PageLineEdit *line = findDescriptionLine(page, m); ++m)
         emptyLine(line);
     for (int m = 1; PageTextField *field = findTextField(page, m); ++m) {
-        field->clear();
+        field->clearContent();
         field->setTextColor(kBlack);
         field->setBackgroundColor(kWhite);
     }

@@ -72,7 +72,7 @@ public:
     PageLineEdit *getDescriptionOfField(const QWidget *field);
     PageTextField *getFieldOfElement(const QWidget *element);
 
-    void clearTextField(QTextEdit *field);
+    void clearTextField(PageTextField *field);
     // Empties every element of page N; visibility and bounds stay.
     void clearPageElements(int page);
     void clearCategoryFields();

@@ -484,7 +484,7 @@ bool PageTabs::isPageEmpty(int tab) const
         if (!field || field->isHidden())
             continue;
         // Any character counts, embedded objects included.
-        if (!field->document()->isEmpty())
+        if (!field->isEmptyText())
             return false;
         const PageLineEdit *line = elements_.findDescriptionLine(page, m);
         if (line && !line->isHidden() && !line->text().trimmed().isEmpty())

@@ -1,6 +1,9 @@
 #include "pages/PageTextField.h"
 
 #include "pages/PaletteColor.h"
+#include "rtf/RtfReader.h"
+
+#include <QTextDocument>
 
 namespace fh {
 
@@ -11,6 +14,13 @@ PageTextField::PageTextField(QWidget *parent) : QTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Not a tab stop: Tab inserts a tab character.
     setFocusPolicy(Qt::ClickFocus);
+    // Any other change of text or format, the marking of links included,
+    // makes the document the only true form of the content: text put into a
+    // field that was never shown replaces what it had stored.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (!readingContent_)
+            forgetStoredContent();
+    });
 }
 
 QColor PageTextField::backgroundColor() const
@@ -26,6 +36,67 @@ void PageTextField::setBackgroundColor(const QColor &color)
 void PageTextField::setWordWrap(bool on)
 {
     setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void PageTextField::deferContent(const QByteArray &rtf)
+{
+    readingContent_ = true;
+    document()->clear();
+    readingContent_ = false;
+    storedRtf_ = rtf;
+    hasDeferredContent_ = true;
+    storedStillCurrent_ = false;
+    if (isVisible())
+        ensureContent();
+}
+
+void PageTextField::ensureContent()
+{
+    if (!hasDeferredContent_ || readingContent_)
+        return;
+    hasDeferredContent_ = false;
+    readingContent_ = true;
+    readRtf(storedRtf_, document());
+    readingContent_ = false;
+    storedStillCurrent_ = true;
+}
+
+void PageTextField::forgetStoredContent()
+{
+    storedRtf_ = QByteArray();
+    hasDeferredContent_ = false;
+    storedStillCurrent_ = false;
+}
+
+void PageTextField::clearContent()
+{
+    forgetStoredContent();
+    clear();
+}
+
+bool PageTextField::isEmptyText() const
+{
+    return !hasDeferredContent() && document()->isEmpty();
+}
+
+void PageTextField::showEvent(QShowEvent *event)
+{
+    ensureContent();
+    QTextEdit::showEvent(event);
+}
+
+bool isBlankTextField(const QTextEdit *field)
+{
+    if (const auto *pageField = qobject_cast<const PageTextField *>(field);
+        pageField && pageField->hasDeferredContent())
+        return false;
+    return field->document()->blockCount() < 2 && field->toPlainText().trimmed().isEmpty();
+}
+
+bool isReadingStoredContent(const QTextEdit *field)
+{
+    const auto *pageField = qobject_cast<const PageTextField *>(field);
+    return pageField && pageField->isReadingContent();
 }
 
 } // namespace fh

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QTextEdit>
 
 namespace fh {
 
 // A text field: the rich text box of a page.
+//
+// A loaded field keeps its stored rich text and reads it into its document
+// only when it is first shown or its text is needed: reading every field of a
+// category up front is most of what a load would cost. Code that reads or
+// changes the document of a field that may not have been shown yet calls
+// ensureContent() first; the emptiness tests below already count stored text.
 class PageTextField : public QTextEdit
 {
     Q_OBJECT
@@ -21,8 +28,42 @@ public:
 
     void setWordWrap(bool on);
 
+    // Keeps non-empty stored rich text to be read later; a field already on
+    // screen reads it at once.
+    void deferContent(const QByteArray &rtf);
+    bool hasDeferredContent() const { return hasDeferredContent_; }
+    void ensureContent();
+    // The stored text while it is still exactly the field's content: not yet
+    // read, or read and not changed since. Saving it spares encoding the
+    // document again.
+    bool hasStoredContent() const { return hasDeferredContent_ || storedStillCurrent_; }
+    const QByteArray &storedContent() const { return storedRtf_; }
+    // The field is filling its document from stored text: no user edit.
+    bool isReadingContent() const { return readingContent_; }
+    // Clears the document, stored text included.
+    void clearContent();
+
+    // No character at all, a picture counting as one.
+    bool isEmptyText() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void forgetStoredContent();
+
+    QByteArray storedRtf_;
+    bool hasDeferredContent_ = false;
+    bool storedStillCurrent_ = false;
+    bool readingContent_ = false;
     int zoomPercent_ = 100;
 };
+
+// Fewer than two lines and nothing but blanks: such a field takes new font
+// settings whole. A field with stored text not yet read is not blank.
+bool isBlankTextField(const QTextEdit *field);
+
+// The field is reading its stored text, so its changes are no edits.
+bool isReadingStoredContent(const QTextEdit *field);
 
 } // namespace fh

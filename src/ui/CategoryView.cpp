@@ -10,7 +10,6 @@
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "persistence/CategoryModel.h"
-#include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 
 #include <QFont>
@@ -113,7 +112,7 @@ void CategoryView::showPage(int page, const CategoryPage &content)
                 // Text in the document's default font and size carries no explicit format.
                 text->document()->setDefaultFont(
                     QFont(elements.mainFontName(), elements.fontSizes().textField));
-                readRtf(field.rtf, text->document());
+                text->deferContent(field.rtf);
             }
         }
         if (content.isFreeform())
@@ -178,9 +177,16 @@ CategoryPage CategoryView::collectPage(int tab)
             const QRect r = toRelativeRect(text->geometry(), area.width(), area.height(), false);
             field.rect = RelativeRect{r.x(), r.y(), r.width(), r.height()};
         }
-        field.empty = documentIsEmpty(text->document());
-        if (!field.empty)
-            field.rtf = writeRtf(text->document());
+        if (text->hasStoredContent()) {
+            // Blank stored text is saved as an empty field, as it is once shown.
+            field.empty = isFieldEmpty(text->storedContent());
+            if (!field.empty)
+                field.rtf = text->storedContent();
+        } else {
+            field.empty = documentIsEmpty(text->document());
+            if (!field.empty)
+                field.rtf = writeRtf(text->document());
+        }
         content.fields.append(field);
     }
     return content;

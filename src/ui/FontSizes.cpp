@@ -1,5 +1,7 @@
 #include "ui/FontSizes.h"
 
+#include "pages/PageTextField.h"
+
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTextCursor>
@@ -10,11 +12,6 @@
 namespace fh {
 
 namespace {
-
-bool isEmptyField(const QTextEdit *field)
-{
-    return field->document()->blockCount() < 2 && field->toPlainText().trimmed().isEmpty();
-}
 
 void setPointSize(QWidget *widget, int size)
 {
@@ -54,7 +51,7 @@ void applyFontSizes(const FontSizes &sizes, int textZoomPercent, const FontTarge
             continue;
         if (targets.setTextZoom)
             targets.setTextZoom(field, textZoomPercent);
-        if (isEmptyField(field) && sizes.textField > 0) {
+        if (isBlankTextField(field) && sizes.textField > 0) {
             setPointSize(field, sizes.textField);
             QTextCharFormat format;
             format.setFontPointSize(sizes.textField);
@@ -76,7 +73,7 @@ void applyFontSizes(const FontSizes &sizes, int textZoomPercent, const FontTarge
 void applyFontName(const QString &family, const FontTargets &targets)
 {
     for (QTextEdit *field : targets.textFields) {
-        if (!field || !isEmptyField(field))
+        if (!field || !isBlankTextField(field))
             continue;
         setFamily(field, family);
         QTextCharFormat format;

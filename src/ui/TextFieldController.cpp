@@ -1,5 +1,6 @@
 #include "ui/TextFieldController.h"
 
+#include "pages/PageTextField.h"
 #include "storage/AppState.h"
 #include "ui/LinksFieldText.h"
 #include "ui/LinksHighlighter.h"
@@ -87,7 +88,7 @@ void TextFieldController::attachField(QTextEdit *field)
     field->viewport()->installEventFilter(this);
     field->viewport()->setMouseTracking(true);
     connect(field, &QTextEdit::textChanged, this, [this, field] {
-        if (!markingLinks_)
+        if (!markingLinks_ && !isReadingStoredContent(field))
             changeTracking_.ctlOnChangeSaveTest(field);
     });
     connect(field->document(), &QTextDocument::contentsChange, this,
@@ -223,7 +224,8 @@ bool TextFieldController::dropOnWindow(const QPoint &globalPosition, const QMime
 
 void TextFieldController::watchProtection(QTextEdit *field, int position, int removed, int added)
 {
-    if (clearingProtection_ || context_.loadingCategory() || context_.state().starting)
+    if (clearingProtection_ || context_.loadingCategory() || context_.state().starting ||
+        isReadingStoredContent(field))
         return;
     if (removed == 0 && added == 0)
         return;

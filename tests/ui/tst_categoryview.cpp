@@ -10,6 +10,7 @@
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "persistence/CategoryModel.h"
+#include "rtf/RtfPlainText.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 #include "storage/AppState.h"
@@ -277,6 +278,72 @@ private slots:
         diff = difference(collected, m_view->collectCategory());
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         QVERIFY(!m_state.categoryChanged);
+    }
+
+    // Only the page on screen reads its rich text; the others keep it stored
+    // until they are shown, and it counts as their content meanwhile.
+    void pagesNotShownKeepTheirStoredText()
+    {
+        const CategoryModel model = sampleCategory();
+        m_view->showCategory(model);
+        PageElements &elements = m_area->elements();
+        QVERIFY(!elements.findTextField(1, 2)->hasDeferredContent());
+        PageTextField *waiting = elements.findTextField(2, 1);
+        QVERIFY(waiting->hasDeferredContent());
+        QCOMPARE(waiting->storedContent(), model.pages.at(1).fields.at(0).rtf);
+        QVERIFY(!m_area->tabs().isPageEmpty(1));
+        QVERIFY(!isBlankTextField(waiting));
+
+        m_view->selectTab(1, false);
+        QVERIFY(!waiting->hasDeferredContent());
+        QCOMPARE(waiting->toPlainText(), QStringLiteral("1. alan"));
+        QVERIFY(!m_state.categoryChanged);
+
+        // Clearing a page drops stored text too: shown later it stays empty.
+        PageTextField *cleared = elements.findTextField(4, 1);
+        QVERIFY(cleared->hasDeferredContent());
+        elements.clearPageElements(4);
+        m_view->selectTab(3, false);
+        QVERIFY(cleared->toPlainText().isEmpty());
+        QVERIFY(m_view->collectCategory().pages.at(3).fields.at(0).empty);
+
+        const QString diff = difference(
+            model,
+            [&] {
+                CategoryModel collected = m_view->collectCategory();
+                collected.pages[3] = model.pages.at(3);
+                return collected;
+            }(),
+            halfPixel());
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // A field saves its stored text until the document changes; from then on
+    // the document is the content, also for text put into a field never shown.
+    void storedTextGivesWayToChanges()
+    {
+        const CategoryModel model = sampleCategory();
+        m_view->showCategory(model);
+        PageTextField *shown = m_area->elements().findTextField(1, 2);
+        QVERIFY(shown->hasStoredContent());
+        QCOMPARE(m_view->collectCategory().pages.at(0).fields.at(1).rtf,
+                 model.pages.at(0).fields.at(1).rtf);
+        QTextCursor cursor(shown->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral(" eklendi"));
+        QVERIFY(!shown->hasStoredContent());
+
+        PageTextField *hidden = m_area->elements().findTextField(2, 2);
+        QVERIFY(hidden->hasDeferredContent());
+        hidden->setPlainText(QStringLiteral("yeni metin"));
+        QVERIFY(!hidden->hasStoredContent());
+        m_view->selectTab(1, false);
+        QCOMPARE(hidden->toPlainText(), QStringLiteral("yeni metin"));
+
+        const CategoryModel collected = m_view->collectCategory();
+        QVERIFY(rtfToPlainText(collected.pages.at(0).fields.at(1).rtf).endsWith(u" eklendi"));
+        QCOMPARE(rtfToPlainText(collected.pages.at(1).fields.at(1).rtf),
+                 QStringLiteral("yeni metin"));
     }
 
     // A category shown over a bigger one leaves nothing of the old one behind.

@@ -1,5 +1,6 @@
 #include "common/ScriptedHost.h"
 
+#include "pages/PageTextField.h"
 #include "rtf/RtfFormats.h"
 #include "storage/AppState.h"
 #include "ui/TextFieldController.h"
@@ -40,6 +41,7 @@ private slots:
     void guardsIgnoreChanges_data();
     void guardsIgnoreChanges();
     void attachingAFilledFieldIsNoChange();
+    void readingStoredTextIsNoEdit();
     void fullFieldIsReported();
     void lockFaultIsReportedOnce();
     void rememberedFocus();
@@ -177,6 +179,29 @@ void TestChangeTracking::attachingAFilledFieldIsNoChange()
     QCoreApplication::processEvents();
     QCOMPARE(lockCalls_, 0);
     field->insertPlainText(QStringLiteral("typed "));
+    QCOMPARE(lockCalls_, 1);
+}
+
+// A loaded field reads its stored text when it is first shown, long after
+// the load: neither a change nor an edit of its protected text.
+void TestChangeTracking::readingStoredTextIsNoEdit()
+{
+    auto *field = new PageTextField(window_.get());
+    field->setGeometry(0, 0, 300, 100);
+    controller_->attach(field);
+    field->deferContent("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n"
+                        "\\pard\\f0\\fs20 free {\\protect guarded} www.example.com\\par\r\n}\r\n");
+    QVERIFY(field->toPlainText().isEmpty());
+    window_->show();
+    QCoreApplication::processEvents();
+    QCOMPARE(field->toPlainText(), QStringLiteral("free guarded www.example.com"));
+    QCOMPARE(lockCalls_, 0);
+    QVERIFY(!state_.categoryChanged);
+    QTextCursor probe(field->document());
+    probe.setPosition(8);
+    QVERIFY(probe.charFormat().boolProperty(RtfProtectedProperty));
+
+    field->textCursor().insertText(QStringLiteral("typed "));
     QCOMPARE(lockCalls_, 1);
 }
 
