@@ -3,6 +3,8 @@
 #include "pages/PaletteColor.h"
 #include "rtf/RtfReader.h"
 
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace fh {
@@ -57,6 +59,9 @@ void PageTextField::ensureContent()
     hasDeferredContent_ = false;
     readingContent_ = true;
     readRtf(storedRtf_, document());
+    // The caret rides along with the inserted text; a field opens at its start.
+    setTextCursor(QTextCursor(document()));
+    verticalScrollBar()->setValue(0);
     readingContent_ = false;
     storedStillCurrent_ = true;
 }

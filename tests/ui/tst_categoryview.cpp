@@ -18,6 +18,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextCursor>
@@ -316,6 +317,29 @@ private slots:
             }(),
             halfPixel());
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // A long field opens at its start, read at once or when its page is shown.
+    void fieldsOpenAtTheirStart()
+    {
+        QList<Run> lines;
+        for (int i = 0; i < 80; ++i)
+            lines << Run(QStringLiteral("satır %1").arg(i)) << Run(QStringLiteral("\n"));
+        CategoryModel model;
+        for (int p = 0; p < 2; ++p) {
+            model.pages << fixedPage(QStringLiteral("Uzun"), QStringLiteral("ONE_FIELD"), 1);
+            model.pages[p].fields[0].setRtf(richText(lines));
+        }
+        m_view->showCategory(model);
+        m_view->selectTab(1, false);
+        for (int page = 1; page <= 2; ++page) {
+            PageTextField *field = m_area->elements().findTextField(page, 1);
+            m_view->selectTab(page - 1, false);
+            QCoreApplication::processEvents();
+            QVERIFY(field->verticalScrollBar()->maximum() > 0);
+            QCOMPARE(field->verticalScrollBar()->value(), 0);
+            QCOMPARE(field->textCursor().position(), 0);
+        }
     }
 
     // A field saves its stored text until the document changes; from then on
