@@ -81,6 +81,11 @@ void MainWindow::createSubsystems(Host &host)
 
     m_frame = new WindowFrame(this);
     m_frame->setEnabledQuery([this] { return !m_state.starting; });
+    m_frame->setBackgroundQuery([this](const QWidget *child) {
+        const QWidget *notebook = m_pageArea ? m_pageArea->notebook() : nullptr;
+        return child == m_pageArea || child == m_column ||
+               (notebook && (child == notebook || child->parentWidget() == notebook));
+    });
     connect(m_frame, &WindowFrame::toggleMaximizedRequested, this, &MainWindow::toggleMaximized);
     connect(m_frame, &WindowFrame::moveStarted, this, [this] {
         if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)

@@ -59,6 +59,12 @@ void WindowFrame::paint(QPainter &painter, const QSize &size, int columnWidth)
     painter.drawLine(w - 5, h - 5, w - 5, h - 5 - c);
 }
 
+bool WindowFrame::isOnFrame(const QPoint &local) const
+{
+    const QWidget *child = m_window->childAt(local);
+    return !child || (m_isBackground && m_isBackground(child));
+}
+
 bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window)
@@ -66,6 +72,8 @@ bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!isOnFrame(mouse->position().toPoint()))
+            return false;
         if (mouse->button() == Qt::RightButton) {
             emit contextMenuRequested(mouse->globalPosition().toPoint());
             return true;
@@ -98,7 +106,8 @@ bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && mouse->position().y() < kBandWidth) {
+        if (mouse->button() == Qt::LeftButton && mouse->position().y() < kBandWidth &&
+            isOnFrame(mouse->position().toPoint())) {
             emit toggleMaximizedRequested();
             return true;
         }

@@ -30,6 +30,13 @@ public:
 
     // While false (freeform and maximize mode) the frame neither moves nor resizes.
     void setEnabledQuery(std::function<bool()> query) { m_enabled = std::move(query); }
+    // Children whose empty background is frame as well (the page notebook, the
+    // category column). A press any other child passes on is not the frame's:
+    // a right click in a text field opens the field's menu only.
+    void setBackgroundQuery(std::function<bool(const QWidget *child)> query)
+    {
+        m_isBackground = std::move(query);
+    }
 
 signals:
     void moveStarted();  // a press on the frame: accept an open rename first
@@ -45,12 +52,14 @@ protected:
 private:
     enum class Drag { None, Move, Resize };
     bool frameEnabled() const { return !m_enabled || m_enabled(); }
+    bool isOnFrame(const QPoint &local) const;
     void press(const QPoint &local, const QPoint &global);
     void follow(const QPoint &global);
     void release();
 
     QWidget *m_window;
     std::function<bool()> m_enabled;
+    std::function<bool(const QWidget *)> m_isBackground;
     Drag m_drag = Drag::None;
     bool m_manual = false;
     Qt::Edges m_edges;

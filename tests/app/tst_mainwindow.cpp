@@ -2,10 +2,13 @@
 // left and loads the other; typing marks the category changed; the frame's
 // minimize saves.
 #include <QDir>
+#include <QMenu>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ProgramRun.h"
+#include "app/WindowFrame.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
 #include "pages/PageTabs.h"
@@ -98,6 +101,46 @@ private slots:
         m_window->showMinimized();
         QTRY_VERIFY(!m_window->state().categoryChanged);
         m_window->showNormal();
+    }
+
+    // A right click opens the menu of what is under the mouse, and only that:
+    // a field its own, the empty page background the notebook menu, the
+    // frame the main menu.
+    void rightClicksOpenTheirOwnMenu()
+    {
+        QMenu *mainMenu = m_window->findChild<QMenu *>(QStringLiteral("pmnSymbolMenu"));
+        QMenu *notebookMenu = m_window->findChild<QMenu *>(QStringLiteral("pmnNotebook"));
+        QVERIFY(mainMenu && notebookMenu);
+        const auto closeMenus = [&] {
+            mainMenu->hide();
+            notebookMenu->hide();
+            QCoreApplication::processEvents();
+        };
+
+        QTest::mousePress(firstField()->viewport(), Qt::RightButton);
+        QVERIFY(!mainMenu->isVisible() && !notebookMenu->isVisible());
+        QTest::mouseRelease(firstField()->viewport(), Qt::RightButton);
+        closeMenus();
+
+        QWidget *page = m_window->pageArea().notebook()->currentWidget();
+        QVERIFY(!page->childAt(2, 2));
+        QTest::mousePress(page, Qt::RightButton, {}, QPoint(2, 2));
+        QVERIFY(notebookMenu->isVisible() && !mainMenu->isVisible());
+        closeMenus();
+
+        QTest::mousePress(m_window.get(), Qt::RightButton, {}, QPoint(15, 300));
+        QVERIFY(mainMenu->isVisible() && !notebookMenu->isVisible());
+        closeMenus();
+
+        // The empty page background moves the window like the frame; a field does not.
+        auto *frame = m_window->findChild<WindowFrame *>();
+        QVERIFY(frame);
+        QSignalSpy moves(frame, &WindowFrame::moveStarted);
+        QTest::mouseClick(firstField()->viewport(), Qt::LeftButton);
+        QCOMPARE(moves.size(), 0);
+        QTest::mousePress(page, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(moves.size(), 1);
+        QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(2, 2));
     }
 };
 
