@@ -1,5 +1,6 @@
 #include "pages/PageArea.h"
 
+#include "pages/NotebookMenu.h"
 #include "pages/PageDesigner.h"
 #include "pages/PageElements.h"
 #include "pages/PageTabBar.h"
@@ -44,7 +45,7 @@ PageArea::PageArea(AppState &state, QWidget *parent)
     : QWidget(parent), state_(state), notebook_(new QStackedWidget(this)),
       tabBar_(new PageTabBar(this)), newTab_(new QPushButton(QStringLiteral("+"), this)),
       deleteTab_(new QPushButton(QStringLiteral("\u2212"), this)), renameEdit_(new QLineEdit(this)),
-      pagesMenu_(new QMenu(this))
+      pagesMenu_(new QMenu(this)), notebookMenu_(new NotebookMenu(notebook_, this))
 {
     notebook_->setObjectName(QStringLiteral("ntbNotebook"));
     newTab_->setObjectName(QStringLiteral("ButtonNewTab"));
@@ -67,6 +68,11 @@ PageArea::PageArea(AppState &state, QWidget *parent)
     controls.renameEdit = renameEdit_;
     controls.pagesMenu = pagesMenu_;
     tabs_ = new PageTabs(state, controls, *elements_, *designer_, this);
+    // Both menus ask for the same design commands.
+    connect(notebookMenu_->freeformDesignAction(), &QAction::triggered, tabs_,
+            &PageTabs::freeformDesignRequested);
+    connect(notebookMenu_->pageDesignAction(), &QAction::triggered, tabs_,
+            &PageTabs::pageDesignRequested);
     setHooks(PagesHooks());
 
     // A usable arrangement before the window passes its layout in.
@@ -79,6 +85,7 @@ void PageArea::setHooks(const PagesHooks &hooks)
 {
     hooks_ = hooks;
     tabs_->setHooks(hooks);
+    notebookMenu_->setHooks(hooks);
     designer_->setLockActualCategory([this] {
         if (hooks_.lockActualCategory)
             return hooks_.lockActualCategory();

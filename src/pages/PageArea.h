@@ -13,6 +13,7 @@ class QStackedWidget;
 namespace fh {
 
 struct AppState;
+class NotebookMenu;
 class PageDesigner;
 class PageElements;
 class PageTabBar;
@@ -20,7 +21,8 @@ class PageTabs;
 
 // The pages of the current category: the notebook `ntbNotebook` with the page
 // elements, the tab bar `AdvTabSet`, the buttons `ButtonNewTab` and
-// `ButtonDeleteTab`, the rename edit `edtRename` and the menu `pmnPagesMenu`.
+// `ButtonDeleteTab`, the rename edit `edtRename` and the menus `pmnPagesMenu`
+// and `pmnNotebook`.
 // Its children are placed in its own coordinates; the window places the area
 // at the origin of its client area (below its other controls) and passes the
 // window layout in.
@@ -42,6 +44,7 @@ public:
     QPushButton *deleteTabButton() const { return deleteTab_; }
     QLineEdit *renameEdit() const { return renameEdit_; }
     QMenu *pagesMenu() const { return pagesMenu_; }
+    NotebookMenu *notebookMenu() const { return notebookMenu_; }
 
     // Places the notebook, the tab bar and the page buttons by the window
     // layout and takes the metrics' page area as the grid. Pages are laid
@@ -68,6 +71,7 @@ private:
     QPushButton *deleteTab_;
     QLineEdit *renameEdit_;
     QMenu *pagesMenu_;
+    NotebookMenu *notebookMenu_;
     PageElements *elements_;
     PageDesigner *designer_;
     PageTabs *tabs_;

@@ -51,6 +51,8 @@ private slots:
     void renameRefusesUnstorableNames();
     void doubleClickStartsRename();
     void rightClickSelectsTheTabUnderTheMouse();
+    void notebookMenu_data();
+    void notebookMenu();
     void categoryRenameHook();
     void menuEnabling_data();
     void menuEnabling();
@@ -507,6 +509,57 @@ void TestPageTabs::rightClickSelectsTheTabUnderTheMouse()
     emit bar->customContextMenuRequested(QPoint(bar->width() - 2, bar->height() / 2));
     QCOMPARE(bar->currentIndex(), 2);
     QVERIFY(!area->pagesMenu()->isVisible());
+}
+
+void TestPageTabs::notebookMenu_data()
+{
+    QTest::addColumn<bool>("freeform");
+    QTest::addColumn<bool>("maximize");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("normal") << false << false << true;
+    QTest::newRow("freeform mode") << true << false << false;
+    QTest::newRow("maximize mode") << false << true << false;
+}
+
+// A right click on the empty page background opens the notebook menu, whose
+// design commands are those of the page tab menu; on a field it does not.
+void TestPageTabs::notebookMenu()
+{
+    QFETCH(bool, freeform);
+    QFETCH(bool, maximize);
+    QFETCH(bool, opens);
+    PagesHooks hooks;
+    hooks.freeformModeOn = [freeform] { return freeform; };
+    hooks.maximizeModeOn = [maximize] { return maximize; };
+    area->setHooks(hooks);
+    makePages({"A"});
+    area->show();
+    QWidget *page = area->notebook()->currentWidget();
+    QPoint empty(-1, -1);
+    for (int y = 2; y < page->height() && empty.x() < 0; y += 4)
+        for (int x = 2; x < page->width() && empty.x() < 0; x += 4)
+            if (!page->childAt(x, y))
+                empty = QPoint(x, y);
+    QVERIFY(empty.x() >= 0);
+    QMenu *menu = area->findChild<QMenu *>(QStringLiteral("pmnNotebook"));
+    QVERIFY(menu);
+
+    PageTextField *field = area->elements().getTextField(1, 1);
+    QVERIFY(field->isVisible());
+    QTest::mousePress(field->viewport(), Qt::RightButton);
+    QVERIFY(!menu->isVisible());
+    QTest::mousePress(page, Qt::RightButton, {}, empty);
+    QCOMPARE(menu->isVisible(), opens);
+    if (!opens)
+        return;
+    QSignalSpy design(&area->tabs(), &PageTabs::pageDesignRequested);
+    QSignalSpy freeformDesign(&area->tabs(), &PageTabs::freeformDesignRequested);
+    menu->findChild<QAction *>(QStringLiteral("mnuPageDesignNotebook"))->trigger();
+    menu->findChild<QAction *>(QStringLiteral("mnuFreeformDesignNotebook"))->trigger();
+    QCOMPARE(design.size(), 1);
+    QCOMPARE(freeformDesign.size(), 1);
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Serbest &Şekillendirme"));
+    menu->hide();
 }
 
 void TestPageTabs::categoryRenameHook()

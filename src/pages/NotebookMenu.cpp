@@ -1,0 +1,44 @@
+#include "pages/NotebookMenu.h"
+
+#include "pages/PagesTexts.h"
+
+#include <QMouseEvent>
+#include <QStackedWidget>
+
+namespace fh {
+
+NotebookMenu::NotebookMenu(QStackedWidget *notebook, QWidget *parent)
+    : QMenu(parent), notebook_(notebook),
+      freeformDesign_(addAction(QString::fromUtf8(pagestexts::kMenuFreeformDesign))),
+      pageDesign_(addAction(QString::fromUtf8(pagestexts::kMenuPageDesign)))
+{
+    setObjectName(QStringLiteral("pmnNotebook"));
+    freeformDesign_->setObjectName(QStringLiteral("mnuFreeformDesignNotebook"));
+    pageDesign_->setObjectName(QStringLiteral("mnuPageDesignNotebook"));
+    // Presses on a page's own background reach the notebook, which ignores them.
+    notebook_->installEventFilter(this);
+}
+
+bool NotebookMenu::refused() const
+{
+    return (hooks_.freeformModeOn && hooks_.freeformModeOn()) ||
+           (hooks_.maximizeModeOn && hooks_.maximizeModeOn());
+}
+
+bool NotebookMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != notebook_ || event->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::RightButton)
+        return false;
+    // Presses a page element passes on are the element's: it has its own menu.
+    const QWidget *hit = notebook_->childAt(mouse->position().toPoint());
+    if (hit && hit->parentWidget() != notebook_)
+        return false;
+    if (!refused())
+        popup(mouse->globalPosition().toPoint());
+    return true;
+}
+
+} // namespace fh

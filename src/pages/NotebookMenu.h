@@ -1,0 +1,36 @@
+#pragma once
+
+#include "pages/PagesHooks.h"
+
+#include <QMenu>
+
+class QStackedWidget;
+
+namespace fh {
+
+// pmnNotebook: the menu of a right click on the empty background of the page
+// notebook, with the page's design commands. It stays shut in freeform and
+// maximize mode; a right click there does nothing else either.
+class NotebookMenu : public QMenu
+{
+    Q_OBJECT
+public:
+    NotebookMenu(QStackedWidget *notebook, QWidget *parent);
+
+    void setHooks(const PagesHooks &hooks) { hooks_ = hooks; }
+    QAction *freeformDesignAction() const { return freeformDesign_; }
+    QAction *pageDesignAction() const { return pageDesign_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool refused() const;
+
+    QStackedWidget *notebook_;
+    PagesHooks hooks_;
+    QAction *freeformDesign_;
+    QAction *pageDesign_;
+};
+
+} // namespace fh
