@@ -3,6 +3,7 @@
 #include "pages/PaletteColor.h"
 #include "rtf/RtfReader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,6 +26,12 @@ PageTextField::PageTextField(QWidget *parent) : QTextEdit(parent)
     });
 }
 
+PageTextField::~PageTextField()
+{
+    // The zoom device goes before the document that is laid out for it.
+    document()->documentLayout()->setPaintDevice(nullptr);
+}
+
 QColor PageTextField::backgroundColor() const
 {
     return paletteColor(this, QPalette::Base);
@@ -38,6 +45,23 @@ void PageTextField::setBackgroundColor(const QColor &color)
 void PageTextField::setWordWrap(bool on)
 {
     setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void PageTextField::setZoomPercent(int percent)
+{
+    percent = qBound(10, percent, 500);
+    if (percent == zoomPercent_)
+        return;
+    zoomPercent_ = percent;
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    if (percent == 100) {
+        layout->setPaintDevice(nullptr);
+    } else {
+        zoomDevice_.setDpi(qMax(1, logicalDpiY() * percent / 100));
+        layout->setPaintDevice(&zoomDevice_);
+    }
+    // Lays the text out again without announcing a change of the content.
+    document()->setDefaultFont(document()->defaultFont());
 }
 
 void PageTextField::deferContent(const QByteArray &rtf)

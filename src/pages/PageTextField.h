@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/TextZoomDevice.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QTextEdit>
@@ -18,13 +20,15 @@ class PageTextField : public QTextEdit
     Q_OBJECT
 public:
     explicit PageTextField(QWidget *parent);
+    ~PageTextField() override;
 
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor &color);
 
-    // The display zoom in percent (textZoomPercent); kept for the display only.
+    // The display zoom in percent (textZoomPercent): the text is drawn larger
+    // or smaller, its formats stay as they are.
     int zoomPercent() const { return zoomPercent_; }
-    void setZoomPercent(int percent) { zoomPercent_ = percent; }
+    void setZoomPercent(int percent);
 
     void setWordWrap(bool on);
 
@@ -57,6 +61,7 @@ private:
     bool storedStillCurrent_ = false;
     bool readingContent_ = false;
     int zoomPercent_ = 100;
+    TextZoomDevice zoomDevice_;
 };
 
 // Fewer than two lines and nothing but blanks: such a field takes new font

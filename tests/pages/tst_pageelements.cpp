@@ -42,6 +42,7 @@ private slots:
     void focusSetsCurrentElement();
     void tabWalksTitleThenDescriptions();
     void fontSizesApplyToBlankFieldsOnly();
+    void textZoomScalesTheDisplayOnly();
 
 private:
     QStackedWidget *notebook = nullptr;
@@ -417,6 +418,40 @@ void TestPageElements::fontSizesApplyToBlankFieldsOnly()
     QCOMPARE(blank->font().family(), QStringLiteral("Liberation Mono"));
     QCOMPARE(title->font().family(), QStringLiteral("Liberation Mono"));
     QVERIFY(title->font().bold());
+}
+
+// The zoom draws the text smaller or larger; the document, its stored form
+// and the change signals are left alone.
+void TestPageElements::textZoomScalesTheDisplayOnly()
+{
+    PageTextField *field = elements->getTextField(1, 1);
+    field->resize(400, 300);
+    field->show();
+    notebook->show();
+    field->deferContent("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs40 one\\par "
+                        "two\\par three\\par}");
+    field->ensureContent();
+    const QByteArray stored = field->storedContent();
+    const qreal fullHeight = field->document()->size().height();
+    QSignalSpy changes(field, &QTextEdit::textChanged);
+
+    elements->setTextZoomPercent(50);
+    QCOMPARE(field->zoomPercent(), 50);
+    const qreal zoomedHeight = field->document()->size().height();
+    QVERIFY2(zoomedHeight < fullHeight * 0.7, qPrintable(QString::number(zoomedHeight)));
+    QVERIFY(field->cursorRect().height() < 30);
+    QCOMPARE(changes.size(), 0);
+    QVERIFY(field->hasStoredContent());
+    QCOMPARE(field->storedContent(), stored);
+
+    elements->setTextZoomPercent(100);
+    QCOMPARE(field->document()->size().height(), fullHeight);
+    // A field made later takes the zoom of its siblings.
+    elements->setTextZoomPercent(80);
+    elements->createPage(2);
+    PageTextField *later = elements->getTextField(2, 1);
+    QVERIFY(later);
+    QCOMPARE(later->zoomPercent(), 80);
 }
 
 QTEST_MAIN(TestPageElements)
