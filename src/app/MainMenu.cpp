@@ -24,11 +24,11 @@ MainMenu::MainMenu(MainMenuActions actions, QWidget *parent)
             m_actions.about();
     });
     addSeparator();
-    QAction *minimize = addAction(texts::menuMinimize());
-    minimize->setObjectName(QStringLiteral("mnuMinimize"));
-    minimize->setShortcut(QKeySequence(Qt::Key_F12));
-    minimize->setShortcutVisibleInContextMenu(true);
-    connect(minimize, &QAction::triggered, this, [this] {
+    m_minimize = addAction(texts::menuMinimize());
+    m_minimize->setObjectName(QStringLiteral("mnuMinimize"));
+    m_minimize->setShortcut(QKeySequence(Qt::Key_F12));
+    m_minimize->setShortcutVisibleInContextMenu(true);
+    connect(m_minimize, &QAction::triggered, this, [this] {
         if (m_actions.minimize)
             m_actions.minimize();
     });
@@ -40,8 +40,10 @@ MainMenu::MainMenu(MainMenuActions actions, QWidget *parent)
         if (m_actions.exit)
             m_actions.exit();
     });
-    connect(this, &QMenu::aboutToShow, this,
-            [this] { m_stayOnTop->setChecked(m_actions.stayOnTop && m_actions.stayOnTop()); });
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        m_stayOnTop->setChecked(m_actions.stayOnTop && m_actions.stayOnTop());
+        m_minimize->setVisible(!m_actions.inSpecialMode || !m_actions.inSpecialMode());
+    });
 }
 
 } // namespace fh

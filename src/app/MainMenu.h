@@ -13,6 +13,8 @@ struct MainMenuActions
     std::function<void()> toggleStayOnTop;
     std::function<void()> about;
     std::function<void()> minimize;
+    // Freeform or maximize mode is on: minimizing is not offered.
+    std::function<bool()> inSpecialMode;
     std::function<void()> exit;
 };
 
@@ -25,6 +27,7 @@ public:
 private:
     MainMenuActions m_actions;
     QAction *m_stayOnTop;
+    QAction *m_minimize;
 };
 
 } // namespace fh

@@ -80,7 +80,7 @@ void MainWindow::createSubsystems(Host &host)
     m_state.locations.setHost(&host);
 
     m_frame = new WindowFrame(this);
-    m_frame->setEnabledQuery([this] { return !m_state.starting; });
+    m_frame->setEnabledQuery([this] { return !m_state.starting && !m_state.inSpecialMode(); });
     m_frame->setBackgroundQuery([this](const QWidget *child) {
         const QWidget *notebook = m_pageArea ? m_pageArea->notebook() : nullptr;
         return child == m_pageArea || child == m_column ||
@@ -115,6 +115,7 @@ void MainWindow::createSubsystems(Host &host)
             showMinimized();
     };
     menu.exit = [this] { m_exit->exitFolioharbour(); };
+    menu.inSpecialMode = [this] { return m_state.inSpecialMode(); };
     auto *mainMenu = new MainMenu(std::move(menu), this);
     connect(m_frame, &WindowFrame::contextMenuRequested, mainMenu,
             [mainMenu](const QPoint &at) { mainMenu->popup(at); });
@@ -144,6 +145,8 @@ void MainWindow::createSubsystems(Host &host)
         updateWindowTitle();
         return allowed;
     };
+    hooks.freeformModeOn = [this] { return m_state.freeformMode; };
+    hooks.maximizeModeOn = [this] { return m_state.maximizeMode; };
     m_pageArea->setHooks(hooks);
     createTextFieldController();
     createCategoryColumn();
@@ -190,6 +193,8 @@ void MainWindow::createTextFieldController()
         return allowed;
     };
     hooks.loadingCategory = [this] { return m_categories->isLoading(); };
+    hooks.freeformModeOn = [this] { return m_state.freeformMode; };
+    hooks.maximizeModeOn = [this] { return m_state.maximizeMode; };
     hooks.mainFontName = [this] { return m_state.user.userFontMain; };
     hooks.textFieldFontSize = [this] {
         return qreal(m_pageArea->elements().fontSizes().textField);
@@ -276,7 +281,9 @@ void MainWindow::finishRenames()
 
 void MainWindow::createLayoutControls()
 {
-    const auto guards = [this] { return LayoutGuards{m_state.starting, false, false}; };
+    const auto guards = [this] {
+        return LayoutGuards{m_state.starting, m_state.maximizeMode, m_state.freeformMode};
+    };
     LayoutActions actions;
     actions.guards = guards;
     actions.finishRename = [this] { finishRenames(); };
@@ -489,6 +496,9 @@ void MainWindow::onWindowStateChanged(Qt::WindowStates oldState)
         return;
     const Qt::WindowStates now = windowState();
     if (now & Qt::WindowMinimized) {
+        // The special modes keep their unsaved state until they are left.
+        if (m_state.inSpecialMode())
+            return;
         if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
             m_pageArea->tabs().endRename();
         saveCategory();

@@ -31,6 +31,12 @@ struct AppState
     bool emergency = false;
     bool minimizedStart = false;
 
+    // The special modes: the freeform editor and a text field filling the
+    // page. The window's layout, frame and minimize save wait while one is on.
+    bool freeformMode = false;
+    bool maximizeMode = false;
+    bool inSpecialMode() const { return freeformMode || maximizeMode; }
+
     int searchState = 0;
     int currentCategory = 1;
 

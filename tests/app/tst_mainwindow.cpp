@@ -103,6 +103,38 @@ private slots:
         m_window->showNormal();
     }
 
+    // A special mode keeps its changes through a minimize, and the main menu
+    // does not offer to minimize.
+    void minimizingInASpecialModeDoesNotSave_data()
+    {
+        QTest::addColumn<bool>("freeform");
+        QTest::newRow("freeform mode") << true;
+        QTest::newRow("maximize mode") << false;
+    }
+
+    void minimizingInASpecialModeDoesNotSave()
+    {
+        QFETCH(bool, freeform);
+        AppState &state = m_window->state();
+        firstField()->setFocus();
+        QTest::keyClicks(firstField(), QStringLiteral("+"));
+        QVERIFY(state.categoryChanged);
+        (freeform ? state.freeformMode : state.maximizeMode) = true;
+        QMenu *mainMenu = m_window->findChild<QMenu *>(QStringLiteral("pmnSymbolMenu"));
+        emit mainMenu->aboutToShow();
+        QVERIFY(!mainMenu->findChild<QAction *>(QStringLiteral("mnuMinimize"))->isVisible());
+
+        m_window->showMinimized();
+        QCoreApplication::processEvents();
+        QVERIFY(state.categoryChanged);
+        m_window->showNormal();
+        state.freeformMode = state.maximizeMode = false;
+        emit mainMenu->aboutToShow();
+        QVERIFY(mainMenu->findChild<QAction *>(QStringLiteral("mnuMinimize"))->isVisible());
+        m_window->saveCategory();
+        QVERIFY(!state.categoryChanged);
+    }
+
     // A right click opens the menu of what is under the mouse, and only that:
     // a field its own, the empty page background the notebook menu, the
     // frame the main menu.
