@@ -228,9 +228,9 @@ int main(int argc, char **argv)
     Result parse{"  parse the file into a model", {}};
     Result clear{"  clearWholeCategory", {}};
     Result show{"  showCategory", {}};
-    Result rtfOnly{"    of it: readRtf, detached documents", {}};
+    Result rtfOnly{"  readRtf of every field, detached", {}};
     Result collect{"  collectCategory", {}};
-    Result writeOnly{"    of it: writeRtf", {}};
+    Result writeOnly{"  writeRtf of every field", {}};
     Result format{"  write the file text", {}};
     std::vector<std::unique_ptr<QTextDocument>> documents;
     for (int i = 0; i < 450; ++i)
