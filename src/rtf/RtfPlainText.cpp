@@ -52,6 +52,8 @@ private:
     bool m_pending = false;
 };
 
+// As rtfToPlainText gives them: a no-break space as a space, a line
+// separator as a line break.
 bool isVisibleCharacter(QChar c)
 {
     return c.unicode() > u' ' && c.unicode() != 0x00A0 && c.unicode() != 0x2028;
@@ -108,8 +110,10 @@ bool rtfHasVisibleContent(const QByteArray &rtf)
     RtfParser parser(sink);
     sink.parser = &parser;
     if (!parser.parse(rtf)) {
+        // The fallback text keeps line separators as they are.
         const QString fallback = rtfPlainFallbackText(rtf);
-        return std::any_of(fallback.cbegin(), fallback.cend(), isVisibleCharacter);
+        return std::any_of(fallback.cbegin(), fallback.cend(),
+                           [](QChar c) { return c.unicode() > u' ' && c.unicode() != 0x00A0; });
     }
     return sink.found;
 }
