@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Median time from process start until the program's first window is mapped,
-# under Xvfb. Usage: startup-time.sh [path/to/folioharbour] [runs]
+# under Xvfb. Usage: startup-time.sh [path/to/folioharbour] [runs] [category file]
 # Each run starts on the same prepared home folder, so after the first run it
-# measures a normal start (main window with the last category loaded).
+# measures a normal start (main window with the last category loaded). A
+# category file given as third argument replaces category 1 before the runs,
+# e.g. a full one from bench/persistence/format/generate_categories.
 set -euo pipefail
 program=${1:-build-release/src/app/folioharbour}
 runs=${2:-7}
+category=${3:-}
 program=$(readlink -f "$program")
 
 work=$(mktemp -d)
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $xvfb_pid 2>/dev/null && wait $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/home/.local/share
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
-display=:$((90 + RANDOM % 50))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself, and does not reset when the last program
+# between two runs disconnects: a program starting during a reset cannot
+# connect.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=:$(head -1 "$work/display")
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 ready=0
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
@@ -34,15 +41,22 @@ for _ in $(seq 200); do
 done
 [ -f "$XDG_DATA_HOME/Folioharbour Lite/UserLite.xml" ] || { echo "welcome dialog not accepted" >&2; exit 1; }
 kill "$pid"; wait "$pid" 2>/dev/null || true
+if [ -n "$category" ]; then
+  cp "$category" "$HOME/Documents/Folioharbour Lite/01-01-Category.fhc"
+fi
 
 times=()
 for i in $(seq "$runs"); do
   start=$(date +%s%N)
-  "$program" >/dev/null 2>&1 &
+  "$program" >/dev/null 2>"$work/stderr" &
   pid=$!
   # The first top-level window of our process that is viewable.
   until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "program ended before showing a window" >&2; exit 1; }
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "program ended before showing a window:" >&2
+      cat "$work/stderr" >&2
+      exit 1
+    fi
     sleep 0.005
   done
   end=$(date +%s%N)
