@@ -14,6 +14,7 @@
 #include "pages/PageArea.h"
 #include "pages/PageDesign.h"
 #include "pages/PageElements.h"
+#include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "persistence/CategoryFormatReader.h"
 #include "persistence/CategoryFormatWriter.h"
@@ -219,6 +220,34 @@ int main(int argc, char **argv)
         saveEdited.ms.push_back(timed([&] { categories.SaveCategory(); }));
     }
 
+    categories.LoadCategory();
+    QApplication::processEvents();
+    // Showing a page the first time reads and lays out its fields; later
+    // its fields are only laid out again.
+    Result firstView{"page switch, first view of the page", {}};
+    Result laterView{"page switch, page seen before", {}};
+    PageTabs &tabs = window.pageArea().tabs();
+    for (int round = 0; round < 2; ++round) {
+        for (int tab = 1; tab < tabs.pageCount(); ++tab) {
+            Result &result = round == 0 ? firstView : laterView;
+            result.ms.push_back(timed([&] {
+                tabs.selectTab(tab);
+                QApplication::processEvents();
+            }));
+        }
+    }
+    // The page widgets stay from category to category: loads after every
+    // page has been on screen.
+    Result loadAfterViews{"LoadCategory, every page seen before", {}};
+    for (int i = 0; i < runs; ++i) {
+        for (int tab = 1; tab < tabs.pageCount(); ++tab)
+            tabs.selectTab(tab);
+        QApplication::processEvents();
+        state.currentCategory = state.currentCategory == 1 ? 2 : 1;
+        loadAfterViews.ms.push_back(timed([&] { categories.LoadCategory(); }));
+        QApplication::processEvents();
+    }
+
     // Where a load and a save spend their time, step by step.
     QFile file(database + getCategoryFileName(1));
     file.open(QIODevice::ReadOnly);
@@ -259,6 +288,9 @@ int main(int argc, char **argv)
     report(save, 60);
     report(change, 200);
     report(relayout, 0);
+    report(firstView, 0);
+    report(laterView, 0);
+    report(loadAfterViews, 150);
     report(readAll, 0);
     report(saveAll, 60);
     report(saveEdited, 60);
