@@ -15,6 +15,11 @@ NotebookMenu::NotebookMenu(QStackedWidget *notebook, QWidget *parent)
     setObjectName(QStringLiteral("pmnNotebook"));
     freeformDesign_->setObjectName(QStringLiteral("mnuFreeformDesignNotebook"));
     pageDesign_->setObjectName(QStringLiteral("mnuPageDesignNotebook"));
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        const bool available = !available_ || available_();
+        freeformDesign_->setEnabled(available);
+        pageDesign_->setEnabled(available);
+    });
     // Presses on a page's own background reach the notebook, which ignores them.
     notebook_->installEventFilter(this);
 }

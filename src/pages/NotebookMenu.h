@@ -18,6 +18,8 @@ public:
     NotebookMenu(QStackedWidget *notebook, QWidget *parent);
 
     void setHooks(const PagesHooks &hooks) { hooks_ = hooks; }
+    // Whether anyone carries out the design commands yet.
+    void setCommandsAvailable(std::function<bool()> query) { available_ = std::move(query); }
     QAction *freeformDesignAction() const { return freeformDesign_; }
     QAction *pageDesignAction() const { return pageDesign_; }
 
@@ -29,6 +31,7 @@ private:
 
     QStackedWidget *notebook_;
     PagesHooks hooks_;
+    std::function<bool()> available_;
     QAction *freeformDesign_;
     QAction *pageDesign_;
 };

@@ -73,6 +73,7 @@ PageArea::PageArea(AppState &state, QWidget *parent)
             &PageTabs::freeformDesignRequested);
     connect(notebookMenu_->pageDesignAction(), &QAction::triggered, tabs_,
             &PageTabs::pageDesignRequested);
+    notebookMenu_->setCommandsAvailable([this] { return tabs_->canRequestDesign(); });
     setHooks(PagesHooks());
 
     // A usable arrangement before the window passes its layout in.

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QStackedWidget>
 
@@ -493,16 +494,27 @@ bool PageTabs::isPageEmpty(int tab) const
     return true;
 }
 
+bool PageTabs::canRequestDesign() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PageTabs::pageDesignRequested)) &&
+           isSignalConnected(QMetaMethod::fromSignal(&PageTabs::freeformDesignRequested));
+}
+
+bool PageTabs::canRequestPageCopy() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PageTabs::copyPageRequested));
+}
+
 void PageTabs::pmnPagesMenuOnPopup()
 {
     const bool f = hooks_.freeformModeOn && hooks_.freeformModeOn();
     const bool x = hooks_.maximizeModeOn && hooks_.maximizeModeOn();
     mnuRenamePage_->setEnabled(!f);
     mnuDeletePage_->setEnabled(!f && pageCount_ >= 2 && !x);
-    mnuCopyPage_->setEnabled(!f && !x);
+    mnuCopyPage_->setEnabled(!f && !x && canRequestPageCopy());
     mnuInsertPage_->setEnabled(!f && pageCount_ < kMaxPages && !x);
-    mnuPageDesign_->setEnabled(!f && !x);
-    mnuFreeformDesign_->setEnabled(!f && !x);
+    mnuPageDesign_->setEnabled(!f && !x && canRequestDesign());
+    mnuFreeformDesign_->setEnabled(!f && !x && canRequestDesign());
     mnuPastePage_->setEnabled(mnuInsertPage_->isEnabled() && hooks_.clipboardHoldsPage &&
                               hooks_.clipboardHoldsPage());
 }

@@ -92,6 +92,10 @@ public:
 
     // Enables the context menu's items for the current state.
     void pmnPagesMenuOnPopup();
+    // Someone carries out the design commands and the page copy; until then
+    // their menu items stay disabled.
+    bool canRequestDesign() const;
+    bool canRequestPageCopy() const;
 
 signals:
     void categoryMarkedChanged();

@@ -201,9 +201,14 @@ bool RichTextMenu::prepareFor(QWidget *target)
     action(QStringLiteral("mnuMaximizeField"))
         ->setVisible(!freeform && !maximized && fullPageCandidate && (!differs || differs(target)));
     action(QStringLiteral("mnuMinimizeField"))->setVisible(maximized);
+    // Commands nobody carries out yet stay disabled.
+    const TextFieldHooks &hooks = context_.hooks();
+    action(QStringLiteral("mnuMaximizeField"))->setEnabled(bool(hooks.maximizeField));
     const bool designAllowed = !freeform && !maximized;
-    action(QStringLiteral("mnuFreeformDesignRichEdit"))->setEnabled(designAllowed);
-    action(QStringLiteral("mnuPageDesignRichEdit"))->setEnabled(designAllowed);
+    action(QStringLiteral("mnuFreeformDesignRichEdit"))
+        ->setEnabled(designAllowed && hooks.startFreeformDesign);
+    action(QStringLiteral("mnuPageDesignRichEdit"))
+        ->setEnabled(designAllowed && hooks.showPageDesignChooser);
     return true;
 }
 

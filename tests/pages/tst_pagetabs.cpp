@@ -552,8 +552,14 @@ void TestPageTabs::notebookMenu()
     QCOMPARE(menu->isVisible(), opens);
     if (!opens)
         return;
+    // Nobody carries the commands out yet: shown, but disabled.
+    QVERIFY(!menu->actions().at(0)->isEnabled());
+    menu->hide();
+
     QSignalSpy design(&area->tabs(), &PageTabs::pageDesignRequested);
     QSignalSpy freeformDesign(&area->tabs(), &PageTabs::freeformDesignRequested);
+    QTest::mousePress(page, Qt::RightButton, {}, empty);
+    QVERIFY(menu->actions().at(0)->isEnabled());
     menu->findChild<QAction *>(QStringLiteral("mnuPageDesignNotebook"))->trigger();
     menu->findChild<QAction *>(QStringLiteral("mnuFreeformDesignNotebook"))->trigger();
     QCOMPARE(design.size(), 1);
@@ -620,9 +626,17 @@ void TestPageTabs::menuEnabling()
     hooks.clipboardHoldsPage = [clipboard] { return clipboard; };
     area->setHooks(hooks);
     area->tabs().setPageCount(count);
-    area->tabs().pmnPagesMenuOnPopup();
     const char *names[] = {"mnuRenamePage", "mnuInsertPage",     "mnuCopyPage",  "mnuPastePage",
                            "mnuDeletePage", "mnuFreeformDesign", "mnuPageDesign"};
+    // Copy and the design commands wait for someone to carry them out.
+    area->tabs().pmnPagesMenuOnPopup();
+    for (const char *name : {"mnuCopyPage", "mnuFreeformDesign", "mnuPageDesign"})
+        QVERIFY2(!action(name)->isEnabled(), name);
+
+    QSignalSpy copy(&area->tabs(), &PageTabs::copyPageRequested);
+    QSignalSpy freeformDesign(&area->tabs(), &PageTabs::freeformDesignRequested);
+    QSignalSpy design(&area->tabs(), &PageTabs::pageDesignRequested);
+    area->tabs().pmnPagesMenuOnPopup();
     for (int i = 0; i < 7; ++i)
         QVERIFY2(action(names[i])->isEnabled() == enabled.at(i), names[i]);
 }

@@ -83,6 +83,9 @@ void TestRichTextMenu::init()
     hooks_.maximizeModeOn = [this] { return maximized_; };
     hooks_.differsFromFullPage = [this](QWidget *) { return differs_; };
     hooks_.clipboardHasPage = [this] { return hasPage_; };
+    hooks_.startFreeformDesign = [] {};
+    hooks_.showPageDesignChooser = [] {};
+    hooks_.maximizeField = [](QWidget *) {};
     window_ = std::make_unique<QWidget>();
     controller_ = std::make_unique<TextFieldController>(state_, hooks_, window_.get(), &opener_);
     field_ = new QTextEdit(window_.get());
@@ -239,6 +242,21 @@ void TestRichTextMenu::visibility()
     const bool designs = !freeform && !maximized;
     QCOMPARE(menu.action("mnuFreeformDesignRichEdit")->isEnabled(), designs);
     QCOMPARE(menu.action("mnuPageDesignRichEdit")->isEnabled(), designs);
+    QAction *maximize = menu.action("mnuMaximizeField");
+    QCOMPARE(maximize->isEnabled(), maximize->isVisible());
+
+    // Commands nobody carries out yet are disabled.
+    controller_->context().setHooks([this] {
+        TextFieldHooks without = hooks_;
+        without.startFreeformDesign = nullptr;
+        without.showPageDesignChooser = nullptr;
+        without.maximizeField = nullptr;
+        return without;
+    }());
+    QVERIFY(menu.prepareFor(element));
+    for (const char *name :
+         {"mnuFreeformDesignRichEdit", "mnuPageDesignRichEdit", "mnuMaximizeField"})
+        QVERIFY2(!menu.action(name)->isEnabled(), name);
 }
 
 void TestRichTextMenu::enabling_data()
