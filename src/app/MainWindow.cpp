@@ -9,6 +9,7 @@
 #include "app/WindowFrame.h"
 #include "app/WindowGeometry.h"
 #include "app/WindowStyle.h"
+#include "pages/NotebookMenu.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"
@@ -82,9 +83,8 @@ void MainWindow::createSubsystems(Host &host)
     m_frame = new WindowFrame(this);
     m_frame->setEnabledQuery([this] { return !m_state.starting && !m_state.inSpecialMode(); });
     m_frame->setBackgroundQuery([this](const QWidget *child) {
-        const QWidget *notebook = m_pageArea ? m_pageArea->notebook() : nullptr;
         return child == m_pageArea || child == m_column ||
-               (notebook && (child == notebook || child->parentWidget() == notebook));
+               (m_pageArea && isNotebookBackground(m_pageArea->notebook(), child));
     });
     connect(m_frame, &WindowFrame::toggleMaximizedRequested, this, &MainWindow::toggleMaximized);
     connect(m_frame, &WindowFrame::moveStarted, this, [this] {

@@ -7,6 +7,11 @@
 
 namespace fh {
 
+bool isNotebookBackground(const QStackedWidget *notebook, const QWidget *widget)
+{
+    return widget && (widget == notebook || widget->parentWidget() == notebook);
+}
+
 NotebookMenu::NotebookMenu(QStackedWidget *notebook, QWidget *parent)
     : QMenu(parent), notebook_(notebook),
       freeformDesign_(addAction(QString::fromUtf8(pagestexts::kMenuFreeformDesign))),
@@ -39,7 +44,7 @@ bool NotebookMenu::eventFilter(QObject *watched, QEvent *event)
         return false;
     // Presses a page element passes on are the element's: it has its own menu.
     const QWidget *hit = notebook_->childAt(mouse->position().toPoint());
-    if (hit && hit->parentWidget() != notebook_)
+    if (hit && !isNotebookBackground(notebook_, hit))
         return false;
     if (!refused())
         popup(mouse->globalPosition().toPoint());

@@ -8,6 +8,10 @@ class QStackedWidget;
 
 namespace fh {
 
+// The notebook itself or one of its pages, where no page element lies: the
+// empty background that moves the window and opens this menu.
+bool isNotebookBackground(const QStackedWidget *notebook, const QWidget *widget);
+
 // pmnNotebook: the menu of a right click on the empty background of the page
 // notebook, with the page's design commands. It stays shut in freeform and
 // maximize mode; a right click there does nothing else either.
