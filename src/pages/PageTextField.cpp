@@ -66,9 +66,12 @@ void PageTextField::setZoomPercent(int percent)
 
 void PageTextField::deferContent(const QByteArray &rtf)
 {
-    readingContent_ = true;
-    document()->clear();
-    readingContent_ = false;
+    // A load clears every field first; clearing again would only lay it out again.
+    if (!document()->isEmpty()) {
+        readingContent_ = true;
+        document()->clear();
+        readingContent_ = false;
+    }
     storedRtf_ = rtf;
     hasDeferredContent_ = true;
     storedStillCurrent_ = false;
