@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxkbcommon-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils
+  clang-format git
 )
 if [ "${FH_WITH_BENCH:-0}" = 1 ]; then
   packages+=(libbenchmark-dev unrtf hyperfine imagemagick)

@@ -19,16 +19,16 @@ QString onlineHelpPage()
 
 QString faultReportWithHead(const QString &head)
 {
-    return head
-           + QStringLiteral("This is - likely - an undiscovered bug!\r\n"
-                            "Please report the bug to the Folioharbour team at:\r\n")
-           + supportEmailAddress() + QStringLiteral("    Thank you!");
+    return head +
+           QStringLiteral("This is - likely - an undiscovered bug!\r\n"
+                          "Please report the bug to the Folioharbour team at:\r\n") +
+           supportEmailAddress() + QStringLiteral("    Thank you!");
 }
 
 QString faultReportText(const QString &operation, const QString &remark)
 {
-    return faultReportWithHead(QStringLiteral("Exception in ") + operation + QStringLiteral(": ")
-                               + remark);
+    return faultReportWithHead(QStringLiteral("Exception in ") + operation + QStringLiteral(": ") +
+                               remark);
 }
 
 QString consistencyWarningText(const QString &name, const QString &remark)
