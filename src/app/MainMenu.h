@@ -6,6 +6,8 @@
 
 namespace fh {
 
+class SpecialModes;
+
 // pmnSymbolMenu, the menu of the window frame, with the commands that exist.
 struct MainMenuActions
 {
@@ -13,8 +15,6 @@ struct MainMenuActions
     std::function<void()> toggleStayOnTop;
     std::function<void()> about;
     std::function<void()> minimize;
-    // Freeform or maximize mode is on: minimizing is not offered.
-    std::function<bool()> inSpecialMode;
     std::function<void()> exit;
 };
 
@@ -22,10 +22,12 @@ class MainMenu : public QMenu
 {
     Q_OBJECT
 public:
-    MainMenu(MainMenuActions actions, QWidget *parent);
+    // Every action is required.
+    MainMenu(MainMenuActions actions, const SpecialModes &modes, QWidget *parent);
 
 private:
     MainMenuActions m_actions;
+    const SpecialModes &m_modes;
     QAction *m_stayOnTop;
     QAction *m_minimize;
 };

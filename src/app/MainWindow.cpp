@@ -81,7 +81,7 @@ void MainWindow::createSubsystems(Host &host)
     m_state.locations.setHost(&host);
 
     m_frame = new WindowFrame(this);
-    m_frame->setEnabledQuery([this] { return !m_state.starting && !m_state.inSpecialMode(); });
+    m_frame->setEnabledQuery([this] { return !m_state.starting && !m_state.modes().any(); });
     m_frame->setBackgroundQuery([this](const QWidget *child) {
         return child == m_pageArea || child == m_column ||
                (m_pageArea && isNotebookBackground(m_pageArea->notebook(), child));
@@ -115,8 +115,7 @@ void MainWindow::createSubsystems(Host &host)
             showMinimized();
     };
     menu.exit = [this] { m_exit->exitFolioharbour(); };
-    menu.inSpecialMode = [this] { return m_state.inSpecialMode(); };
-    auto *mainMenu = new MainMenu(std::move(menu), this);
+    auto *mainMenu = new MainMenu(std::move(menu), m_state.modes(), this);
     connect(m_frame, &WindowFrame::contextMenuRequested, mainMenu,
             [mainMenu](const QPoint &at) { mainMenu->popup(at); });
 
@@ -145,8 +144,6 @@ void MainWindow::createSubsystems(Host &host)
         updateWindowTitle();
         return allowed;
     };
-    hooks.freeformModeOn = [this] { return m_state.freeformMode; };
-    hooks.maximizeModeOn = [this] { return m_state.maximizeMode; };
     m_pageArea->setHooks(hooks);
     createTextFieldController();
     createCategoryColumn();
@@ -193,8 +190,6 @@ void MainWindow::createTextFieldController()
         return allowed;
     };
     hooks.loadingCategory = [this] { return m_categories->isLoading(); };
-    hooks.freeformModeOn = [this] { return m_state.freeformMode; };
-    hooks.maximizeModeOn = [this] { return m_state.maximizeMode; };
     hooks.mainFontName = [this] { return m_state.user.userFontMain; };
     hooks.textFieldFontSize = [this] {
         return qreal(m_pageArea->elements().fontSizes().textField);
@@ -281,11 +276,7 @@ void MainWindow::finishRenames()
 
 void MainWindow::createLayoutControls()
 {
-    const auto guards = [this] {
-        return LayoutGuards{m_state.starting, m_state.maximizeMode, m_state.freeformMode};
-    };
     LayoutActions actions;
-    actions.guards = guards;
     actions.finishRename = [this] { finishRenames(); };
     actions.processEvents = [] { QApplication::processEvents(); };
     actions.relayoutWindow = [this] { relayoutWindow(); };
@@ -296,13 +287,12 @@ void MainWindow::createLayoutControls()
     actions.placeNotebook = [this] { relayoutWindow(); };
     actions.markSettingsChanged = [this] { m_state.settingsChanged = true; };
     actions.setMinimumWindowWidth = [this](int width) { setMinimumWidth(width); };
-    m_layoutTimers = new LayoutTimers(std::move(actions), 20, 250, this);
+    m_layoutTimers = new LayoutTimers(m_state, std::move(actions), 20, 250, this);
     connect(m_frame, &WindowFrame::resizeStarted, m_layoutTimers, &LayoutTimers::enterSizeMove);
     connect(m_frame, &WindowFrame::resizeFinished, m_layoutTimers, &LayoutTimers::exitSizeMove);
 
-    m_splitter = new WindowLayoutSplitter(this);
+    m_splitter = new WindowLayoutSplitter(m_state, this);
     m_splitter->setObjectName(QStringLiteral("ImageSlider"));
-    m_splitter->setGuards(guards);
     connect(m_splitter, &WindowLayoutSplitter::dragStarted, this, [this] { finishRenames(); });
     connect(m_splitter, &WindowLayoutSplitter::columnWidthChanged, this,
             [this](int columnWidth, int notebookWidth) {
@@ -313,8 +303,7 @@ void MainWindow::createLayoutControls()
     connect(m_splitter, &WindowLayoutSplitter::dragFinished, m_layoutTimers,
             &LayoutTimers::splitterReleased);
 
-    auto *edge = new WindowLayoutTabBarEdge(m_pageArea->tabBar(), this);
-    edge->setGuards(guards);
+    auto *edge = new WindowLayoutTabBarEdge(m_state, m_pageArea->tabBar(), this);
     connect(edge, &WindowLayoutTabBarEdge::dragStarted, this, [this] { finishRenames(); });
     connect(edge, &WindowLayoutTabBarEdge::notebookHeightChanged, this, [this](int height) {
         m_pageArea->notebook()->resize(m_pageArea->notebook()->width(), height);
@@ -497,7 +486,7 @@ void MainWindow::onWindowStateChanged(Qt::WindowStates oldState)
     const Qt::WindowStates now = windowState();
     if (now & Qt::WindowMinimized) {
         // The special modes keep their unsaved state until they are left.
-        if (m_state.inSpecialMode())
+        if (m_state.modes().any())
             return;
         if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
             m_pageArea->tabs().endRename();

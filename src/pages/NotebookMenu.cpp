@@ -1,6 +1,7 @@
 #include "pages/NotebookMenu.h"
 
 #include "pages/PagesTexts.h"
+#include "storage/SpecialModes.h"
 
 #include <QMouseEvent>
 #include <QStackedWidget>
@@ -12,8 +13,8 @@ bool isNotebookBackground(const QStackedWidget *notebook, const QWidget *widget)
     return widget && (widget == notebook || widget->parentWidget() == notebook);
 }
 
-NotebookMenu::NotebookMenu(QStackedWidget *notebook, QWidget *parent)
-    : QMenu(parent), notebook_(notebook),
+NotebookMenu::NotebookMenu(QStackedWidget *notebook, const SpecialModes &modes, QWidget *parent)
+    : QMenu(parent), notebook_(notebook), modes_(modes),
       freeformDesign_(addAction(QString::fromUtf8(pagestexts::kMenuFreeformDesign))),
       pageDesign_(addAction(QString::fromUtf8(pagestexts::kMenuPageDesign)))
 {
@@ -31,8 +32,7 @@ NotebookMenu::NotebookMenu(QStackedWidget *notebook, QWidget *parent)
 
 bool NotebookMenu::refused() const
 {
-    return (hooks_.freeformModeOn && hooks_.freeformModeOn()) ||
-           (hooks_.maximizeModeOn && hooks_.maximizeModeOn());
+    return modes_.any();
 }
 
 bool NotebookMenu::eventFilter(QObject *watched, QEvent *event)

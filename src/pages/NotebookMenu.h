@@ -1,12 +1,12 @@
 #pragma once
 
-#include "pages/PagesHooks.h"
-
 #include <QMenu>
 
 class QStackedWidget;
 
 namespace fh {
+
+class SpecialModes;
 
 // The notebook itself or one of its pages, where no page element lies: the
 // empty background that moves the window and opens this menu.
@@ -19,9 +19,8 @@ class NotebookMenu : public QMenu
 {
     Q_OBJECT
 public:
-    NotebookMenu(QStackedWidget *notebook, QWidget *parent);
+    NotebookMenu(QStackedWidget *notebook, const SpecialModes &modes, QWidget *parent);
 
-    void setHooks(const PagesHooks &hooks) { hooks_ = hooks; }
     // Whether anyone carries out the design commands yet.
     void setCommandsAvailable(std::function<bool()> query) { available_ = std::move(query); }
     QAction *freeformDesignAction() const { return freeformDesign_; }
@@ -34,7 +33,7 @@ private:
     bool refused() const;
 
     QStackedWidget *notebook_;
-    PagesHooks hooks_;
+    const SpecialModes &modes_;
     std::function<bool()> available_;
     QAction *freeformDesign_;
     QAction *pageDesign_;

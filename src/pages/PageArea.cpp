@@ -45,7 +45,7 @@ PageArea::PageArea(AppState &state, QWidget *parent)
     : QWidget(parent), state_(state), notebook_(new QStackedWidget(this)),
       tabBar_(new PageTabBar(this)), newTab_(new QPushButton(QStringLiteral("+"), this)),
       deleteTab_(new QPushButton(QStringLiteral("\u2212"), this)), renameEdit_(new QLineEdit(this)),
-      pagesMenu_(new QMenu(this)), notebookMenu_(new NotebookMenu(notebook_, this))
+      pagesMenu_(new QMenu(this)), notebookMenu_(new NotebookMenu(notebook_, state.modes(), this))
 {
     notebook_->setObjectName(QStringLiteral("ntbNotebook"));
     newTab_->setObjectName(QStringLiteral("ButtonNewTab"));
@@ -86,7 +86,6 @@ void PageArea::setHooks(const PagesHooks &hooks)
 {
     hooks_ = hooks;
     tabs_->setHooks(hooks);
-    notebookMenu_->setHooks(hooks);
     designer_->setLockActualCategory([this] {
         if (hooks_.lockActualCategory)
             return hooks_.lockActualCategory();
@@ -140,8 +139,8 @@ void PageArea::setWordWrap(bool on)
 
 void PageArea::relayAllPages()
 {
-    if (hooks_.maximizeModeOn && hooks_.maximizeModeOn() && hooks_.leaveMaximizeMode)
-        hooks_.leaveMaximizeMode();
+    if (state_.modes().maximize())
+        emit state_.modes().leaveMaximizeRequested();
     UpdatesPaused paused(notebook_);
     for (int t = 1; t <= tabs_->pageCount(); ++t) {
         const int page = tabs_->tabToPage(t - 1) + 1;

@@ -210,10 +210,7 @@ void PageTabs::showSelectedPage()
     if (renameState_ != RenameNone)
         endRename();
     elements_.clearCurrentElements();
-    if (hooks_.maximizeModeOn && hooks_.maximizeModeOn() && hooks_.leaveMaximizeMode)
-        hooks_.leaveMaximizeMode();
-    if (hooks_.freeformModeOn && hooks_.freeformModeOn() && hooks_.cancelFreeformMode)
-        hooks_.cancelFreeformMode();
+    state_.modes().leaveMaximizeAndFreeform();
     const int sel = selectedTab();
     if (sel < 0)
         return;
@@ -507,8 +504,8 @@ bool PageTabs::canRequestPageCopy() const
 
 void PageTabs::pmnPagesMenuOnPopup()
 {
-    const bool f = hooks_.freeformModeOn && hooks_.freeformModeOn();
-    const bool x = hooks_.maximizeModeOn && hooks_.maximizeModeOn();
+    const bool f = state_.modes().freeform();
+    const bool x = state_.modes().maximize();
     mnuRenamePage_->setEnabled(!f);
     mnuDeletePage_->setEnabled(!f && pageCount_ >= 2 && !x);
     mnuCopyPage_->setEnabled(!f && !x && canRequestPageCopy());

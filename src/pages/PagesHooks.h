@@ -15,11 +15,6 @@ struct PagesHooks
     std::function<bool()> lockActualCategory;
     // The clipboard holds a page (enables "Paste Page"). Default: false.
     std::function<bool()> clipboardHoldsPage;
-    // Freeform and maximize mode. Defaults: off.
-    std::function<bool()> freeformModeOn;
-    std::function<bool()> maximizeModeOn;
-    std::function<void()> leaveMaximizeMode;
-    std::function<void()> cancelFreeformMode;
     // Ends a category rename with the edited text; returns whether the name
     // changed. Default: unchanged.
     std::function<bool(const QString &text)> renameCategory;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "storage/ColumnRecord.h"
+#include "storage/SpecialModes.h"
 #include "storage/StorageLocations.h"
 #include "storage/UserSettings.h"
+
+#include <memory>
 
 namespace fh {
 
@@ -31,11 +34,10 @@ struct AppState
     bool emergency = false;
     bool minimizedStart = false;
 
-    // The special modes: the freeform editor and a text field filling the
-    // page. The window's layout, frame and minimize save wait while one is on.
-    bool freeformMode = false;
-    bool maximizeMode = false;
-    bool inSpecialMode() const { return freeformMode || maximizeMode; }
+    // Freeform, maximize, search running. Held by pointer so that a fresh
+    // state can still be assigned.
+    std::unique_ptr<SpecialModes> specialModes = std::make_unique<SpecialModes>();
+    SpecialModes &modes() const { return *specialModes; }
 
     int searchState = 0;
     int currentCategory = 1;

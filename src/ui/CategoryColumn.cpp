@@ -160,7 +160,7 @@ void CategoryColumn::buildMenu()
 
 void CategoryColumn::updateMenu()
 {
-    const bool freeform = ask(m_hooks.freeformMode, false);
+    const bool freeform = m_state.modes().freeform();
     m_renameAction->setEnabled(!freeform);
     m_deleteAction->setEnabled(!freeform);
     m_colorMenu->menuAction()->setEnabled(!freeform);

@@ -28,7 +28,6 @@ struct CategoryColumnHooks
     std::function<bool()> lockColumnAndCategory;
     std::function<void()> unlockColumnAndSave;
     std::function<void()> unlockColumnKeineAenderung;
-    std::function<bool()> freeformMode;
     // The clipboard holds a category or a page.
     std::function<bool()> clipboardHasCategoryOrPage;
 };

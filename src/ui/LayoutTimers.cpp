@@ -1,12 +1,14 @@
 #include "ui/LayoutTimers.h"
 
+#include "storage/AppState.h"
+
 #include <utility>
 
 namespace fh {
 
-LayoutTimers::LayoutTimers(LayoutActions actions, int antiFlickerInterval,
+LayoutTimers::LayoutTimers(const AppState &state, LayoutActions actions, int antiFlickerInterval,
                            int resizeRefreshInterval, QObject *parent)
-    : QObject(parent), m_actions(std::move(actions))
+    : QObject(parent), m_state(state), m_actions(std::move(actions))
 {
     m_antiFlicker.setObjectName(QStringLiteral("tmrAntiFlackern"));
     m_antiFlicker.setSingleShot(true);
@@ -16,11 +18,6 @@ LayoutTimers::LayoutTimers(LayoutActions actions, int antiFlickerInterval,
     m_resizeRefresh.setInterval(resizeRefreshInterval);
     connect(&m_antiFlicker, &QTimer::timeout, this, &LayoutTimers::antiFlickerTimeout);
     connect(&m_resizeRefresh, &QTimer::timeout, this, &LayoutTimers::resizeRefreshTimeout);
-}
-
-LayoutGuards LayoutTimers::guards() const
-{
-    return m_actions.guards ? m_actions.guards() : LayoutGuards{};
 }
 
 void LayoutTimers::run(const std::function<void()> &action)
@@ -38,7 +35,7 @@ void LayoutTimers::enterSizeMove()
 
 bool LayoutTimers::formResize()
 {
-    if (guards().frozen())
+    if (layoutGuards(m_state).frozen())
         return false;
     run(m_actions.finishRename);
     run(m_actions.processEvents);
@@ -52,7 +49,7 @@ bool LayoutTimers::formResize()
 
 void LayoutTimers::exitSizeMove()
 {
-    if (guards().frozen())
+    if (layoutGuards(m_state).frozen())
         return;
     run(m_actions.markSettingsChanged);
     m_sizingActive = false;
@@ -92,7 +89,7 @@ void LayoutTimers::resizeRefreshTimeout()
 void LayoutTimers::fullRelayout()
 {
     run(m_actions.relayoutWindow);
-    if (!guards().starting)
+    if (!layoutGuards(m_state).starting)
         run(m_actions.relayAllPages);
 }
 

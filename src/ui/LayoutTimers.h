@@ -12,7 +12,6 @@ namespace fh {
 // What the resize reactions do to the window; unset actions do nothing.
 struct LayoutActions
 {
-    std::function<LayoutGuards()> guards;
     // Finishes a running rename of a page or category (accepting it).
     std::function<void()> finishRename;
     std::function<void()> processEvents;
@@ -38,8 +37,8 @@ class LayoutTimers : public QObject
     Q_OBJECT
 
 public:
-    explicit LayoutTimers(LayoutActions actions, int antiFlickerInterval = 20,
-                          int resizeRefreshInterval = 250, QObject *parent = nullptr);
+    LayoutTimers(const AppState &state, LayoutActions actions, int antiFlickerInterval = 20,
+                 int resizeRefreshInterval = 250, QObject *parent = nullptr);
 
     // The user's size/move loop starts and ends.
     void enterSizeMove();
@@ -69,10 +68,10 @@ public slots:
     void resizeRefreshTimeout();
 
 private:
-    LayoutGuards guards() const;
     static void run(const std::function<void()> &action);
     void fullRelayout();
 
+    const AppState &m_state;
     LayoutActions m_actions;
     QTimer m_antiFlicker;
     QTimer m_resizeRefresh;

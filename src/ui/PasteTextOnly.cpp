@@ -49,8 +49,7 @@ void PasteCommands::paste(QWidget *target)
             context_.showError(textfieldtexts::pageLimitReached(kMaximumPages));
             return;
         }
-        if (hooks.leaveMaximizeAndFreeform)
-            hooks.leaveMaximizeAndFreeform();
+        context_.state().modes().leaveMaximizeAndFreeform();
         context_.state().searchState = 0;
         if (hooks.pastePage)
             hooks.pastePage();

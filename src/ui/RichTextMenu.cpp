@@ -1,5 +1,6 @@
 #include "ui/RichTextMenu.h"
 
+#include "storage/AppState.h"
 #include "ui/FormatCommands.h"
 #include "ui/PasteTextOnly.h"
 #include "ui/RichTextMenuTexts.h"
@@ -176,8 +177,8 @@ bool RichTextMenu::prepareFor(QWidget *target)
         return false;
     target_ = target;
     const bool isField = qobject_cast<QTextEdit *>(target) != nullptr;
-    const bool freeform = context_.freeformModeOn();
-    const bool maximized = context_.maximizeModeOn();
+    const bool freeform = context_.state().modes().freeform();
+    const bool maximized = context_.state().modes().maximize();
     const bool text = clipboardHoldsText();
     const bool pageOrCategory = context_.clipboardHasPage() || context_.clipboardHasCategory();
 

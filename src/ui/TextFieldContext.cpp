@@ -62,16 +62,6 @@ int TextFieldContext::pageCount() const
     return callOr(hooks_.pageCount, 0);
 }
 
-bool TextFieldContext::freeformModeOn() const
-{
-    return callOr(hooks_.freeformModeOn, false);
-}
-
-bool TextFieldContext::maximizeModeOn() const
-{
-    return callOr(hooks_.maximizeModeOn, false);
-}
-
 void TextFieldContext::showError(const QString &text) const
 {
     if (state_.host)

@@ -25,8 +25,6 @@ public:
     bool clipboardHasCategory() const;
     bool clipboardHasPage() const;
     int pageCount() const;
-    bool freeformModeOn() const;
-    bool maximizeModeOn() const;
 
     // Through the host; quiet when there is none.
     void showError(const QString &text) const;

@@ -32,12 +32,9 @@ struct TextFieldHooks
     std::function<void()> pasteCategory;
     std::function<void()> pastePage;
     std::function<int()> pageCount;
-    std::function<void()> leaveMaximizeAndFreeform;
 
     // Modes and the page commands of the text menu. Defaults: modes off, the
     // element differs from the full page, the commands do nothing.
-    std::function<bool()> freeformModeOn;
-    std::function<bool()> maximizeModeOn;
     std::function<bool(QWidget *element)> differsFromFullPage;
     std::function<void()> startFreeformDesign;
     std::function<void()> showPageDesignChooser;

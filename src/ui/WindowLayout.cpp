@@ -1,5 +1,7 @@
 #include "ui/WindowLayout.h"
 
+#include "storage/AppState.h"
+
 #include <QWidget>
 
 namespace fh {
@@ -170,6 +172,11 @@ int tabBarTopAfterMove(int top, int bottom, int dy, int windowHeight)
 int notebookHeightForTabBar(int tabBarTop)
 {
     return tabBarTop - M;
+}
+
+LayoutGuards layoutGuards(const AppState &state)
+{
+    return LayoutGuards{state.starting, state.modes().maximize(), state.modes().freeform()};
 }
 
 bool tabBarEdgeHit(int y, const LayoutGuards &guards)

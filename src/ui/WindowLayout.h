@@ -11,6 +11,8 @@ class QWidget;
 
 namespace fh {
 
+struct AppState;
+
 // What the window layout is computed from: the window's outer and client
 // sizes, the screen height and the two zoom settings.
 struct WindowLayoutInput
@@ -33,6 +35,9 @@ struct LayoutGuards
 
     bool frozen() const { return starting || maximizeMode || freeformMode; }
 };
+
+// The guards as the program state has them now.
+LayoutGuards layoutGuards(const AppState &state);
 
 // The metrics of a window layout (computeLayoutMetrics with the settings).
 LayoutMetrics windowLayoutMetrics(const WindowLayoutInput &input);

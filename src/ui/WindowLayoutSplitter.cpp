@@ -1,11 +1,14 @@
 #include "ui/WindowLayoutSplitter.h"
 
+#include "storage/AppState.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace fh {
 
-WindowLayoutSplitter::WindowLayoutSplitter(QWidget *parent) : QWidget(parent)
+WindowLayoutSplitter::WindowLayoutSplitter(const AppState &state, QWidget *parent)
+    : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("ImageSlider"));
     setCursor(Qt::SizeHorCursor);
@@ -52,7 +55,7 @@ void WindowLayoutSplitter::endDrag()
 
 void WindowLayoutSplitter::mousePressEvent(QMouseEvent *event)
 {
-    const LayoutGuards guards = m_guards ? m_guards() : LayoutGuards{};
+    const LayoutGuards guards = layoutGuards(m_state);
     if (guards.maximizeMode || guards.freeformMode || event->button() != Qt::LeftButton ||
         !splitterHandleHit(event->position().toPoint().x(), width())) {
         event->ignore();

@@ -5,7 +5,6 @@
 #include <QPoint>
 #include <QWidget>
 
-#include <functional>
 #include <utility>
 
 namespace fh {
@@ -18,10 +17,8 @@ class WindowLayoutSplitter : public QWidget
     Q_OBJECT
 
 public:
-    explicit WindowLayoutSplitter(QWidget *parent = nullptr);
+    explicit WindowLayoutSplitter(const AppState &state, QWidget *parent = nullptr);
 
-    // The modes that freeze the layout; none when unset.
-    void setGuards(std::function<LayoutGuards()> guards) { m_guards = std::move(guards); }
     bool isDragging() const { return m_dragging; }
 
     // The drag by a global pointer movement, for the window's own tests and
@@ -47,7 +44,7 @@ private:
     int clientWidth() const;
     int windowWidth() const;
 
-    std::function<LayoutGuards()> m_guards;
+    const AppState &m_state;
     QPoint m_last;
     bool m_dragging = false;
 };

@@ -1,13 +1,16 @@
 #include "ui/WindowLayoutTabBarEdge.h"
 
+#include "storage/AppState.h"
+
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QWidget>
 
 namespace fh {
 
-WindowLayoutTabBarEdge::WindowLayoutTabBarEdge(QWidget *tabBar, QObject *parent)
-    : QObject(parent), m_bar(tabBar)
+WindowLayoutTabBarEdge::WindowLayoutTabBarEdge(const AppState &state, QWidget *tabBar,
+                                               QObject *parent)
+    : QObject(parent), m_bar(tabBar), m_state(state)
 {
     tabBar->setMouseTracking(true);
     tabBar->installEventFilter(this);
@@ -40,8 +43,7 @@ bool WindowLayoutTabBarEdge::eventFilter(QObject *watched, QEvent *event)
 
     if (type == QEvent::MouseMove) {
         if (!m_dragging) {
-            const LayoutGuards guards = m_guards ? m_guards() : LayoutGuards{};
-            setEdgeZone(tabBarEdgeHit(mouse->position().toPoint().y(), guards));
+            setEdgeZone(tabBarEdgeHit(mouse->position().toPoint().y(), layoutGuards(m_state)));
             return false;
         }
         const int dy = global.y() - m_last.y();

@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QPointer>
 
-#include <functional>
 #include <utility>
 
 class QWidget;
@@ -21,9 +20,8 @@ class WindowLayoutTabBarEdge : public QObject
     Q_OBJECT
 
 public:
-    explicit WindowLayoutTabBarEdge(QWidget *tabBar, QObject *parent = nullptr);
+    WindowLayoutTabBarEdge(const AppState &state, QWidget *tabBar, QObject *parent = nullptr);
 
-    void setGuards(std::function<LayoutGuards()> guards) { m_guards = std::move(guards); }
     bool isDragging() const { return m_dragging; }
 
 signals:
@@ -41,7 +39,7 @@ private:
     void setEdgeZone(bool inZone);
 
     QPointer<QWidget> m_bar;
-    std::function<LayoutGuards()> m_guards;
+    const AppState &m_state;
     QPoint m_last;
     bool m_dragging = false;
     bool m_inZone = false;

@@ -119,7 +119,7 @@ private slots:
         firstField()->setFocus();
         QTest::keyClicks(firstField(), QStringLiteral("+"));
         QVERIFY(state.categoryChanged);
-        (freeform ? state.freeformMode : state.maximizeMode) = true;
+        freeform ? state.modes().setFreeform(true) : state.modes().setMaximize(true);
         QMenu *mainMenu = m_window->findChild<QMenu *>(QStringLiteral("pmnSymbolMenu"));
         emit mainMenu->aboutToShow();
         QVERIFY(!mainMenu->findChild<QAction *>(QStringLiteral("mnuMinimize"))->isVisible());
@@ -128,7 +128,8 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(state.categoryChanged);
         m_window->showNormal();
-        state.freeformMode = state.maximizeMode = false;
+        state.modes().setFreeform(false);
+        state.modes().setMaximize(false);
         emit mainMenu->aboutToShow();
         QVERIFY(mainMenu->findChild<QAction *>(QStringLiteral("mnuMinimize"))->isVisible());
         m_window->saveCategory();

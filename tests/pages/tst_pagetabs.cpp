@@ -528,10 +528,8 @@ void TestPageTabs::notebookMenu()
     QFETCH(bool, freeform);
     QFETCH(bool, maximize);
     QFETCH(bool, opens);
-    PagesHooks hooks;
-    hooks.freeformModeOn = [freeform] { return freeform; };
-    hooks.maximizeModeOn = [maximize] { return maximize; };
-    area->setHooks(hooks);
+    state.modes().setFreeform(freeform);
+    state.modes().setMaximize(maximize);
     makePages({"A"});
     area->show();
     QWidget *page = area->notebook()->currentWidget();
@@ -621,8 +619,8 @@ void TestPageTabs::menuEnabling()
     QFETCH(bool, clipboard);
     QFETCH(QList<bool>, enabled);
     PagesHooks hooks;
-    hooks.freeformModeOn = [freeform] { return freeform; };
-    hooks.maximizeModeOn = [maximized] { return maximized; };
+    state.modes().setFreeform(freeform);
+    state.modes().setMaximize(maximized);
     hooks.clipboardHoldsPage = [clipboard] { return clipboard; };
     area->setHooks(hooks);
     area->tabs().setPageCount(count);

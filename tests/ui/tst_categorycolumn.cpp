@@ -421,8 +421,8 @@ void TestCategoryColumn::menuEnabling()
     QFETCH(bool, pasteEnabled);
     Column c;
     c.state.column.columnCategories[5].categoryColor = CATEGORYGREEN;
+    c.state.modes().setFreeform(freeform);
     CategoryColumnHooks hooks;
-    hooks.freeformMode = [&] { return freeform; };
     hooks.clipboardHasCategoryOrPage = [&] { return clipboard; };
     c.column.setHooks(hooks);
     QMenu *menu = c.column.menu();

@@ -100,7 +100,6 @@ void TestChangeTracking::init()
     hooks_.pageCount = [this] { return pages_; };
     hooks_.pastePage = [this] { calls_ << "pastePage"; };
     hooks_.pasteCategory = [this] { calls_ << "pasteCategory"; };
-    hooks_.leaveMaximizeAndFreeform = [this] { calls_ << "leaveModes"; };
     window_ = std::make_unique<QWidget>();
     window_->resize(400, 300);
     controller_ = std::make_unique<TextFieldController>(state_, hooks_, window_.get(), &opener_);
@@ -274,6 +273,12 @@ void TestChangeTracking::pasteRoutes()
     hasPage_ = page;
     pages_ = pages;
     state_.searchState = 2;
+    // Maximize mode is on: a page paste leaves it first.
+    state_.modes().setMaximize(true);
+    connect(&state_.modes(), &SpecialModes::leaveMaximizeRequested, this, [this] {
+        calls_ << "leaveModes";
+        state_.modes().setMaximize(false);
+    });
     QApplication::clipboard()->setText(QStringLiteral("clip"));
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
     controller_->paste().paste(field);

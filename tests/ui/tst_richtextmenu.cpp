@@ -59,8 +59,6 @@ private:
     test::ScriptedHost host_;
     AppState state_;
     TextFieldHooks hooks_;
-    bool freeform_ = false;
-    bool maximized_ = false;
     bool differs_ = true;
     bool hasPage_ = false;
     NoOpener opener_;
@@ -76,11 +74,9 @@ void TestRichTextMenu::init()
     host_ = test::ScriptedHost();
     state_ = AppState();
     state_.host = &host_;
-    freeform_ = maximized_ = hasPage_ = false;
+    hasPage_ = false;
     differs_ = true;
     hooks_ = TextFieldHooks();
-    hooks_.freeformModeOn = [this] { return freeform_; };
-    hooks_.maximizeModeOn = [this] { return maximized_; };
     hooks_.differsFromFullPage = [this](QWidget *) { return differs_; };
     hooks_.clipboardHasPage = [this] { return hasPage_; };
     hooks_.startFreeformDesign = [] {};
@@ -225,8 +221,8 @@ void TestRichTextMenu::visibility()
     QFETCH(bool, freeform);
     QFETCH(bool, maximized);
     QFETCH(bool, differs);
-    freeform_ = freeform;
-    maximized_ = maximized;
+    state_.modes().setFreeform(freeform);
+    state_.modes().setMaximize(maximized);
     differs_ = differs;
     QWidget *element = target == "field"   ? static_cast<QWidget *>(field_)
                        : target == "title" ? static_cast<QWidget *>(title_)

@@ -1,3 +1,4 @@
+#include "storage/AppState.h"
 #include "ui/FontSizes.h"
 #include "ui/LayoutTimers.h"
 #include "ui/WindowLayout.h"
@@ -36,7 +37,6 @@ struct ActionLog
     LayoutActions actions()
     {
         LayoutActions a;
-        a.guards = [this] { return guards; };
         const auto record = [this](const char *name) {
             return [this, name] { calls << QLatin1String(name); };
         };
@@ -52,7 +52,7 @@ struct ActionLog
         return a;
     }
 
-    LayoutGuards guards;
+    AppState state;
     QStringList calls;
     int minimumWidth = 0;
 };
@@ -261,7 +261,8 @@ void TestWindowLayout::splitterWidgetDrag()
 {
     QWidget window;
     window.resize(1000, 700);
-    WindowLayoutSplitter splitter(&window);
+    AppState state;
+    WindowLayoutSplitter splitter(state, &window);
     splitter.setGeometry(820, 30, kSplitterWidth, 600);
     QSignalSpy widths(&splitter, &WindowLayoutSplitter::columnWidthChanged);
     QSignalSpy finished(&splitter, &WindowLayoutSplitter::dragFinished);
@@ -287,7 +288,8 @@ void TestWindowLayout::tabBarEdgeDrag()
     QTabBar bar(&window);
     bar.setMovable(true);
     bar.setGeometry(80, 620, 690, 40);
-    WindowLayoutTabBarEdge edge(&bar);
+    AppState state;
+    WindowLayoutTabBarEdge edge(state, &bar);
     QSignalSpy started(&edge, &WindowLayoutTabBarEdge::dragStarted);
     QSignalSpy heights(&edge, &WindowLayoutTabBarEdge::notebookHeightChanged);
     QSignalSpy released(&edge, &WindowLayoutTabBarEdge::released);
@@ -320,7 +322,7 @@ void TestWindowLayout::tabBarEdgeDrag()
 void TestWindowLayout::frameDragLaysOutTheShownPageOnly()
 {
     ActionLog log;
-    LayoutTimers timers(log.actions());
+    LayoutTimers timers(log.state, log.actions());
     QCOMPARE(timers.antiFlickerTimer().interval(), 20);
     QCOMPARE(timers.resizeRefreshTimer().interval(), 250);
 
@@ -360,8 +362,10 @@ void TestWindowLayout::frozenModesChangeNothing()
 {
     QFETCH(LayoutGuards, guards);
     ActionLog log;
-    log.guards = guards;
-    LayoutTimers timers(log.actions());
+    log.state.starting = guards.starting;
+    log.state.modes().setMaximize(guards.maximizeMode);
+    log.state.modes().setFreeform(guards.freeformMode);
+    LayoutTimers timers(log.state, log.actions());
     QVERIFY(!timers.formResize());
     timers.exitSizeMove();
     QCOMPARE(log.calls, QStringList());
@@ -370,7 +374,7 @@ void TestWindowLayout::frozenModesChangeNothing()
 void TestWindowLayout::splitterDragDefersRelayout()
 {
     ActionLog log;
-    LayoutTimers timers(log.actions(), 5, 7);
+    LayoutTimers timers(log.state, log.actions(), 5, 7);
     QCOMPARE(timers.resizeRefreshTimer().interval(), 7);
     timers.splitterMoved();
     QVERIFY(timers.resizeRefreshTimer().isActive());
@@ -389,7 +393,7 @@ void TestWindowLayout::splitterDragDefersRelayout()
     QCOMPARE(log.minimumWidth, 500);
 
     log.calls.clear();
-    log.guards.starting = true;
+    log.state.starting = true;
     timers.tabBarEdgeReleased();
     QCOMPARE(log.calls, (QStringList{"markSettingsChanged", "relayoutWindow"}));
 }
