@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+class QWidget;
+
+namespace fh {
+
+struct AppState;
+
+// Which key table applies: an open rename, freeform mode, or the normal one.
+enum class KeyTable { Rename, Freeform, Normal };
+
+// A key and the modifiers it needs. A chord without modifiers acts whatever
+// modifiers are held; `anyOf` asks for at least one of its modifiers.
+struct KeyChord
+{
+    int key = 0;
+    Qt::KeyboardModifiers all;
+    Qt::KeyboardModifiers anyOf;
+
+    bool matches(int pressedKey, Qt::KeyboardModifiers held) const;
+};
+
+// One row of a key table: when the chord matches and the condition holds,
+// the action runs. A consumed key reaches no control, so it produces no
+// character either.
+struct KeyRow
+{
+    KeyTable table = KeyTable::Normal;
+    KeyChord chord;
+    std::function<bool()> condition; // empty: always
+    std::function<void()> action;
+    bool consume = true;
+};
+
+// The window-level key handler: every key pressed in the main window passes
+// it before the focused control. The rows of each table are tried in the
+// order they were added; the first that matches acts. In freeform mode every
+// key is consumed. Nothing is done while the program starts, while a dialog
+// or a menu has the keys, or for Ctrl+Alt (AltGr) chords other than arrows.
+class KeyboardMap : public QObject
+{
+    Q_OBJECT
+
+public:
+    // renameOpen tells whether a category or page rename is open.
+    KeyboardMap(const AppState &state, QWidget *window, std::function<bool()> renameOpen,
+                QObject *parent = nullptr);
+    ~KeyboardMap() override;
+
+    void addRow(KeyRow row);
+    const std::vector<KeyRow> &rows() const { return m_rows; }
+
+    KeyTable currentTable() const;
+    // FormKeyDown: true when the key was consumed.
+    bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool isFirstReceiver(QObject *watched) const;
+
+    const AppState &m_state;
+    QWidget *m_window;
+    std::function<bool()> m_renameOpen;
+    std::vector<KeyRow> m_rows;
+};
+
+} // namespace fh
