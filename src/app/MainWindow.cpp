@@ -45,7 +45,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QWindowStateChangeEvent>
 
@@ -99,21 +98,14 @@ void MainWindow::createSubsystems(Host &host)
 
     MainMenuActions menu;
     menu.stayOnTop = [this] { return m_state.user.userWindowStayOnTop; };
-    menu.toggleStayOnTop = [this] {
-        m_state.user.userWindowStayOnTop = !m_state.user.userWindowStayOnTop;
-        applyStayOnTop(this, m_state.user.userWindowStayOnTop);
-        m_state.settingsChanged = true;
-    };
+    menu.toggleStayOnTop = [this] { toggleStayOnTop(); };
     menu.about = [this] {
         TopmostSuspension suspension(this, m_state.user.userWindowStayOnTop);
         AboutBox::showAboutBox(
             QString::fromLatin1(kVersionText), m_state.user.userWindowStayOnTop,
             m_state.user.userFontMain, [](const QString &page) { openWithShell(page); }, this);
     };
-    menu.minimize = [this] {
-        if (!m_reorder->isMoveInProgress() && !m_column->isMoveInProgress())
-            showMinimized();
-    };
+    menu.minimize = [this] { minimizeWindow(); };
     menu.exit = [this] { m_exit->exitFolioharbour(); };
     auto *mainMenu = new MainMenu(std::move(menu), m_state.modes(), this);
     connect(m_frame, &WindowFrame::contextMenuRequested, mainMenu,
@@ -172,13 +164,7 @@ void MainWindow::createSubsystems(Host &host)
         QApplication::quit();
     };
     m_exit = std::make_unique<ExitController>(m_state, host, std::move(steps));
-
-    auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    save->setContext(Qt::WindowShortcut);
-    connect(save, &QShortcut::activated, this, [this] {
-        if (!m_state.starting)
-            saveCategory();
-    });
+    createKeyboardMap();
 }
 
 void MainWindow::createTextFieldController()
@@ -250,7 +236,10 @@ void MainWindow::createCategoryColumn()
     m_column->setRenameHooks(rename);
 
     connect(m_column, &CategoryColumn::selectRequested, this, &MainWindow::selectCategory);
-    connect(m_column, &CategoryColumn::categoryClicked, this, &MainWindow::selectCategory);
+    connect(m_column, &CategoryColumn::categoryClicked, this, [this](int category) {
+        m_state.lastNavigation = NavigationKind::Category;
+        selectCategory(category);
+    });
     connect(m_column, &CategoryColumn::deleteRequested, this, &MainWindow::deleteCategory);
 
     CategoryReorderHooks reorder;
@@ -470,6 +459,19 @@ void MainWindow::toggleMaximized()
 void MainWindow::saveCategory()
 {
     m_categories->SaveCategory();
+}
+
+void MainWindow::minimizeWindow()
+{
+    if (!m_reorder->isMoveInProgress() && !m_column->isMoveInProgress())
+        showMinimized();
+}
+
+void MainWindow::toggleStayOnTop()
+{
+    m_state.user.userWindowStayOnTop = !m_state.user.userWindowStayOnTop;
+    applyStayOnTop(this, m_state.user.userWindowStayOnTop);
+    m_state.settingsChanged = true;
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -18,6 +18,7 @@ class ColumnBinding;
 class ColumnStore;
 class ExitController;
 class PageArea;
+class KeyboardMap;
 class LayoutTimers;
 class TextFieldController;
 class WindowLayoutSplitter;
@@ -65,6 +66,10 @@ public:
     CategoryReorder &reorder() { return *m_reorder; }
     // Saves the current category when its file name can be formed.
     void saveCategory();
+    // Minimize (menu, F12, Escape): not while a category move is running.
+    void minimizeWindow();
+    void toggleStayOnTop();
+    KeyboardMap &keyboardMap() { return *m_keys; }
 
 signals:
     void exitRequested();
@@ -84,6 +89,7 @@ private:
     void deleteCategory(int category);
     void createLayoutControls();
     void finishRenames();
+    void createKeyboardMap();
     void onWindowStateChanged(Qt::WindowStates oldState);
 
     AppState m_state;
@@ -100,6 +106,7 @@ private:
     CategoryColumn *m_column = nullptr;
     std::unique_ptr<CategoryReorder> m_reorder;
     LayoutTimers *m_layoutTimers = nullptr;
+    KeyboardMap *m_keys = nullptr;
     WindowLayoutSplitter *m_splitter = nullptr;
     bool m_closeAllowed = false;
 };

@@ -11,6 +11,8 @@ namespace fh {
 
 class Host;
 
+enum class NavigationKind { Category, Page };
+
 // Process-wide state shared by the subsystems for the whole run. One instance,
 // owned by the main window and passed by reference; no globals.
 struct AppState
@@ -38,6 +40,9 @@ struct AppState
     // state can still be assigned.
     std::unique_ptr<SpecialModes> specialModes = std::make_unique<SpecialModes>();
     SpecialModes &modes() const { return *specialModes; }
+
+    // What F2 renames: the page or the category the user went to last.
+    NavigationKind lastNavigation = NavigationKind::Category;
 
     int searchState = 0;
     int currentCategory = 1;

@@ -11,11 +11,13 @@
 #include "app/WindowFrame.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
+#include "pages/PageTabBar.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "storage/FileNames.h"
 #include "ui/CategoryButton.h"
 #include "ui/CategoryColumn.h"
+#include "ui/CategoryRename.h"
 
 using namespace fh;
 
@@ -91,6 +93,51 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!m_window->state().categoryChanged);
         QVERIFY(!m_window->windowTitle().startsWith(QLatin1Char('*')));
+    }
+
+    // The window's keys act wherever the focus is, through the keyboard map.
+    void windowKeys()
+    {
+        AppState &state = m_window->state();
+        firstField()->setFocus();
+        QTest::keyClicks(firstField(), QStringLiteral("k"));
+        QVERIFY(state.categoryChanged);
+        QTest::keyClick(firstField(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!state.categoryChanged);
+        QVERIFY(!firstField()->toPlainText().contains(QLatin1Char('s')));
+
+        const bool onTop = state.user.userWindowStayOnTop;
+        QTest::keyClick(firstField(), Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(state.user.userWindowStayOnTop, !onTop);
+        QTest::keyClick(firstField(), Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(state.user.userWindowStayOnTop, onTop);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+        // F2 renames what was navigated to last: the page after a tab click.
+        PageArea &area = m_window->pageArea();
+        QTest::mouseClick(area.tabBar(), Qt::LeftButton, {},
+                          area.tabBar()->tabRect(area.tabs().selectedTab()).center());
+        QTest::keyClick(firstField(), Qt::Key_F2);
+        QCOMPARE(area.tabs().renameState(), PageTabs::RenamePage);
+        QTest::keyClick(area.renameEdit(), Qt::Key_F12);
+        QCOMPARE(area.tabs().renameState(), PageTabs::RenameNone);
+        // ... and the category after a click on its button.
+        QTest::mouseClick(m_window->categoryColumn().button(state.currentCategory), Qt::LeftButton);
+        firstField()->setFocus();
+        QTest::keyClick(firstField(), Qt::Key_F2);
+        QVERIFY(m_window->categoryColumn().rename().isOpen());
+        QTest::keyClick(m_window->categoryColumn().rename().box(), Qt::Key_Escape);
+        QVERIFY(!m_window->categoryColumn().rename().isOpen());
+
+        // F12 and Escape (by the standard setting) minimize.
+        for (Qt::Key key : {Qt::Key_F12, Qt::Key_Escape}) {
+            firstField()->setFocus();
+            QTest::keyClick(firstField(), key);
+            QTRY_VERIFY(m_window->isMinimized());
+            m_window->showNormal();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        }
+        QVERIFY(m_host.errors.isEmpty());
     }
 
     void minimizingSaves()

@@ -77,21 +77,30 @@ bool KeyboardMap::handleKey(int key, Qt::KeyboardModifiers modifiers)
     return table == KeyTable::Freeform;
 }
 
-bool KeyboardMap::isFirstReceiver(QObject *watched) const
+bool KeyboardMap::isFirstReceiver(QObject *watched, QEvent *event)
 {
-    // Keys in dialogs and open menus stay theirs.
-    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
-        return false;
     // The filter sees a key once more for each parent it propagates to; only
-    // its first receiver counts: the focus widget, or the window without one.
-    QWidget *focus = QApplication::focusWidget();
-    QWidget *first = focus && focus->window() == m_window ? focus : m_window;
-    return watched == first;
+    // its first receiver counts. A release ends the press it belongs to.
+    auto *widget = qobject_cast<QWidget *>(watched);
+    const bool propagated = event == m_pressInFlight && widget && m_pressReceiver &&
+                            widget != m_pressReceiver && widget->isAncestorOf(m_pressReceiver);
+    m_pressInFlight = event;
+    m_pressReceiver = widget;
+    return !propagated;
 }
 
 bool KeyboardMap::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !isFirstReceiver(watched))
+    if (event->type() == QEvent::KeyRelease) {
+        m_pressInFlight = nullptr;
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !isFirstReceiver(watched, event))
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    // Keys in dialogs and open menus stay theirs.
+    if (!widget || widget->window() != m_window || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget())
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     return handleKey(key->key(), key->modifiers());

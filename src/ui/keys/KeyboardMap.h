@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
 
 class QKeyEvent;
-class QWidget;
 
 namespace fh {
 
@@ -64,12 +65,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool isFirstReceiver(QObject *watched) const;
+    bool isFirstReceiver(QObject *watched, QEvent *event);
 
     const AppState &m_state;
     QWidget *m_window;
     std::function<bool()> m_renameOpen;
     std::vector<KeyRow> m_rows;
+    const QEvent *m_pressInFlight = nullptr;
+    QPointer<QWidget> m_pressReceiver;
 };
 
 } // namespace fh

@@ -1,0 +1,54 @@
+#include "app/ExitController.h"
+#include "app/MainWindow.h"
+#include "pages/PageArea.h"
+#include "pages/PageTabBar.h"
+#include "pages/PageTabs.h"
+#include "platform/Shell.h"
+#include "storage/ProductInfo.h"
+#include "ui/CategoryColumn.h"
+#include "ui/CategoryRename.h"
+#include "ui/keys/KeyboardMap.h"
+
+namespace fh {
+
+// The window's keys. Menus show some of them; the keys act here only.
+void MainWindow::createKeyboardMap()
+{
+    const auto renameOpen = [this] {
+        return m_column->rename().isOpen() ||
+               m_pageArea->tabs().renameState() != PageTabs::RenameNone;
+    };
+    m_keys = new KeyboardMap(m_state, this, renameOpen, this);
+    connect(m_pageArea->tabBar(), &QTabBar::tabBarClicked, this,
+            [this] { m_state.lastNavigation = NavigationKind::Page; });
+
+    // An open rename: the boxes take Enter and Escape themselves.
+    m_keys->addRow({KeyTable::Rename, {Qt::Key_F12}, {}, [this] { finishRenames(); }});
+
+    m_keys->addRow({KeyTable::Normal, {Qt::Key_F2}, {}, [this] {
+                        if (m_state.lastNavigation == NavigationKind::Page)
+                            m_pageArea->tabs().startPageRename();
+                        else
+                            m_column->startRename(m_state.currentCategory);
+                    }});
+    m_keys->addRow(
+        {KeyTable::Normal, {Qt::Key_S, Qt::ControlModifier}, {}, [this] { saveCategory(); }});
+    m_keys->addRow(
+        {KeyTable::Normal, {Qt::Key_T, Qt::AltModifier}, {}, [this] { toggleStayOnTop(); }});
+    m_keys->addRow({KeyTable::Normal, {Qt::Key_F1}, {}, [] { openWithShell(onlineHelpPage()); }});
+    m_keys->addRow(
+        {KeyTable::Normal, {Qt::Key_F4, {}, Qt::ControlModifier | Qt::AltModifier}, {}, [this] {
+             m_exit->exitFolioharbour();
+         }});
+    m_keys->addRow({KeyTable::Normal, {Qt::Key_F12}, {}, [this] { minimizeWindow(); }});
+    m_keys->addRow({KeyTable::Normal, {Qt::Key_Escape}, {}, [this] {
+                        if (m_state.modes().searchRunning())
+                            m_state.modes().setSearchRunning(false);
+                        else if (m_state.user.userClosingWithESC)
+                            m_exit->exitFolioharbour();
+                        else
+                            minimizeWindow();
+                    }});
+}
+
+} // namespace fh
