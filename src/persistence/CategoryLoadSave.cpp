@@ -14,6 +14,7 @@
 #include "storage/FileRepair.h"
 #include "storage/Host.h"
 #include "storage/TaggedFileLoader.h"
+#include "storage/TaggedFileTexts.h"
 
 #include <QFileInfo>
 
@@ -25,6 +26,8 @@ namespace {
 
 // A damaged category file is moved into the temp directory under this prefix.
 const QString kRepairPrefix = QStringLiteral("Category");
+// The file as loaded, kept beside a category file that has damaged lines.
+constexpr char kDamagedCopyLabel[] = "hasarli";
 
 QString directoryOf(const QString &fileName)
 {
@@ -113,14 +116,21 @@ bool CategoryLoadSave::loadFromFile(const QString &fileName)
         createEmptyCategoryFile(fileName);
         return true;
     }
-    CategoryModel model;
-    if (status == LoadOk)
-        status = parseCategory(file.lines, model);
+    CategoryReadResult read;
     if (status == LoadOk) {
-        if (model.pages.isEmpty())
+        read = readCategoryLines(file.lines);
+        status = read.status;
+    }
+    // A damaged file is shown as far as it reads with certainty; the next save
+    // would drop the rest, so the file as it is is kept first. Where that is
+    // not possible, the repair keeps it.
+    if (status == LoadOk && read.damaged && !keepDamagedOriginal(fileName))
+        status = LoadTagMissing;
+    if (status == LoadOk) {
+        if (read.category.pages.isEmpty())
             m_view.resetToEmptyCategory();
         else
-            m_view.showCategory(model);
+            m_view.showCategory(read.category);
         return true;
     }
     if (!repairDamagedFile(
@@ -132,6 +142,17 @@ bool CategoryLoadSave::loadFromFile(const QString &fileName)
             host()))
         return false;
     createEmptyCategoryFile(fileName);
+    return true;
+}
+
+bool CategoryLoadSave::keepDamagedOriginal(const QString &fileName)
+{
+    const QString copy = keepCopyOfCategoryFile(fileName, QLatin1String(kDamagedCopyLabel));
+    if (copy.isEmpty())
+        return false;
+    host().showError(damagedFileErrorText(fileName));
+    host().showInformation(texts::damagedCategoryKept(
+        QFileInfo(fileName).fileName(), QFileInfo(copy).fileName(), directoryOf(copy)));
     return true;
 }
 

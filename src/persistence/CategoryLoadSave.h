@@ -55,6 +55,7 @@ private:
     QString writeNewFile(const QString &tempFile, const CategoryFileReplacement &replacement);
     bool replaceCategoryFile(CategoryFileReplacement &replacement, const QString &newFile);
     bool loadFromFile(const QString &fileName);
+    bool keepDamagedOriginal(const QString &fileName);
     void showLoadedTab();
 
     AppState &m_state;

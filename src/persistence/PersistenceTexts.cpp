@@ -76,6 +76,16 @@ QString savedInTemporaryFile(const QString &fileName, const QString &directory)
            QStringLiteral("\r\n\r\nBu yolda:\r\n") + directory;
 }
 
+QString damagedCategoryKept(const QString &fileName, const QString &copyName,
+                            const QString &directory)
+{
+    return QStringLiteral("%1 dosyasında hasarlı satırlar var. Yalnızca eksiksiz okunabilen "
+                          "notlar yüklendi; geri kalanı, bu kategori bir sonraki kaydedilişinde "
+                          "dosyada yer almayacak.\r\n\r\nDosyanın özgün hali değiştirilmeden "
+                          "şu adla saklandı:\r\n%2\r\n\r\nBu yolda:\r\n%3")
+        .arg(fileName, copyName, directory);
+}
+
 QString categoryTimestampAndChanged()
 {
     return consistencyWarningText(QStringLiteral("lockActualCategory"),

@@ -21,6 +21,11 @@ QString backupMoveFailed();
 QString replaceFailed();
 QString savedInTemporaryFile(const QString &fileName, const QString &directory);
 
+// A category file with damaged lines: what was loaded, and where the file as
+// it was is kept.
+QString damagedCategoryKept(const QString &fileName, const QString &copyName,
+                            const QString &directory);
+
 QString categoryTimestampAndChanged();
 QString categoryWriteProtected();
 QString columnTimestampAndChanged();

@@ -44,12 +44,6 @@ int runSaveLoop(const QString &database, const QString &temp)
     }
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool sameFileSystem(const QString &a, const QString &b)
 {
     struct stat sa, sb;
