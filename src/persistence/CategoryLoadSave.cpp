@@ -184,13 +184,15 @@ bool CategoryLoadSave::SaveCategory()
         const QString fileName = currentCategoryFile();
         if (isErrorResult(fileName))
             return finish(fail(texts::categoryFileNameMissing(), true));
-        const QString tempFile = m_state.locations.createEmptyTempFileInTempPath();
-        if (isErrorResult(tempFile))
-            return finish(fail(texts::noTemporaryFile(m_state.locations.getTempPath()), true));
-
+        CategoryModel model = m_view.collectCategory();
+        model.name = categoryName();
         CategoryFileReplacement replacement(fileName, newNameBeside(fileName));
-        const QString newFile = writeNewFile(tempFile, replacement);
+        bool noTemporaryFile = false;
+        const QString newFile =
+            writeNewFile(writeCategoryContent(model), replacement, noTemporaryFile);
         if (newFile.isEmpty()) {
+            if (noTemporaryFile)
+                return finish(fail(texts::noTemporaryFile(m_state.locations.getTempPath()), true));
             m_saving = false;
             m_view.resumeMaximizeMode();
             return saveFailed(fileName);
@@ -216,25 +218,34 @@ QString CategoryLoadSave::newNameBeside(const QString &fileName) const
     return isErrorResult(name) ? QString() : directoryOf(fileName) + name;
 }
 
-QString CategoryLoadSave::writeNewFile(const QString &tempFile,
-                                       const CategoryFileReplacement &replacement)
+QString CategoryLoadSave::writeNewFile(const QByteArray &content,
+                                       const CategoryFileReplacement &replacement,
+                                       bool &noTemporaryFile)
 {
-    CategoryModel model = m_view.collectCategory();
-    model.name = categoryName();
-    if (!writeFileDurably(tempFile, writeCategoryContent(model))) {
+    const QString tempFile = m_state.locations.createEmptyTempFileInTempPath();
+    const bool created = !isErrorResult(tempFile);
+    if (created) {
+        if (writeFileDurably(tempFile, content)) {
+            if (replacement.canReplaceFrom(tempFile))
+                return tempFile;
+            // From another file system the finished file is first brought beside
+            // the category file, so that it can take the old one's place by a rename.
+            const QString staged = newNameBeside(replacement.fileName());
+            if (!staged.isEmpty() && moveFileDurably(tempFile, staged))
+                return staged;
+        }
         removeFile(tempFile);
-        return QString();
     }
-    if (replacement.canReplaceFrom(tempFile))
-        return tempFile;
-    // From another file system the finished file is first brought beside the
-    // category file, so that it can take the old one's place by a rename.
-    const QString staged = newNameBeside(replacement.fileName());
-    if (staged.isEmpty() || !moveFileDurably(tempFile, staged)) {
-        removeFile(tempFile);
-        return QString();
+    // The temp directory is gone, full or refuses: a temporary file beside the
+    // category file can still take its place by a rename.
+    const QString beside = newNameBeside(replacement.fileName());
+    if (!beside.isEmpty()) {
+        if (writeFileDurably(beside, content))
+            return beside;
+        removeFile(beside);
     }
-    return staged;
+    noTemporaryFile = !created;
+    return QString();
 }
 
 bool CategoryLoadSave::replaceCategoryFile(CategoryFileReplacement &replacement,

@@ -51,8 +51,11 @@ private:
     bool saveFailed(const QString &fileName);
     QString newNameBeside(const QString &fileName) const;
     // The finished new category file, synced, on the category file's file
-    // system; empty when it could not be written.
-    QString writeNewFile(const QString &tempFile, const CategoryFileReplacement &replacement);
+    // system: written in the temp directory, or beside the category file when
+    // that fails. Empty when it could not be written; noTemporaryFile then
+    // tells that no temporary file could be created at all.
+    QString writeNewFile(const QByteArray &content, const CategoryFileReplacement &replacement,
+                         bool &noTemporaryFile);
     bool replaceCategoryFile(CategoryFileReplacement &replacement, const QString &newFile);
     bool loadFromFile(const QString &fileName);
     bool keepDamagedOriginal(const QString &fileName);

@@ -1,5 +1,7 @@
-// A save never spreads damage: a category file with damaged lines is shown as
-// far as it reads with certainty and kept as it was.
+// A save never spreads damage and never loses the notes it was given: a
+// category file with damaged lines is shown as far as it reads with certainty
+// and kept as it was; a temp directory that cannot take the new file leaves
+// it beside the category file.
 #include "tst_categoryloadsave_fixture.h"
 
 #include "persistence/CategoryFormatReader.h"
@@ -82,6 +84,8 @@ private slots:
     void damagedCategoryIsShownAsFarAsItReads_data();
     void damagedCategoryIsShownAsFarAsItReads();
     void damagedFileThatCannotBeCopiedIsRepaired();
+    void unusableTempDirectorySavesBesideTheCategoryFile_data();
+    void unusableTempDirectorySavesBesideTheCategoryFile();
 
 private:
     std::unique_ptr<TempDatabase> m_dirs;
@@ -198,6 +202,56 @@ void TestCategorySaveSafety::damagedFileThatCannotBeCopiedIsRepaired()
     QCOMPARE(readAll(m_temp + u'/' + moved[0]), bytes);
     QCOMPARE(readAll(a.categoryFile()), newCategoryFileContent());
     QCOMPARE(extraFilesIn(m_database), QStringList());
+}
+
+void TestCategorySaveSafety::unusableTempDirectorySavesBesideTheCategoryFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("creationErrors");
+    QTest::newRow("temp directory gone") << QStringLiteral("gone") << 2;
+    QTest::newRow("a file in place of the temp directory") << QStringLiteral("file") << 2;
+    QTest::newRow("temp drive full") << QStringLiteral("full") << 0;
+}
+
+void TestCategorySaveSafety::unusableTempDirectorySavesBesideTheCategoryFile()
+{
+    QFETCH(QString, how);
+    QFETCH(int, creationErrors);
+    const QString temp = m_dirs->root.filePath(QStringLiteral("SmallTemp"));
+    std::unique_ptr<SmallFileSystem> small;
+    if (how == QLatin1String("full")) {
+        small = std::make_unique<SmallFileSystem>(temp);
+        if (!small->mounted())
+            FileFaults::failNextWrites(1); // no tmpfs here: the disk refuses through the seam
+    } else {
+        QVERIFY(QDir().mkpath(temp));
+    }
+    // The automatic temp directory is the same one, so the fallback of the
+    // temp directory itself fails too.
+    Instance a(m_database, temp);
+    QVERIFY(a.store.LoadCategory());
+    QVERIFY(setReadOnly(a.categoryFile(), true));
+    a.state.categoryChanged = true;
+    if (how == QLatin1String("gone") || how == QLatin1String("file"))
+        QVERIFY(QDir(temp).removeRecursively());
+    if (how == QLatin1String("file"))
+        QVERIFY(writeBytes(temp, "not a directory"));
+    a.view.model() = sampleCategory(QStringLiteral("beside"), 10, 4000);
+
+    QVERIFY(a.store.SaveCategory());
+
+    QCOMPARE(readAll(a.categoryFile()), writeCategoryContent(a.view.model()));
+    QVERIFY(!a.state.categoryChanged);
+    QVERIFY(!isReadOnly(a.categoryFile()));
+    QCOMPARE(filesIn(m_database), dataFileNames());
+    if (how == QLatin1String("full"))
+        QCOMPARE(filesIn(temp), QStringList());
+    QCOMPARE(a.host.errors.size(), creationErrors);
+    for (const QString &error : std::as_const(a.host.errors))
+        QVERIFY2(error.startsWith(QStringLiteral("Error: Cannot save to temporary file!")),
+                 qPrintable(error));
+    QVERIFY(a.host.questions.isEmpty());
+    QCOMPARE(a.host.emergencyExits, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCategorySaveSafety)
