@@ -26,8 +26,10 @@ namespace {
 
 // A damaged category file is moved into the temp directory under this prefix.
 const QString kRepairPrefix = QStringLiteral("Category");
-// The file as loaded, kept beside a category file that has damaged lines.
+// Copies kept beside a category file: the file as loaded when it had damaged
+// lines, and another instance's version before this one overwrites it.
 constexpr char kDamagedCopyLabel[] = "hasarli";
+constexpr char kOtherVersionCopyLabel[] = "diger-surum";
 
 QString directoryOf(const QString &fileName)
 {
@@ -197,6 +199,15 @@ bool CategoryLoadSave::SaveCategory()
             m_view.resumeMaximizeMode();
             return saveFailed(fileName);
         }
+        const ChangedFileAnswer answer = confirmReplacingChangedFile(fileName);
+        if (answer != ChangedFileAnswer::Overwrite) {
+            removeFile(newFile);
+            finish(false);
+            // The other version replaces this instance's changes.
+            if (answer == ChangedFileAnswer::Reload)
+                return reloadCategory();
+            return false;
+        }
         UNlockActualCategory();
         if (!replaceCategoryFile(replacement, newFile))
             return finish(false);
@@ -246,6 +257,27 @@ QString CategoryLoadSave::writeNewFile(const QByteArray &content,
     }
     noTemporaryFile = !created;
     return QString();
+}
+
+CategoryLoadSave::ChangedFileAnswer
+CategoryLoadSave::confirmReplacingChangedFile(const QString &fileName)
+{
+    const qint64 onDisk = getFileAge(fileName);
+    if (onDisk < 0 || onDisk == m_categoryTimeStamp)
+        return ChangedFileAnswer::Overwrite;
+    const QStringList choices = texts::changedElsewhereChoices();
+    const int choice = host().askChoice(texts::changedElsewhereQuestion(fileName), choices);
+    if (choice == 1)
+        return ChangedFileAnswer::Reload;
+    if (choice != 0)
+        return ChangedFileAnswer::Cancel;
+    const QString copy = keepCopyOfCategoryFile(fileName, QLatin1String(kOtherVersionCopyLabel));
+    if (copy.isEmpty()) {
+        host().showError(texts::otherVersionNotKept(fileName));
+        return ChangedFileAnswer::Cancel;
+    }
+    host().showInformation(texts::otherVersionKept(QFileInfo(copy).fileName(), directoryOf(copy)));
+    return ChangedFileAnswer::Overwrite;
 }
 
 bool CategoryLoadSave::replaceCategoryFile(CategoryFileReplacement &replacement,

@@ -45,6 +45,8 @@ public:
     CategoryLoadSaveView &view() { return m_view; }
 
 private:
+    enum class ChangedFileAnswer { Overwrite, Reload, Cancel };
+
     Host &host() const;
     QString categoryName() const;
     bool fail(const QString &error, bool withExitMessage);
@@ -56,6 +58,10 @@ private:
     // tells that no temporary file could be created at all.
     QString writeNewFile(const QByteArray &content, const CategoryFileReplacement &replacement,
                          bool &noTemporaryFile);
+    // Asks before a file that someone else has saved since this instance
+    // loaded or saved it is replaced; keeps the other version when the user
+    // overwrites it.
+    ChangedFileAnswer confirmReplacingChangedFile(const QString &fileName);
     bool replaceCategoryFile(CategoryFileReplacement &replacement, const QString &newFile);
     bool loadFromFile(const QString &fileName);
     bool keepDamagedOriginal(const QString &fileName);

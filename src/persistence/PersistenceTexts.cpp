@@ -86,6 +86,36 @@ QString damagedCategoryKept(const QString &fileName, const QString &copyName,
         .arg(fileName, copyName, directory);
 }
 
+QString changedElsewhereQuestion(const QString &fileName)
+{
+    return QStringLiteral("%1 dosyası, bu pencerede yüklendikten sonra başka bir görev ya da "
+                          "kullanıcı tarafından değiştirildi.\r\n\r\n'Üzerine yaz': "
+                          "değişiklikleriniz kaydedilir, diğer sürüm bir kopya olarak "
+                          "saklanır.\r\n'Yeniden yükle': diğer sürüm gösterilir, buradaki "
+                          "kaydedilmemiş değişiklikler kaybolur.\r\n'İptal': şimdi hiçbir şey "
+                          "kaydedilmez.")
+        .arg(fileName);
+}
+
+QStringList changedElsewhereChoices()
+{
+    return {QStringLiteral("Üzerine yaz"), QStringLiteral("Yeniden yükle"),
+            QStringLiteral("İptal")};
+}
+
+QString otherVersionKept(const QString &copyName, const QString &directory)
+{
+    return QStringLiteral("Diğer sürüm şu adla saklandı:\r\n%1\r\n\r\nBu yolda:\r\n%2")
+        .arg(copyName, directory);
+}
+
+QString otherVersionNotKept(const QString &fileName)
+{
+    return QStringLiteral("%1 dosyasının diğer sürümü saklanamadı. Üzerine yazılmadı; "
+                          "değişiklikleriniz henüz kaydedilmedi.")
+        .arg(fileName);
+}
+
 QString categoryTimestampAndChanged()
 {
     return consistencyWarningText(QStringLiteral("lockActualCategory"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace fh::persistenceTexts {
 
@@ -25,6 +26,13 @@ QString savedInTemporaryFile(const QString &fileName, const QString &directory);
 // it was is kept.
 QString damagedCategoryKept(const QString &fileName, const QString &copyName,
                             const QString &directory);
+
+// The category file was saved by someone else since this instance loaded or
+// saved it: overwrite, reload or cancel, in this order.
+QString changedElsewhereQuestion(const QString &fileName);
+QStringList changedElsewhereChoices();
+QString otherVersionKept(const QString &copyName, const QString &directory);
+QString otherVersionNotKept(const QString &fileName);
 
 QString categoryTimestampAndChanged();
 QString categoryWriteProtected();

@@ -1,7 +1,8 @@
 // A save never spreads damage and never loses the notes it was given: a
 // category file with damaged lines is shown as far as it reads with certainty
 // and kept as it was; a temp directory that cannot take the new file leaves
-// it beside the category file.
+// it beside the category file; a file that another instance saved meanwhile
+// is not replaced without asking.
 #include "tst_categoryloadsave_fixture.h"
 
 #include "persistence/CategoryFormatReader.h"
@@ -55,6 +56,13 @@ QStringList extraFilesIn(const QString &directory)
     return files;
 }
 
+bool setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
 // Every field text of the category at most once.
 bool noTextTwice(const CategoryModel &category)
 {
@@ -86,6 +94,8 @@ private slots:
     void damagedFileThatCannotBeCopiedIsRepaired();
     void unusableTempDirectorySavesBesideTheCategoryFile_data();
     void unusableTempDirectorySavesBesideTheCategoryFile();
+    void fileSavedByAnotherInstanceMeanwhile_data();
+    void fileSavedByAnotherInstanceMeanwhile();
 
 private:
     std::unique_ptr<TempDatabase> m_dirs;
@@ -252,6 +262,85 @@ void TestCategorySaveSafety::unusableTempDirectorySavesBesideTheCategoryFile()
                  qPrintable(error));
     QVERIFY(a.host.questions.isEmpty());
     QCOMPARE(a.host.emergencyExits, 0);
+}
+
+void TestCategorySaveSafety::fileSavedByAnotherInstanceMeanwhile_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::newRow("overwrite") << 0;
+    QTest::newRow("reload") << 1;
+    QTest::newRow("cancel") << 2;
+}
+
+void TestCategorySaveSafety::fileSavedByAnotherInstanceMeanwhile()
+{
+    QFETCH(int, choice);
+    Instance a(m_database, m_temp);
+    Instance b(m_database, m_temp);
+    QVERIFY(writeBytes(a.categoryFile(),
+                       writeCategoryContent(sampleCategory(QStringLiteral("ilk"), 2))));
+    QVERIFY(setModified(a.categoryFile(), QDateTime::currentDateTime().addSecs(-60)));
+    QVERIFY(a.store.LoadCategory());
+    QVERIFY(b.store.LoadCategory());
+
+    // B ignored A's lock; A saves first.
+    a.view.model() = sampleCategory(QStringLiteral("A-nin"), 3);
+    a.state.categoryChanged = true;
+    QVERIFY(a.store.SaveCategory());
+    const QByteArray savedByA = readAll(a.categoryFile());
+    b.view.model() = sampleCategory(QStringLiteral("B-nin"), 2);
+    b.state.categoryChanged = true;
+    b.host.choices = {choice};
+
+    const bool saved = b.store.SaveCategory();
+
+    QCOMPARE(b.host.questions, QStringList{texts::changedElsewhereQuestion(b.categoryFile())});
+    QCOMPARE(filesIn(m_temp), QStringList());
+    const QStringList copies = extraFilesIn(m_database);
+    switch (choice) {
+    case 0:
+        QVERIFY(saved);
+        QCOMPARE(readAll(b.categoryFile()), writeCategoryContent(b.view.model()));
+        QVERIFY(!b.state.categoryChanged);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(copies[0].startsWith(QStringLiteral("01-01-Category_diger-surum_")),
+                 qPrintable(copies[0]));
+        QCOMPARE(readAll(m_database + copies[0]), savedByA);
+        QCOMPARE(b.host.infos, QStringList{texts::otherVersionKept(copies[0], m_database)});
+        QCOMPARE(b.store.categoryTimeStamp(), getFileAge(b.categoryFile()));
+        break;
+    case 1:
+        QVERIFY(saved);
+        QCOMPARE(readAll(b.categoryFile()), savedByA);
+        QCOMPARE(b.view.model().pages, a.view.model().pages);
+        QVERIFY(!b.state.categoryChanged);
+        QCOMPARE(copies, QStringList());
+        QCOMPARE(b.store.categoryTimeStamp(), getFileAge(b.categoryFile()));
+        break;
+    default:
+        QVERIFY(!saved);
+        QCOMPARE(readAll(b.categoryFile()), savedByA);
+        QVERIFY(b.state.categoryChanged);
+        QCOMPARE(copies, QStringList());
+        // Asked again at the next save.
+        b.host.choices = {0};
+        QVERIFY(b.store.SaveCategory());
+        QCOMPARE(b.host.questions.size(), 2);
+        QCOMPARE(readAll(b.categoryFile()), writeCategoryContent(b.view.model()));
+        QCOMPARE(extraFilesIn(m_database).size(), 1);
+        break;
+    }
+    QCOMPARE(b.host.emergencyExits, 0);
+    QVERIFY(!b.store.isSaving());
+
+    // A's next save finds B's file where its own was and asks in turn.
+    if (choice == 0) {
+        // Saved within the same millisecond, the two files could not be told apart.
+        QVERIFY(setModified(a.categoryFile(), QDateTime::currentDateTime().addSecs(-30)));
+        a.state.categoryChanged = true;
+        QVERIFY(!a.store.SaveCategory());
+        QCOMPARE(a.host.questions.size(), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCategorySaveSafety)

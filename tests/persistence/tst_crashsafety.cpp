@@ -32,6 +32,9 @@ CategoryModel version(int n)
 int runSaveLoop(const QString &database, const QString &temp)
 {
     Instance instance(database, temp);
+    // As in the program, the category is saved over the version it loaded.
+    if (!instance.store.LoadCategory())
+        return 3;
     std::puts("ready");
     std::fflush(stdout);
     for (int i = 0;; ++i) {
