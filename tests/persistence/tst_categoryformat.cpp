@@ -772,6 +772,15 @@ void TestCategoryFormat::mutatedFilesNeverShareText()
             const QByteArray bytes = mutant.join();
             const CategoryReadResult read = readCategoryContent(bytes);
             QVERIFY(noLineInTwoFields(bytes, read.category));
+            // What was read is written without damage, whatever the file held.
+            if (read.status == 0 && !read.emptyForm) {
+                CategoryModel category = read.category;
+                category.name = QStringLiteral("n");
+                const CategoryReadResult again =
+                    readCategoryContent(writeCategoryContent(category));
+                QVERIFY(!again.damaged);
+                QCOMPARE(again.category.pages.size(), read.category.pages.size());
+            }
             if (read.damaged) {
                 ++damaged;
                 continue;
