@@ -1,5 +1,6 @@
 // Any bytes as a category file: reading must never crash, hang or read out of
-// bounds, and whatever was read must be writable and readable again.
+// bounds, and whatever was read must be written as a sound file that reads
+// back with as many pages.
 #include "persistence/CategoryFormatReader.h"
 #include "persistence/CategoryFormatWriter.h"
 
@@ -14,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         category.name = QStringLiteral("n");
         const fh::CategoryReadResult again =
             fh::readCategoryContent(fh::writeCategoryContent(category));
-        if (again.status == 4 || again.status == 5)
+        // Whatever a damaged file held, what was read from it is written whole.
+        if (again.status != 0 || again.damaged ||
+            again.category.pages.size() != read.category.pages.size())
             std::abort();
     }
     return 0;

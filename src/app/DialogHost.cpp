@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 
 namespace fh {
@@ -77,6 +78,24 @@ bool DialogHost::askOkIgnore(const QString &text)
 {
     return runBox(QMessageBox::Warning, text, QMessageBox::Ok | QMessageBox::Ignore,
                   QMessageBox::Ok) == QMessageBox::Ignore;
+}
+
+int DialogHost::askChoice(const QString &text, const QStringList &buttons)
+{
+    if (buttons.isEmpty())
+        return -1;
+    const bool stayOnTop = m_stayOnTop && m_stayOnTop();
+    TopmostSuspension suspension(m_mainWindow, stayOnTop);
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kApplicationTitle), text);
+    QList<QAbstractButton *> added;
+    for (const QString &caption : buttons)
+        added << box.addButton(caption, QMessageBox::AcceptRole);
+    // Escape, closing the box and Enter all give the safe answer.
+    box.setEscapeButton(added.last());
+    box.setDefaultButton(qobject_cast<QPushButton *>(added.last()));
+    box.exec();
+    const int chosen = int(added.indexOf(box.clickedButton()));
+    return chosen < 0 ? int(added.size()) - 1 : chosen;
 }
 
 void DialogHost::waitWithHourglass(int milliseconds)

@@ -27,6 +27,7 @@ public:
     void showInformation(const QString &text) override;
     bool askYesNo(const QString &text) override;
     bool askOkIgnore(const QString &text) override;
+    int askChoice(const QString &text, const QStringList &buttons) override;
     void waitWithHourglass(int milliseconds) override;
     void emergencyExit(bool showMessage) override;
     void showInFileManager(const QString &filePath) override;

@@ -15,6 +15,7 @@
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "persistence/CategoryLoadSave.h"
+#include "persistence/StaleTemporaryFiles.h"
 #include "storage/ColumnFile.h"
 #include "storage/FileNames.h"
 #include "storage/Host.h"
@@ -22,6 +23,7 @@
 #include "storage/SettingsFile.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QScreen>
 
 namespace fh {
@@ -81,6 +83,10 @@ void StartupSequence::formCreate()
     AppState &state = m_window.state();
     if (state.emergency)
         return;
+    // Before the column and the category are loaded (a load may create a
+    // missing file), so that a backup is judged against the files as the last
+    // run left them.
+    removeStaleTemporaryFiles(state.locations, QDateTime::currentDateTimeUtc());
     if (!m_window.columnStore().loadColumn1())
         return;
     m_window.showColumn();

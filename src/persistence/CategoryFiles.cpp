@@ -8,9 +8,24 @@
 #include "storage/ProductInfo.h"
 #include "storage/StorageLocations.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 namespace fh {
+
+namespace {
+
+QByteArray fileBytes(const QString &fileName, bool *ok = nullptr)
+{
+    QFile file(fileName);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (ok)
+        *ok = opened;
+    return opened ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 bool createNewCategoryFile(const QString &fileName)
 {
@@ -18,6 +33,26 @@ bool createNewCategoryFile(const QString &fileName)
         return false;
     StorageLocations::createDirectory(QFileInfo(fileName).absolutePath());
     return writeFileDurably(fileName, newCategoryFileContent());
+}
+
+QString keepCopyOfCategoryFile(const QString &fileName, const QString &label)
+{
+    const QFileInfo info(fileName);
+    bool readable = false;
+    const QByteArray original = fileBytes(fileName, &readable);
+    if (!readable)
+        return QString();
+    const QString stem = info.absolutePath() + u'/' + info.completeBaseName() + u'_' + label +
+                         u'_' + info.lastModified().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    for (int n = 1; n <= 99; ++n) {
+        const QString copy = stem + (n > 1 ? u'_' + QString::number(n) : QString()) + suffix;
+        if (!QFileInfo::exists(copy))
+            return copyFileDurably(fileName, copy) ? copy : QString();
+        if (fileBytes(copy) == original)
+            return copy;
+    }
+    return QString();
 }
 
 bool writeMissingDataFiles(AppState &state)

@@ -2,6 +2,8 @@
 
 #include "persistence/CategoryFormatLines.h"
 
+#include <utility>
+
 namespace fh {
 
 namespace {
@@ -60,50 +62,85 @@ qsizetype leadingSpaces(QStringView text)
 } // namespace
 
 CategoryLineIndex::CategoryLineIndex(const QStringList &lines)
-    : m_lines(lines), m_used(size_t(lines.size()), false)
+    : m_lines(lines), m_kinds(size_t(lines.size()), Kind::Other),
+      m_numbers(size_t(lines.size()), -1)
 {
     m_pageMarkers.fill(-1);
-    for (int i = 0; i < int(m_lines.size()); ++i)
+    for (int i = 0; i < int(m_lines.size()); ++i) {
         classify(i);
+        ++m_counts[size_t(m_kinds[size_t(i)])];
+    }
 }
 
-// Only lines that begin with '<' or with the indentation of a marker can be
-// one; rich text lines are passed over after a character or two.
+// Only lines that begin with '<' or with the indentation of a structure line
+// can be one; rich text lines are passed over after a character or two.
 void CategoryLineIndex::classify(int index)
 {
     const QStringView text = m_lines.at(index);
+    Kind &kind = m_kinds[size_t(index)];
     if (text.isEmpty())
         return;
     if (text[0] == u'<') {
-        if (m_rootClose < 0 && equalsFolded(text, kRootClose))
-            m_rootClose = index;
-        else if (equalsFolded(text, kIsEmptyTrue))
-            m_emptyMarker = true;
+        if (equalsFolded(text, kRootClose)) {
+            kind = Kind::RootClose;
+            if (m_rootClose < 0)
+                m_rootClose = index;
+        } else if (equalsFolded(text, kIsEmptyTrue)) {
+            kind = Kind::EmptyMarker;
+        }
         return;
     }
     if (text[0] != u' ')
         return;
+    const auto either = [&text](QLatin1String line, Kind match) {
+        return equalsFolded(text, line) ? match : Kind::Other;
+    };
     switch (leadingSpaces(text)) {
+    case 4:
+        kind = either(kContentClose, Kind::ContentClose);
+        break;
     case 8: {
         const int id = markerNumber(text, kPageMarkerHead);
-        if (id > 0 && id <= kMaxPageId && m_pageMarkers[id] < 0)
-            m_pageMarkers[id] = index;
+        if (id > 0) {
+            kind = Kind::PageMarker;
+            m_numbers[size_t(index)] = std::int16_t(id);
+            if (id <= kMaxPageId && m_pageMarkers[id] < 0)
+                m_pageMarkers[id] = index;
+        } else {
+            kind = either(kPageClose, Kind::PageClose);
+        }
         break;
     }
     case 12: {
         const int id = markerNumber(text, kFieldMarkerHead);
-        if (id > 0 && id <= kMaxFieldId)
-            m_fieldMarkers[id].lines.push_back(index);
-        else if (m_pageConfiguration < 0 && equalsFolded(text, kPageConfigurationOpen))
-            m_pageConfiguration = index;
+        if (id > 0) {
+            kind = Kind::FieldMarker;
+            m_numbers[size_t(index)] = std::int16_t(id);
+        } else if (equalsFolded(text, kPageConfigurationOpen)) {
+            kind = Kind::PageConfigurationOpen;
+        } else if (equalsFolded(text, kPageConfigurationClose)) {
+            kind = Kind::PageConfigurationClose;
+        } else {
+            kind = either(kFieldClose, Kind::FieldClose);
+        }
         break;
     }
-    case 16:
-        if (equalsFolded(text, kPositionOpen))
-            m_positions.lines.push_back(index);
-        else if (equalsFolded(text, kContentEnd))
-            m_contentEnds.lines.push_back(index);
+    case 16: {
+        const std::pair<QLatin1String, Kind> lines[] = {
+            {kFieldConfigurationOpen, Kind::FieldConfigurationOpen},
+            {kFieldConfigurationClose, Kind::FieldConfigurationClose},
+            {kPositionOpen, Kind::PositionOpen},
+            {kPositionClose, Kind::PositionClose},
+            {kContentStart, Kind::ContentStart},
+            {kContentEnd, Kind::ContentEnd}};
+        for (const auto &[line, match] : lines) {
+            if (equalsFolded(text, line)) {
+                kind = match;
+                break;
+            }
+        }
         break;
+    }
     default:
         break;
     }
@@ -111,47 +148,29 @@ void CategoryLineIndex::classify(int index)
 
 const QString &CategoryLineIndex::line(int index) const
 {
-    static const QString kUsed = QStringLiteral("XXX");
     static const QString kNone;
     if (index < 0 || index >= int(m_lines.size()))
         return kNone;
-    return m_used[size_t(index)] ? kUsed : m_lines.at(index);
+    return m_lines.at(index);
+}
+
+CategoryLineKind CategoryLineIndex::kind(int index) const
+{
+    if (index < 0 || index >= int(m_kinds.size()))
+        return Kind::Other;
+    return m_kinds[size_t(index)];
+}
+
+int CategoryLineIndex::number(int index) const
+{
+    if (index < 0 || index >= int(m_numbers.size()))
+        return -1;
+    return m_numbers[size_t(index)];
 }
 
 int CategoryLineIndex::pageMarkerIndex(int pageId) const
 {
     return (pageId > 0 && pageId <= kMaxPageId) ? m_pageMarkers[pageId] : -1;
-}
-
-int CategoryLineIndex::fieldMarkerIndex(int fieldId) const
-{
-    return (fieldId > 0 && fieldId <= kMaxFieldId) ? m_fieldMarkers[fieldId].first() : -1;
-}
-
-void CategoryLineIndex::useFieldMarker(int fieldId)
-{
-    if (fieldId > 0 && fieldId <= kMaxFieldId)
-        take(m_fieldMarkers[fieldId]);
-}
-
-int CategoryLineIndex::takePositionIndex()
-{
-    return take(m_positions);
-}
-
-int CategoryLineIndex::takeContentEndIndex()
-{
-    return take(m_contentEnds);
-}
-
-int CategoryLineIndex::take(Occurrences &occurrences)
-{
-    const int index = occurrences.first();
-    if (index >= 0) {
-        m_used[size_t(index)] = true;
-        ++occurrences.next;
-    }
-    return index;
 }
 
 } // namespace fh

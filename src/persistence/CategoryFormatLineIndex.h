@@ -4,68 +4,70 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace fh {
 
-// The marker lines of a category text, found once.
-//
-// Markers are whole lines compared without ASCII letter case. A field marker,
-// a `<FieldPositon>` line or a `</FieldContent>` line that has been used reads
-// as "XXX" from then on, so that the next lookup of the same text finds its
-// next occurrence (field ids restart at 1 on every page). Lookups always give
-// the first unused occurrence in the whole text, as a search from the top
-// would; they cost constant time.
+// What a line of a category text is, judged by the whole line without ASCII
+// letter case. Rich text lines and value lines are Other.
+enum class CategoryLineKind : std::uint8_t {
+    Other,
+    RootClose,
+    EmptyMarker,
+    ContentClose,
+    PageMarker,
+    PageConfigurationOpen,
+    PageConfigurationClose,
+    PageClose,
+    FieldMarker,
+    FieldConfigurationOpen,
+    FieldConfigurationClose,
+    PositionOpen,
+    PositionClose,
+    ContentStart,
+    ContentEnd,
+    FieldClose,
+};
+
+// The lines of a category text, each classified once, so that reading can
+// check every block boundary in constant time.
 class CategoryLineIndex
 {
 public:
+    using Kind = CategoryLineKind;
+
     // The text after the root line, as the tagged-file loader gives it.
     explicit CategoryLineIndex(const QStringList &lines);
 
     int size() const { return int(m_lines.size()); }
-    // The line as the lookups see it: "XXX" once used, empty outside the text.
+    // Empty outside the text.
     const QString &line(int index) const;
+    // Other outside the text.
+    Kind kind(int index) const;
+    // The number of a `Page id` or `Field id` line, written the way the writer
+    // writes numbers; -1 for any other line.
+    int number(int index) const;
+    // How many lines of the text are of this kind.
+    int count(Kind kind) const { return m_counts[size_t(kind)]; }
 
-    bool hasEmptyMarker() const { return m_emptyMarker; }
+    bool hasEmptyMarker() const { return count(Kind::EmptyMarker) > 0; }
+    // First `</FolioharbourCategory>` line, or -1.
     int rootCloseIndex() const { return m_rootClose; }
-    // First `        <Page id = "n" >` line; page markers are never used up.
+    // First `        <Page id = "n" >` line, or -1.
     int pageMarkerIndex(int pageId) const;
-    // First `            <PageConfiguration>` line.
-    int pageConfigurationIndex() const { return m_pageConfiguration; }
 
-    // First unused `            <Field id = "n" >` line, or -1.
-    int fieldMarkerIndex(int fieldId) const;
-    // Marks the line found by fieldMarkerIndex(fieldId) as used.
-    void useFieldMarker(int fieldId);
-    // First unused `                <FieldPositon>` line, marked as used; -1 when none.
-    int takePositionIndex();
-    // First unused `                </FieldContent>` line, marked as used; -1 when none.
-    int takeContentEndIndex();
-
-    // Field ids above this are never looked up (a page has at most 64 fields).
-    static constexpr int kMaxFieldId = 65;
     static constexpr int kMaxPageId = 51;
 
 private:
-    struct Occurrences
-    {
-        std::vector<int> lines;
-        size_t next = 0;
-        int first() const { return next < lines.size() ? lines[next] : -1; }
-    };
-
     void classify(int index);
-    int take(Occurrences &occurrences);
 
     QStringList m_lines;
-    std::vector<bool> m_used;
-    bool m_emptyMarker = false;
+    std::vector<Kind> m_kinds;
+    std::vector<std::int16_t> m_numbers;
+    std::array<int, size_t(Kind::FieldClose) + 1> m_counts{};
     int m_rootClose = -1;
-    int m_pageConfiguration = -1;
     std::array<int, kMaxPageId + 1> m_pageMarkers;
-    std::array<Occurrences, kMaxFieldId + 1> m_fieldMarkers;
-    Occurrences m_positions;
-    Occurrences m_contentEnds;
 };
 
 } // namespace fh

@@ -6,9 +6,13 @@
 #include "storage/TaggedFileLoader.h"
 #include "storage/TaggedLine.h"
 
+#include <optional>
+
 namespace fh {
 
 namespace {
+
+using Kind = CategoryLineKind;
 
 constexpr int kPositionMaximum = 10000;
 
@@ -24,117 +28,234 @@ const QString &unnamedPage()
     return text;
 }
 
+// A boolean value line that says TRUE or FALSE itself rather than by default.
+std::optional<bool> explicitBoolean(const QString &line)
+{
+    const bool value = readBooleanValue(line, true);
+    if (value != readBooleanValue(line, false))
+        return std::nullopt;
+    return value;
+}
+
+// Reads the page and field blocks in the order the writer writes them and
+// checks every line that bounds a block. Values are taken from the fixed
+// offsets the format gives; where a bound is not where it must be, the block
+// is not read, so that no line of one field can end up in another.
+//
+// On a text without damage this gives what the format's marker searches give:
+// every marker is then met in order, and each search finds the next one.
+class CategoryTextReader
+{
+public:
+    explicit CategoryTextReader(const QStringList &lines) : m_lines(lines) {}
+
+    CategoryReadResult read();
+
+private:
+    enum class PageEnd { Closed, FieldDamaged, TooManyFields, Unreadable };
+
+    PageEnd readPage(int start, CategoryPage &page);
+    bool readField(int marker, bool freeform, CategoryField &field);
+    QByteArray joinRichText(int first, int last) const;
+    Kind kind(int index) const { return index < m_end ? m_lines.kind(index) : Kind::Other; }
+    // Every line that the format's searches could find has been read.
+    bool allMarkersRead() const;
+
+    CategoryLineIndex m_lines;
+    int m_end = 0;
+    // The line after the last block read.
+    int m_next = 0;
+    int m_pagesRead = 0;
+    int m_fieldsRead = 0;
+    int m_positionsRead = 0;
+    int m_contentEndsRead = 0;
+};
+
+CategoryReadResult CategoryTextReader::read()
+{
+    CategoryReadResult result;
+    if (m_lines.hasEmptyMarker()) {
+        result.emptyForm = true;
+        result.damaged = m_lines.count(Kind::PageMarker) + m_lines.count(Kind::FieldMarker) > 0;
+        return result;
+    }
+    // The loader also accepts a closing root line that merely contains the tag;
+    // the text then runs to its end.
+    m_end = m_lines.rootCloseIndex() >= 0 ? m_lines.rootCloseIndex() : m_lines.size();
+
+    QList<CategoryPage> &pages = result.category.pages;
+    bool lastPageClosed = false;
+    int start = m_lines.pageMarkerIndex(1);
+    for (int pageId = 1; pageId <= kMaxPagesPerCategory && start >= 0; ++pageId) {
+        // A page begins where the previous one closed; a marker back inside
+        // what has been read cannot begin one.
+        if (pageId > 1 && start != m_next)
+            result.damaged = true;
+        if (start < m_next)
+            break;
+        CategoryPage page;
+        const PageEnd end = readPage(start, page);
+        if (end == PageEnd::Unreadable) {
+            result.damaged = true;
+            break;
+        }
+        pages.append(page);
+        if (end == PageEnd::TooManyFields) {
+            result.status = LoadTagMissing;
+            break;
+        }
+        lastPageClosed = end == PageEnd::Closed;
+        result.damaged = result.damaged || !lastPageClosed;
+        start = m_lines.pageMarkerIndex(pageId + 1);
+    }
+    if (pages.isEmpty())
+        result.status = LoadParseError;
+    if (lastPageClosed && m_lines.kind(m_next) != Kind::ContentClose)
+        result.damaged = true;
+    result.damaged = result.damaged || !allMarkersRead();
+    return result;
+}
+
+CategoryTextReader::PageEnd CategoryTextReader::readPage(int start, CategoryPage &page)
+{
+    if (kind(start + 1) != Kind::PageConfigurationOpen)
+        return PageEnd::Unreadable;
+    page.caption = readStringValue(m_lines.line(start + 2), unnamedPage());
+    page.titleVisible = readBooleanValue(m_lines.line(start + 3), true);
+    int t = 0;
+    if (page.titleVisible) {
+        t = 3;
+        page.titleText = readStringValue(m_lines.line(start + 4), QString());
+        page.titleFontColor = readColorValue(m_lines.line(start + 5), kColorBlack);
+        page.titleBackgroundColor = readColorValue(m_lines.line(start + 6), kColorWhite);
+    }
+    // The configuration holds the values read above; a fixed line after them
+    // (PageFloating) may be missing without harm.
+    int close = start + 2;
+    while (close < m_end && kind(close) == Kind::Other)
+        ++close;
+    if (kind(close) != Kind::PageConfigurationClose || close <= start + t + 4)
+        return PageEnd::Unreadable;
+    page.design = readStringValue(m_lines.line(start + t + 4), designUndefined());
+    const bool freeform = page.isFreeform();
+    ++m_pagesRead;
+    m_next = close + 1;
+
+    for (int fieldId = 1;; ++fieldId) {
+        const int marker = m_next;
+        if (kind(marker) == Kind::PageClose) {
+            m_next = marker + 1;
+            return PageEnd::Closed;
+        }
+        if (kind(marker) != Kind::FieldMarker || m_lines.number(marker) != fieldId)
+            return PageEnd::FieldDamaged;
+        if (fieldId > kMaxFieldsPerPage)
+            return PageEnd::TooManyFields;
+        CategoryField field;
+        if (!readField(marker, freeform, field))
+            return PageEnd::FieldDamaged;
+        // Lines lost after a field may have taken the next field's text with
+        // them into this one: a field counts only when the next block follows.
+        const int next = m_next;
+        if (kind(next) != Kind::PageClose &&
+            (kind(next) != Kind::FieldMarker || m_lines.number(next) != fieldId + 1))
+            return PageEnd::FieldDamaged;
+        page.fields.append(field);
+    }
+}
+
+bool CategoryTextReader::readField(int marker, bool freeform, CategoryField &field)
+{
+    if (kind(marker + 1) != Kind::FieldConfigurationOpen)
+        return false;
+    int d = 0;
+    field.descriptionVisible = readBooleanValue(m_lines.line(marker + 3), true);
+    if (field.descriptionVisible) {
+        d = 3;
+        field.descriptionText = readStringValue(m_lines.line(marker + 4), QString());
+        field.descriptionFontColor = readColorValue(m_lines.line(marker + 5), kColorBlack);
+        field.descriptionBackgroundColor = readColorValue(m_lines.line(marker + 6), kColorWhite);
+    }
+    if (kind(marker + d + 8) != Kind::FieldConfigurationClose)
+        return false;
+    field.backgroundColor = readColorValue(m_lines.line(marker + d + 5), kColorWhite);
+
+    int isEmptyLine = marker + d + 9;
+    if (freeform) {
+        const int position = isEmptyLine;
+        if (kind(position) != Kind::PositionOpen || kind(position + 5) != Kind::PositionClose)
+            return false;
+        field.rect.left = readIntegerValue(m_lines.line(position + 1), 0, 0, kPositionMaximum);
+        field.rect.top = readIntegerValue(m_lines.line(position + 2), 0, 0, kPositionMaximum);
+        field.rect.width = readIntegerValue(m_lines.line(position + 3), 0, 0, kPositionMaximum);
+        field.rect.height = readIntegerValue(m_lines.line(position + 4), 0, 0, kPositionMaximum);
+        isEmptyLine = position + 6;
+    }
+    // Read by default, a damaged value would leave the text to the next field.
+    const std::optional<bool> isEmpty = explicitBoolean(m_lines.line(isEmptyLine));
+    if (!isEmpty)
+        return false;
+    int close = isEmptyLine + 1;
+    if (!*isEmpty) {
+        if (kind(isEmptyLine + 1) != Kind::ContentStart)
+            return false;
+        // Rich text lines never look like the format's own lines; meeting one
+        // means the field runs into the next block.
+        int contentEnd = isEmptyLine + 2;
+        while (contentEnd < m_end && kind(contentEnd) == Kind::Other)
+            ++contentEnd;
+        if (kind(contentEnd) != Kind::ContentEnd)
+            return false;
+        field.rtf = joinRichText(isEmptyLine + 2, contentEnd - 1);
+        close = contentEnd + 1;
+    }
+    if (kind(close) != Kind::FieldClose)
+        return false;
+    field.empty = field.rtf.isEmpty();
+    ++m_fieldsRead;
+    m_positionsRead += freeform ? 1 : 0;
+    m_contentEndsRead += *isEmpty ? 0 : 1;
+    m_next = close + 1;
+    return true;
+}
+
 // The rich text lines from first to last, each with CR LF, in the file's code page.
-QByteArray joinRichText(const CategoryLineIndex &lines, int first, int last)
+QByteArray CategoryTextReader::joinRichText(int first, int last) const
 {
     if (first > last)
         return QByteArray();
     qsizetype length = 0;
     for (int i = first; i <= last; ++i)
-        length += lines.line(i).size() + 2;
+        length += m_lines.line(i).size() + 2;
     QString text;
     text.reserve(length);
     for (int i = first; i <= last; ++i) {
-        text += lines.line(i);
+        text += m_lines.line(i);
         text += categoryline::kLineEnd;
     }
     return encodeWindows1254(text);
 }
 
-// Reads the field whose marker line is marker; false when it cannot be read.
-bool readField(CategoryLineIndex &lines, int marker, bool freeform, CategoryField &field)
+bool CategoryTextReader::allMarkersRead() const
 {
-    int d = 0;
-    field.descriptionVisible = readBooleanValue(lines.line(marker + 3), true);
-    if (field.descriptionVisible) {
-        d = 3;
-        field.descriptionText = readStringValue(lines.line(marker + 4), QString());
-        field.descriptionFontColor = readColorValue(lines.line(marker + 5), kColorBlack);
-        field.descriptionBackgroundColor = readColorValue(lines.line(marker + 6), kColorWhite);
-    }
-    field.backgroundColor = readColorValue(lines.line(marker + d + 5), kColorWhite);
-
-    int isEmptyLine = marker + d + 9;
-    if (freeform) {
-        const int position = lines.takePositionIndex();
-        if (position < 0)
-            return false;
-        field.rect.left = readIntegerValue(lines.line(position + 1), 0, 0, kPositionMaximum);
-        field.rect.top = readIntegerValue(lines.line(position + 2), 0, 0, kPositionMaximum);
-        field.rect.width = readIntegerValue(lines.line(position + 3), 0, 0, kPositionMaximum);
-        field.rect.height = readIntegerValue(lines.line(position + 4), 0, 0, kPositionMaximum);
-        isEmptyLine = position + 6;
-    }
-    if (!readBooleanValue(lines.line(isEmptyLine), true)) {
-        const int contentEnd = lines.takeContentEndIndex();
-        if (contentEnd >= 0)
-            field.rtf = joinRichText(lines, isEmptyLine + 2, contentEnd - 1);
-    }
-    field.empty = field.rtf.isEmpty();
-    return true;
+    return m_pagesRead == m_lines.count(Kind::PageMarker) &&
+           m_fieldsRead == m_lines.count(Kind::FieldMarker) &&
+           m_positionsRead == m_lines.count(Kind::PositionOpen) &&
+           m_contentEndsRead == m_lines.count(Kind::ContentEnd);
 }
 
 } // namespace
 
-bool readCategoryPage(CategoryLineIndex &lines, int start, int pageEnd, CategoryPage &page)
+CategoryReadResult readCategoryLines(const QStringList &lines)
 {
-    page.caption = readStringValue(lines.line(start + 2), unnamedPage());
-    page.titleVisible = readBooleanValue(lines.line(start + 3), true);
-    int t = 0;
-    if (page.titleVisible) {
-        t = 3;
-        page.titleText = readStringValue(lines.line(start + 4), QString());
-        page.titleFontColor = readColorValue(lines.line(start + 5), kColorBlack);
-        page.titleBackgroundColor = readColorValue(lines.line(start + 6), kColorWhite);
-    }
-    page.design = readStringValue(lines.line(start + t + 4), designUndefined());
-    const bool freeform = page.isFreeform();
-
-    for (int fieldId = 1;; ++fieldId) {
-        const int marker = lines.fieldMarkerIndex(fieldId);
-        if (marker < 0 || marker >= pageEnd)
-            return true;
-        if (fieldId > kMaxFieldsPerPage)
-            return false;
-        lines.useFieldMarker(fieldId);
-        CategoryField field;
-        const bool read = readField(lines, marker, freeform, field);
-        page.fields.append(field);
-        if (!read)
-            return false;
-    }
+    return CategoryTextReader(lines).read();
 }
 
-int parseCategory(const QStringList &text, CategoryModel &category)
+int parseCategory(const QStringList &lines, CategoryModel &category)
 {
-    category.pages.clear();
-    CategoryLineIndex lines(text);
-    if (lines.hasEmptyMarker())
-        return LoadOk;
-
-    // The loader also accepts a closing root line that merely contains the tag;
-    // the last page then runs to the end of the text instead of reading no field.
-    const int end = lines.rootCloseIndex() >= 0 ? lines.rootCloseIndex() : lines.size();
-    int start = lines.pageMarkerIndex(1);
-    int result = LoadOk;
-    for (int pageId = 1; pageId <= kMaxPagesPerCategory; ++pageId) {
-        if (start < 0) {
-            result = LoadTagMissing;
-            break;
-        }
-        const int next = lines.pageMarkerIndex(pageId + 1);
-        CategoryPage page;
-        const bool read = readCategoryPage(lines, start, next < 0 ? end : next, page);
-        category.pages.append(page);
-        if (!read) {
-            result = LoadTagMissing;
-            break;
-        }
-        if (next < 0)
-            break;
-        start = next;
-    }
-    return category.pages.isEmpty() ? int(LoadParseError) : result;
+    CategoryReadResult read = readCategoryLines(lines);
+    category.pages = std::move(read.category.pages);
+    return read.status;
 }
 
 CategoryReadResult readCategoryContent(const QByteArray &fileContent)
@@ -144,8 +265,8 @@ CategoryReadResult readCategoryContent(const QByteArray &fileContent)
     result.status = file.status;
     if (file.status != LoadOk)
         return result;
-    result.status = parseCategory(file.lines, result.category);
-    result.emptyForm = result.status == LoadOk && result.category.pages.isEmpty();
+    result = readCategoryLines(file.lines);
+    result.emptyForm = result.emptyForm && result.status == LoadOk;
     return result;
 }
 

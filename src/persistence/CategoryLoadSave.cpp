@@ -14,6 +14,7 @@
 #include "storage/FileRepair.h"
 #include "storage/Host.h"
 #include "storage/TaggedFileLoader.h"
+#include "storage/TaggedFileTexts.h"
 
 #include <QFileInfo>
 
@@ -25,6 +26,10 @@ namespace {
 
 // A damaged category file is moved into the temp directory under this prefix.
 const QString kRepairPrefix = QStringLiteral("Category");
+// Copies kept beside a category file: the file as loaded when it had damaged
+// lines, and another instance's version before this one overwrites it.
+constexpr char kDamagedCopyLabel[] = "hasarli";
+constexpr char kOtherVersionCopyLabel[] = "diger-surum";
 
 QString directoryOf(const QString &fileName)
 {
@@ -113,14 +118,21 @@ bool CategoryLoadSave::loadFromFile(const QString &fileName)
         createEmptyCategoryFile(fileName);
         return true;
     }
-    CategoryModel model;
-    if (status == LoadOk)
-        status = parseCategory(file.lines, model);
+    CategoryReadResult read;
     if (status == LoadOk) {
-        if (model.pages.isEmpty())
+        read = readCategoryLines(file.lines);
+        status = read.status;
+    }
+    // A damaged file is shown as far as it reads with certainty; the next save
+    // would drop the rest, so the file as it is is kept first. Where that is
+    // not possible, the repair keeps it.
+    if (status == LoadOk && read.damaged && !keepDamagedOriginal(fileName))
+        status = LoadTagMissing;
+    if (status == LoadOk) {
+        if (read.category.pages.isEmpty())
             m_view.resetToEmptyCategory();
         else
-            m_view.showCategory(model);
+            m_view.showCategory(read.category);
         return true;
     }
     if (!repairDamagedFile(
@@ -132,6 +144,17 @@ bool CategoryLoadSave::loadFromFile(const QString &fileName)
             host()))
         return false;
     createEmptyCategoryFile(fileName);
+    return true;
+}
+
+bool CategoryLoadSave::keepDamagedOriginal(const QString &fileName)
+{
+    const QString copy = keepCopyOfCategoryFile(fileName, QLatin1String(kDamagedCopyLabel));
+    if (copy.isEmpty())
+        return false;
+    host().showError(damagedFileErrorText(fileName));
+    host().showInformation(texts::damagedCategoryKept(
+        QFileInfo(fileName).fileName(), QFileInfo(copy).fileName(), directoryOf(copy)));
     return true;
 }
 
@@ -163,16 +186,27 @@ bool CategoryLoadSave::SaveCategory()
         const QString fileName = currentCategoryFile();
         if (isErrorResult(fileName))
             return finish(fail(texts::categoryFileNameMissing(), true));
-        const QString tempFile = m_state.locations.createEmptyTempFileInTempPath();
-        if (isErrorResult(tempFile))
-            return finish(fail(texts::noTemporaryFile(m_state.locations.getTempPath()), true));
-
+        CategoryModel model = m_view.collectCategory();
+        model.name = categoryName();
         CategoryFileReplacement replacement(fileName, newNameBeside(fileName));
-        const QString newFile = writeNewFile(tempFile, replacement);
+        bool noTemporaryFile = false;
+        const QString newFile =
+            writeNewFile(writeCategoryContent(model), replacement, noTemporaryFile);
         if (newFile.isEmpty()) {
+            if (noTemporaryFile)
+                return finish(fail(texts::noTemporaryFile(m_state.locations.getTempPath()), true));
             m_saving = false;
             m_view.resumeMaximizeMode();
             return saveFailed(fileName);
+        }
+        const ChangedFileAnswer answer = confirmReplacingChangedFile(fileName);
+        if (answer != ChangedFileAnswer::Overwrite) {
+            removeFile(newFile);
+            finish(false);
+            // The other version replaces this instance's changes.
+            if (answer == ChangedFileAnswer::Reload)
+                return reloadCategory();
+            return false;
         }
         UNlockActualCategory();
         if (!replaceCategoryFile(replacement, newFile))
@@ -195,25 +229,55 @@ QString CategoryLoadSave::newNameBeside(const QString &fileName) const
     return isErrorResult(name) ? QString() : directoryOf(fileName) + name;
 }
 
-QString CategoryLoadSave::writeNewFile(const QString &tempFile,
-                                       const CategoryFileReplacement &replacement)
+QString CategoryLoadSave::writeNewFile(const QByteArray &content,
+                                       const CategoryFileReplacement &replacement,
+                                       bool &noTemporaryFile)
 {
-    CategoryModel model = m_view.collectCategory();
-    model.name = categoryName();
-    if (!writeFileDurably(tempFile, writeCategoryContent(model))) {
+    const QString tempFile = m_state.locations.createEmptyTempFileInTempPath();
+    const bool created = !isErrorResult(tempFile);
+    if (created) {
+        if (writeFileDurably(tempFile, content)) {
+            if (replacement.canReplaceFrom(tempFile))
+                return tempFile;
+            // From another file system the finished file is first brought beside
+            // the category file, so that it can take the old one's place by a rename.
+            const QString staged = newNameBeside(replacement.fileName());
+            if (!staged.isEmpty() && moveFileDurably(tempFile, staged))
+                return staged;
+        }
         removeFile(tempFile);
-        return QString();
     }
-    if (replacement.canReplaceFrom(tempFile))
-        return tempFile;
-    // From another file system the finished file is first brought beside the
-    // category file, so that it can take the old one's place by a rename.
-    const QString staged = newNameBeside(replacement.fileName());
-    if (staged.isEmpty() || !moveFileDurably(tempFile, staged)) {
-        removeFile(tempFile);
-        return QString();
+    // The temp directory is gone, full or refuses: a temporary file beside the
+    // category file can still take its place by a rename.
+    const QString beside = newNameBeside(replacement.fileName());
+    if (!beside.isEmpty()) {
+        if (writeFileDurably(beside, content))
+            return beside;
+        removeFile(beside);
     }
-    return staged;
+    noTemporaryFile = !created;
+    return QString();
+}
+
+CategoryLoadSave::ChangedFileAnswer
+CategoryLoadSave::confirmReplacingChangedFile(const QString &fileName)
+{
+    const qint64 onDisk = getFileAge(fileName);
+    if (onDisk < 0 || onDisk == m_categoryTimeStamp)
+        return ChangedFileAnswer::Overwrite;
+    const QStringList choices = texts::changedElsewhereChoices();
+    const int choice = host().askChoice(texts::changedElsewhereQuestion(fileName), choices);
+    if (choice == 1)
+        return ChangedFileAnswer::Reload;
+    if (choice != 0)
+        return ChangedFileAnswer::Cancel;
+    const QString copy = keepCopyOfCategoryFile(fileName, QLatin1String(kOtherVersionCopyLabel));
+    if (copy.isEmpty()) {
+        host().showError(texts::otherVersionNotKept(fileName));
+        return ChangedFileAnswer::Cancel;
+    }
+    host().showInformation(texts::otherVersionKept(QFileInfo(copy).fileName(), directoryOf(copy)));
+    return ChangedFileAnswer::Overwrite;
 }
 
 bool CategoryLoadSave::replaceCategoryFile(CategoryFileReplacement &replacement,

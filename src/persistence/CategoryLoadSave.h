@@ -45,16 +45,26 @@ public:
     CategoryLoadSaveView &view() { return m_view; }
 
 private:
+    enum class ChangedFileAnswer { Overwrite, Reload, Cancel };
+
     Host &host() const;
     QString categoryName() const;
     bool fail(const QString &error, bool withExitMessage);
     bool saveFailed(const QString &fileName);
     QString newNameBeside(const QString &fileName) const;
     // The finished new category file, synced, on the category file's file
-    // system; empty when it could not be written.
-    QString writeNewFile(const QString &tempFile, const CategoryFileReplacement &replacement);
+    // system: written in the temp directory, or beside the category file when
+    // that fails. Empty when it could not be written; noTemporaryFile then
+    // tells that no temporary file could be created at all.
+    QString writeNewFile(const QByteArray &content, const CategoryFileReplacement &replacement,
+                         bool &noTemporaryFile);
+    // Asks before a file that someone else has saved since this instance
+    // loaded or saved it is replaced; keeps the other version when the user
+    // overwrites it.
+    ChangedFileAnswer confirmReplacingChangedFile(const QString &fileName);
     bool replaceCategoryFile(CategoryFileReplacement &replacement, const QString &newFile);
     bool loadFromFile(const QString &fileName);
+    bool keepDamagedOriginal(const QString &fileName);
     void showLoadedTab();
 
     AppState &m_state;

@@ -76,6 +76,46 @@ QString savedInTemporaryFile(const QString &fileName, const QString &directory)
            QStringLiteral("\r\n\r\nBu yolda:\r\n") + directory;
 }
 
+QString damagedCategoryKept(const QString &fileName, const QString &copyName,
+                            const QString &directory)
+{
+    return QStringLiteral("%1 dosyasında hasarlı satırlar var. Yalnızca eksiksiz okunabilen "
+                          "notlar yüklendi; geri kalanı, bu kategori bir sonraki kaydedilişinde "
+                          "dosyada yer almayacak.\r\n\r\nDosyanın özgün hali değiştirilmeden "
+                          "şu adla saklandı:\r\n%2\r\n\r\nBu yolda:\r\n%3")
+        .arg(fileName, copyName, directory);
+}
+
+QString changedElsewhereQuestion(const QString &fileName)
+{
+    return QStringLiteral("%1 dosyası, bu pencerede yüklendikten sonra başka bir görev ya da "
+                          "kullanıcı tarafından değiştirildi.\r\n\r\n'Üzerine yaz': "
+                          "değişiklikleriniz kaydedilir, diğer sürüm bir kopya olarak "
+                          "saklanır.\r\n'Yeniden yükle': diğer sürüm gösterilir, buradaki "
+                          "kaydedilmemiş değişiklikler kaybolur.\r\n'İptal': şimdi hiçbir şey "
+                          "kaydedilmez.")
+        .arg(fileName);
+}
+
+QStringList changedElsewhereChoices()
+{
+    return {QStringLiteral("Üzerine yaz"), QStringLiteral("Yeniden yükle"),
+            QStringLiteral("İptal")};
+}
+
+QString otherVersionKept(const QString &copyName, const QString &directory)
+{
+    return QStringLiteral("Diğer sürüm şu adla saklandı:\r\n%1\r\n\r\nBu yolda:\r\n%2")
+        .arg(copyName, directory);
+}
+
+QString otherVersionNotKept(const QString &fileName)
+{
+    return QStringLiteral("%1 dosyasının diğer sürümü saklanamadı. Üzerine yazılmadı; "
+                          "değişiklikleriniz henüz kaydedilmedi.")
+        .arg(fileName);
+}
+
 QString categoryTimestampAndChanged()
 {
     return consistencyWarningText(QStringLiteral("lockActualCategory"),

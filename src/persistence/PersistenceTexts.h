@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace fh::persistenceTexts {
 
@@ -20,6 +21,18 @@ QString saveFailedRetry(const QString &fileName);
 QString backupMoveFailed();
 QString replaceFailed();
 QString savedInTemporaryFile(const QString &fileName, const QString &directory);
+
+// A category file with damaged lines: what was loaded, and where the file as
+// it was is kept.
+QString damagedCategoryKept(const QString &fileName, const QString &copyName,
+                            const QString &directory);
+
+// The category file was saved by someone else since this instance loaded or
+// saved it: overwrite, reload or cancel, in this order.
+QString changedElsewhereQuestion(const QString &fileName);
+QStringList changedElsewhereChoices();
+QString otherVersionKept(const QString &copyName, const QString &directory);
+QString otherVersionNotKept(const QString &fileName);
 
 QString categoryTimestampAndChanged();
 QString categoryWriteProtected();

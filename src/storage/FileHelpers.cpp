@@ -14,8 +14,6 @@ namespace fh {
 
 namespace {
 
-const char kAccessTestLine[] = "This is a Folioharbour Test!";
-
 bool attributesCanBeChanged(const QString &fileName)
 {
     return setReadOnly(fileName, false) && setReadOnly(fileName, true) &&

@@ -19,6 +19,9 @@ enum FileAccessCode {
     FileAccessCannotCreateDirectory = 6,
 };
 
+// The line the access test writes into its test file.
+inline constexpr char kAccessTestLine[] = "This is a Folioharbour Test!";
+
 // Creates, locks and unlocks, writes, reads back and deletes a test file in
 // directory; the first step that fails gives the code. The test file is
 // removed again whenever a step after its creation fails, except when the

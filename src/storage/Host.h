@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace fh {
 
@@ -19,6 +20,14 @@ public:
     virtual bool askYesNo(const QString &text) = 0;
     // The lock box with OK and Ignore: true when the user chose Ignore.
     virtual bool askOkIgnore(const QString &text) = 0;
+    // A question with buttons of its own, in order: the index of the one
+    // chosen. The last button is the safe answer, also when the question
+    // cannot be shown.
+    virtual int askChoice(const QString &text, const QStringList &buttons)
+    {
+        Q_UNUSED(text);
+        return int(buttons.size()) - 1;
+    }
 
     // Blocks with the busy cursor (the retries of the file loaders).
     virtual void waitWithHourglass(int milliseconds) = 0;

@@ -14,6 +14,12 @@ bool ScriptedHost::askOkIgnore(const QString &text)
     return answers.isEmpty() ? false : answers.takeFirst();
 }
 
+int ScriptedHost::askChoice(const QString &text, const QStringList &buttons)
+{
+    questions << text;
+    return choices.isEmpty() ? int(buttons.size()) - 1 : choices.takeFirst();
+}
+
 void ScriptedHost::emergencyExit(bool showMessage)
 {
     ++emergencyExits;

@@ -8,8 +8,8 @@
 namespace fh::test {
 
 // A Host for tests: records every message and answers questions from a queue.
-// An unexpected question (empty queue) answers No / OK and is recorded, so a
-// test can assert that nothing was asked.
+// An unexpected question (empty queue) answers No / OK / the last choice and
+// is recorded, so a test can assert that nothing was asked.
 class ScriptedHost : public Host
 {
 public:
@@ -17,12 +17,15 @@ public:
     void showInformation(const QString &text) override { infos << text; }
     bool askYesNo(const QString &text) override;
     bool askOkIgnore(const QString &text) override;
+    int askChoice(const QString &text, const QStringList &buttons) override;
     void waitWithHourglass(int milliseconds) override { waits << milliseconds; }
     void emergencyExit(bool showMessage) override;
     void showInFileManager(const QString &filePath) override { shownInFileManager << filePath; }
 
     // Answers for the next questions, in order (true = Yes / Ignore).
     QList<bool> answers;
+    // Answers for the next choice questions: the index of the button.
+    QList<int> choices;
 
     QStringList errors;
     QStringList infos;

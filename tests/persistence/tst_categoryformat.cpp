@@ -250,6 +250,13 @@ QList<QByteArray> splitKeepingEnds(const QByteArray &bytes)
     return lines;
 }
 
+// The text of field k of page id as pageBlock writes it.
+QByteArray pageBlockText(int id, int k)
+{
+    return "{\\rtf1 page " + QByteArray::number(id) + " field " + QByteArray::number(k) +
+           "\\par\r\n}\r\n";
+}
+
 QByteArray pageBlock(int id, int fields, bool freeform = false)
 {
     QByteArray page = "        <Page id = \"" + QByteArray::number(id) +
@@ -286,9 +293,9 @@ QByteArray pageBlock(int id, int fields, bool freeform = false)
                     "                    <Height> = \"4\" </Height>\r\n"
                     "                </FieldPositon>\r\n";
         page += "                <FieldIsEmpty> = \"FALSE\" </FieldIsEmpty>\r\n"
-                "                <FieldContent>\r\n{\\rtf1 page " +
-                QByteArray::number(id) + " field " + QByteArray::number(k) +
-                "\\par\r\n}\r\n                </FieldContent>\r\n            </Field>\r\n";
+                "                <FieldContent>\r\n" +
+                pageBlockText(id, k) +
+                "                </FieldContent>\r\n            </Field>\r\n";
     }
     return page + "        </Page>\r";
 }
@@ -309,6 +316,62 @@ QByteArray pages(std::initializer_list<int> ids, int fields = 2)
     return text;
 }
 
+// bytes with length bytes from the first occurrence of from on replaced by
+// random ones (line breaks among them).
+QByteArray overwrittenWithRandomBytes(QByteArray bytes, const QByteArray &from, int length,
+                                      quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const qsizetype start = bytes.indexOf(from);
+    for (qsizetype i = start; i < start + length && i < bytes.size(); ++i) {
+        const int r = random.bounded(64);
+        bytes[i] = r < 4 ? "\r\n\" <"[r] : char(random.bounded(1, 256));
+    }
+    return bytes;
+}
+
+// No line of the file is in the text of two fields: each line comes back at
+// most as often as the file holds it.
+bool noLineInTwoFields(const QByteArray &bytes, const CategoryModel &category)
+{
+    QHash<QByteArray, int> inFile;
+    for (const QByteArray &line : splitKeepingEnds(bytes))
+        ++inFile[line.trimmed()];
+    QHash<QByteArray, int> read;
+    for (const CategoryPage &page : category.pages) {
+        for (const CategoryField &f : page.fields) {
+            for (const QByteArray &line : splitKeepingEnds(f.rtf))
+                ++read[line.trimmed()];
+        }
+    }
+    for (auto it = read.cbegin(); it != read.cend(); ++it) {
+        if (it.value() > inFile.value(it.key())) {
+            qWarning("%d times in the fields, %d in the file: %s", it.value(),
+                     inFile.value(it.key()), it.key().constData());
+            return false;
+        }
+    }
+    return true;
+}
+
+// On pages that pageBlock wrote (captions "P" and the page id), every field
+// holds its own text or none.
+bool fieldsHoldTheirOwnText(const CategoryModel &category)
+{
+    for (const CategoryPage &page : category.pages) {
+        bool isNumber = false;
+        const int id = page.caption.mid(1).toInt(&isNumber);
+        if (!page.caption.startsWith(QLatin1Char('P')) || !isNumber)
+            continue;
+        for (int k = 1; k <= page.fields.size(); ++k) {
+            const QByteArray &rtf = page.fields[k - 1].rtf;
+            if (!rtf.isEmpty() && rtf != pageBlockText(id, k))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(fh::CategoryModel)
@@ -327,9 +390,10 @@ private slots:
     void blankCategoryIsWrittenOnlyWithAName();
     void damagedFiles_data();
     void damagedFiles();
+    void damagedMarkerKeepsEveryOtherField();
     void lineEndsDoNotMatter_data();
     void lineEndsDoNotMatter();
-    void repeatedMarkersReadAsFromTheTop();
+    void mutatedFilesNeverShareText();
     void valuesCannotBreakTheLineStructure();
     void richTextAlwaysEndsItsLines();
     void colorsFromText_data();
@@ -356,6 +420,7 @@ void TestCategoryFormat::readsTheGoldenFile()
     const CategoryReadResult read = readCategoryContent(fixture(QStringLiteral("golden.fhc")));
     QCOMPARE(read.status, 0);
     QVERIFY(!read.emptyForm);
+    QVERIFY(!read.damaged);
     QCOMPARE(read.category.pages.size(), 3);
     // Hidden fields 1 and 3 of the last page were not written: 2 and 4 come back as 1 and 2.
     QCOMPARE(read.category.pages[2].fields.size(), 2);
@@ -434,6 +499,7 @@ void TestCategoryFormat::roundTrip()
     const QByteArray written = writeCategoryContent(category);
     const CategoryReadResult read = readCategoryContent(written);
     QCOMPARE(read.status, 0);
+    QVERIFY(!read.damaged);
     QCOMPARE(read.category, asReadBack(category));
     // Written again, the text is the same apart from the name.
     CategoryModel again = read.category;
@@ -482,48 +548,52 @@ void TestCategoryFormat::damagedFiles_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("pageCount");
+    QTest::addColumn<bool>("damaged");
 
     const QByteArray golden = fixture(QStringLiteral("golden.fhc"));
-    QTest::newRow("truncated in a field") << golden.left(golden.size() / 2) << 3 << 0;
-    QTest::newRow("truncated before the first page") << golden.left(600) << 3 << 0;
-    QTest::newRow("two lines") << golden.left(80) << 5 << 0;
-    QTest::newRow("nothing") << QByteArray() << 5 << 0;
+    QTest::newRow("truncated in a field") << golden.left(golden.size() / 2) << 3 << 0 << false;
+    QTest::newRow("truncated before the first page") << golden.left(600) << 3 << 0 << false;
+    QTest::newRow("two lines") << golden.left(80) << 5 << 0 << false;
+    QTest::newRow("nothing") << QByteArray() << 5 << 0 << false;
     static const char garbage[] = "\x01\xff<>\"=\r\n\r\r\n{\\rtf1}\n\0\0junk";
-    QTest::newRow("garbage") << QByteArray(garbage, sizeof(garbage) - 1) << 3 << 0;
+    QTest::newRow("garbage") << QByteArray(garbage, sizeof(garbage) - 1) << 3 << 0 << false;
     QTest::newRow("root lines out of order")
-        << QByteArray("x\r\n</FolioharbourCategory>\r\n<FolioharbourCategory>\r\n") << 3 << 0;
+        << QByteArray("x\r\n</FolioharbourCategory>\r\n<FolioharbourCategory>\r\n") << 3 << 0
+        << false;
     QTest::newRow("NUL ends the text before the root closes")
-        << QByteArray(golden).replace("    </CategoryContent>", QByteArray("\0", 1)) << 3 << 0;
-    QTest::newRow("no pages") << categoryFile(QByteArray()) << 4 << 0;
-    QTest::newRow("Page id 1 missing") << categoryFile(pages({2, 3})) << 4 << 0;
+        << QByteArray(golden).replace("    </CategoryContent>", QByteArray("\0", 1)) << 3 << 0
+        << false;
+    QTest::newRow("no pages") << categoryFile(QByteArray()) << 4 << 0 << false;
+    QTest::newRow("Page id 1 missing") << categoryFile(pages({2, 3})) << 4 << 0 << true;
     QTest::newRow("Page id markers in other case")
-        << categoryFile(pages({1, 2}).replace("Page id", "PAGE ID")) << 0 << 2;
+        << categoryFile(pages({1, 2}).replace("Page id", "PAGE ID")) << 0 << 2 << false;
     QTest::newRow("Page id with leading zero")
-        << categoryFile(pages({1, 2}).replace("\"2\" >", "\"02\" >")) << 0 << 1;
-    QTest::newRow("Page id 2 missing") << categoryFile(pages({1, 3})) << 0 << 1;
-    QTest::newRow("Page id 2 before Page id 1") << categoryFile(pages({2, 1})) << 0 << 2;
+        << categoryFile(pages({1, 2}).replace("\"2\" >", "\"02\" >")) << 0 << 1 << true;
+    QTest::newRow("Page id 2 missing") << categoryFile(pages({1, 3})) << 0 << 1 << true;
+    QTest::newRow("Page id 2 before Page id 1") << categoryFile(pages({2, 1})) << 0 << 1 << true;
     QByteArray text51;
     for (int id = 1; id <= 51; ++id)
         text51 += pageBlock(id, 1);
-    QTest::newRow("51 pages") << categoryFile(text51) << 0 << 50;
-    QTest::newRow("64 fields") << categoryFile(pageBlock(1, 64)) << 0 << 1;
-    QTest::newRow("65 fields") << categoryFile(pageBlock(1, 65)) << 3 << 1;
+    QTest::newRow("51 pages") << categoryFile(text51) << 0 << 50 << true;
+    QTest::newRow("64 fields") << categoryFile(pageBlock(1, 64)) << 0 << 1 << false;
+    QTest::newRow("65 fields") << categoryFile(pageBlock(1, 65)) << 3 << 1 << true;
     QTest::newRow("65 fields on the second page")
-        << categoryFile(pageBlock(1, 1) + pageBlock(2, 65)) << 3 << 2;
+        << categoryFile(pageBlock(1, 1) + pageBlock(2, 65)) << 3 << 2 << true;
     QTest::newRow("first </FieldContent> missing")
         << categoryFile(
                pages({1, 2}).replace("                </FieldContent>\r\n            "
                                      "</Field>\r\n            <Field id = \"2\"",
                                      "            </Field>\r\n            <Field id = \"2\""))
-        << 0 << 2;
+        << 0 << 2 << true;
     QByteArray lastContentEnd = categoryFile(pages({1}));
     lastContentEnd.remove(lastContentEnd.lastIndexOf("                </FieldContent>"), 33);
-    QTest::newRow("last </FieldContent> missing") << lastContentEnd << 0 << 1;
+    QTest::newRow("last </FieldContent> missing") << lastContentEnd << 0 << 1 << true;
     QTest::newRow("</FieldContent> lines all missing")
-        << categoryFile(pages({1, 2}).replace("                </FieldContent>\r\n", "")) << 0 << 2;
+        << categoryFile(pages({1, 2}).replace("                </FieldContent>\r\n", "")) << 0 << 2
+        << true;
     QTest::newRow("FieldPositon missing on a FREEFORM page")
         << categoryFile(pageBlock(1, 2, true).replace("                <FieldPositon>\r\n", ""))
-        << 3 << 1;
+        << 0 << 1 << true;
     QTest::newRow("FieldPositon missing on the second field only")
         << categoryFile(
                pageBlock(1, 2, true)
@@ -539,20 +609,62 @@ void TestCategoryFormat::damagedFiles_data()
                        "</FieldConfiguration>\r\n                <FieldIsEmpty> = \"FALSE\" "
                        "</FieldIsEmpty>\r\n                <FieldContent>\r\n{\\rtf1 page 1 "
                        "field 2"))
-        << 3 << 1;
+        << 0 << 1 << true;
     QTest::newRow("field ids with a gap")
         << categoryFile(pageBlock(1, 3).replace("<Field id = \"2\" >", "<Field id = \"7\" >")) << 0
-        << 1;
+        << 1 << true;
     QTest::newRow("closing root line indented")
         << QByteArray(categoryFile(pages({1})))
                .replace("\r\n</FolioharbourCategory>", "\r\n  </FolioharbourCategory>")
-        << 0 << 1;
+        << 0 << 1 << false;
+    // With the title lines unreadable, no page configuration ends where it must.
     QTest::newRow("values unreadable everywhere")
-        << categoryFile(pages({1, 2}).replace("\" </", "\" -/")) << 0 << 2;
+        << categoryFile(pages({1, 2}).replace("\" </", "\" -/")) << 4 << 0 << true;
     QTest::newRow("empty marker after pages")
         << categoryFile(pages({1}) + "<FOLIOHARBOURCATEGORYISEMPTY> = \"TRUE\" "
                                      "</FOLIOHARBOURCATEGORYISEMPTY>\r\n")
-        << 0 << 0;
+        << 0 << 0 << true;
+
+    // One damaged line in a category of three pages of three fields: the
+    // pages before it and after it are read whole, the page that holds it up
+    // to the field before it.
+    const QByteArray three = categoryFile(pages({1, 2, 3}, 3));
+    const auto once = [&three](const QByteArray &from, const QByteArray &to) {
+        QByteArray bytes = three;
+        const qsizetype at = bytes.indexOf(from);
+        return bytes.replace(at, from.size(), to);
+    };
+    QTest::newRow("Field id 2 of page 1 ends in X")
+        << once("<Field id = \"2\" >", "<Field id = \"2\" X") << 0 << 3 << true;
+    QTest::newRow("Page id 2 ends in X")
+        << once("<Page id = \"2\" >", "<Page id = \"2\" X") << 0 << 1 << true;
+    QTest::newRow("<FieldContent> of page 1 field 2 damaged")
+        << QByteArray(three).replace(three.indexOf("<FieldContent>", three.indexOf("field 1\\par")),
+                                     14, "<FieldKontent>")
+        << 0 << 3 << true;
+    QTest::newRow("FieldIsEmpty value damaged")
+        << once("\"FALSE\" </FieldIsEmpty>", "\"FALS\" </FieldIsEmpty>") << 0 << 3 << true;
+    QTest::newRow("description visibility damaged")
+        << once("\"FALSE\" </FieldDecriptionLineVisible>",
+                "\"F4LSE\" </FieldDecriptionLineVisible>")
+        << 0 << 3 << true;
+    QTest::newRow("field block runs into the next one")
+        << once("                </FieldContent>\r\n            </Field>\r\n", "") << 0 << 3
+        << true;
+    QTest::newRow("blank line between two fields")
+        << once("            </Field>\r\n", "            </Field>\r\n\r\n") << 0 << 3 << true;
+    QTest::newRow("</Page> missing") << once("        </Page>\r", "") << 0 << 3 << true;
+    const QByteArray freeform = categoryFile(pageBlock(1, 3, true) + pageBlock(2, 2, true));
+    QTest::newRow("FieldPositon of page 1 field 2 damaged")
+        << QByteArray(freeform).replace(
+               freeform.indexOf("<FieldPositon>", freeform.indexOf("page 1 field 1\\par")), 14,
+               "<FieldPosition>")
+        << 0 << 2 << true;
+    for (const quint32 seed : {1u, 2u, 3u, 4u}) {
+        QTest::addRow("random bytes past the end of a field's text, %u", seed)
+            << overwrittenWithRandomBytes(three, "page 1 field 1\\par", 400, seed) << 0 << 3
+            << true;
+    }
 }
 
 void TestCategoryFormat::damagedFiles()
@@ -560,13 +672,41 @@ void TestCategoryFormat::damagedFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(int, status);
     QFETCH(int, pageCount);
+    QFETCH(bool, damaged);
 
     const CategoryReadResult read = readCategoryContent(bytes);
     QCOMPARE(read.status, status);
     QCOMPARE(read.category.pages.size(), pageCount);
+    QCOMPARE(read.damaged, damaged);
+    QVERIFY(noLineInTwoFields(bytes, read.category));
+    QVERIFY(fieldsHoldTheirOwnText(read.category));
     const Outcome plain = readPlainly(bytes);
-    QCOMPARE(read.status, plain.status);
-    QCOMPARE(read.category, plain.category);
+    if (!damaged) {
+        QCOMPARE(read.status, plain.status);
+        QCOMPARE(read.category, plain.category);
+    }
+}
+
+// One damaged marker line costs the fields of its page from the one before it
+// on (that one cannot tell where its text ends), never the text of another
+// field.
+void TestCategoryFormat::damagedMarkerKeepsEveryOtherField()
+{
+    QByteArray bytes = categoryFile(pages({1, 2, 3}, 3));
+    bytes.replace(bytes.indexOf("<Field id = \"2\" >"), 17, "<Field id = \"2\" X");
+    const CategoryReadResult read = readCategoryContent(bytes);
+    QVERIFY(read.damaged);
+    const QList<CategoryPage> &pages = read.category.pages;
+    QCOMPARE(pages.size(), 3);
+    QCOMPARE(pages[0].fields.size(), 0);
+    for (int p = 2; p <= 3; ++p) {
+        QCOMPARE(pages[p - 1].fields.size(), 3);
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(pages[p - 1].fields[k - 1].rtf, pageBlockText(p, k));
+    }
+    // Read the way the format's searches go, page 1's third field ends up on page 2.
+    const Outcome plain = readPlainly(bytes);
+    QVERIFY(!fieldsHoldTheirOwnText(plain.category));
 }
 
 void TestCategoryFormat::lineEndsDoNotMatter_data()
@@ -592,20 +732,23 @@ void TestCategoryFormat::lineEndsDoNotMatter()
     QFETCH(QByteArray, bytes);
     const CategoryReadResult read = readCategoryContent(bytes);
     QCOMPARE(read.status, 0);
+    QVERIFY(!read.damaged);
     // The rich text comes back with CR LF line ends whatever the file had.
     QCOMPARE(read.category, asReadBack(goldenModel()));
 }
 
 // Field ids restart on every page and a damaged file can hold markers twice or
-// out of place: whatever the order, the reader must find what a search from the
-// top with used lines overwritten would find.
-void TestCategoryFormat::repeatedMarkersReadAsFromTheTop()
+// out of place. Whatever the order, no line of the file ends up in two fields;
+// and a file the reader finds without damage reads as a search from the top
+// with used lines overwritten would read it.
+void TestCategoryFormat::mutatedFilesNeverShareText()
 {
     const QList<QByteArray> sources = {
         fixture(QStringLiteral("golden.fhc")),
         categoryFile(pageBlock(1, 3, true) + pageBlock(2, 2) + pageBlock(3, 4, true))};
     QRandomGenerator random(20261212);
-    int compared = 0;
+    int sound = 0;
+    int damaged = 0;
     for (const QByteArray &source : sources) {
         const QList<QByteArray> lines = splitKeepingEnds(source);
         for (int round = 0; round < 300; ++round) {
@@ -628,13 +771,28 @@ void TestCategoryFormat::repeatedMarkersReadAsFromTheTop()
             }
             const QByteArray bytes = mutant.join();
             const CategoryReadResult read = readCategoryContent(bytes);
+            QVERIFY(noLineInTwoFields(bytes, read.category));
+            // What was read is written without damage, whatever the file held.
+            if (read.status == 0 && !read.emptyForm) {
+                CategoryModel category = read.category;
+                category.name = QStringLiteral("n");
+                const CategoryReadResult again =
+                    readCategoryContent(writeCategoryContent(category));
+                QVERIFY(!again.damaged);
+                QCOMPARE(again.category.pages.size(), read.category.pages.size());
+            }
+            if (read.damaged) {
+                ++damaged;
+                continue;
+            }
             const Outcome plain = readPlainly(bytes);
             QCOMPARE(read.status, plain.status);
             QCOMPARE(read.category, plain.category);
-            ++compared;
+            ++sound;
         }
     }
-    QCOMPARE(compared, 600);
+    QCOMPARE(sound + damaged, 600);
+    QVERIFY(sound > 0 && damaged > 0);
 }
 
 void TestCategoryFormat::valuesCannotBreakTheLineStructure()

@@ -12,74 +12,10 @@
 #include <QtTest>
 
 #include <memory>
-#include <sys/mount.h>
-#include <sys/stat.h>
 
 using namespace fh;
 using namespace fh::test;
 namespace texts = fh::persistenceTexts;
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
-QStringList filesIn(const QString &directory)
-{
-    return QDir(directory).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-QStringList dataFileNames()
-{
-    QStringList names;
-    for (int n = 1; n <= 20; ++n)
-        names << QStringLiteral("01-%1-Category.fhc").arg(n, 2, 10, QLatin1Char('0'));
-    names << QStringLiteral("Column1.xml");
-    names.sort();
-    return names;
-}
-
-dev_t deviceOf(const QString &path)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : dev_t(-1);
-}
-
-// A small file system for the temp directory, so that a save runs out of
-// space for real; unmounted when it goes.
-class SmallFileSystem
-{
-public:
-    explicit SmallFileSystem(const QString &path) : m_path(QFile::encodeName(path))
-    {
-        QDir().mkpath(path);
-        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", 0, "size=16k,nr_inodes=64") == 0;
-    }
-    ~SmallFileSystem()
-    {
-        if (m_mounted)
-            ::umount2(m_path.constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-
-private:
-    QByteArray m_path;
-    bool m_mounted = false;
-};
-
-} // namespace
 
 class TestCategoryLoadSave : public QObject
 {
@@ -98,7 +34,7 @@ private slots:
     void reentryIsFatal();
     void saveWithoutFileIsFatal_data();
     void saveWithoutFileIsFatal();
-    void fullTempDriveAsksOnceAndKeepsLock();
+    void failedWritesAskOnceAndKeepLock();
     void retryAfterFailedWriteSaves();
     void tempDirectoryOnAnotherFileSystem();
     void failedMoveKeepsNotesAndExits_data();
@@ -284,7 +220,7 @@ void TestCategoryLoadSave::saveWithoutFileIsFatal_data()
 {
     QTest::addColumn<bool>("noTempFile");
     QTest::newRow("category number without a file name") << false;
-    QTest::newRow("no temporary file can be created") << true;
+    QTest::newRow("no temporary file, not even beside the category file") << true;
 }
 
 void TestCategoryLoadSave::saveWithoutFileIsFatal()
@@ -296,7 +232,9 @@ void TestCategoryLoadSave::saveWithoutFileIsFatal()
     Instance a(m_database, noTempFile ? blocker + QStringLiteral("/Temp") : m_temp);
     loadAndLock(a);
     const QByteArray before = readAll(a.categoryFile());
-    if (!noTempFile)
+    if (noTempFile)
+        FileFaults::failNextWrites(1); // the database directory refuses too
+    else
         a.state.currentCategory = 61;
 
     QVERIFY(!a.store.SaveCategory());
@@ -309,25 +247,23 @@ void TestCategoryLoadSave::saveWithoutFileIsFatal()
     QVERIFY(!a.store.isSaving());
     a.state.currentCategory = 1;
     QCOMPARE(readAll(a.categoryFile()), before);
+    QCOMPARE(filesIn(m_database).filter(QStringLiteral("FolioharbourTempFile")), QStringList());
 }
 
-void TestCategoryLoadSave::fullTempDriveAsksOnceAndKeepsLock()
+// The temp directory and the database directory both refuse the new file.
+void TestCategoryLoadSave::failedWritesAskOnceAndKeepLock()
 {
-    const QString smallTemp = m_dirs->root.filePath(QStringLiteral("SmallTemp"));
-    SmallFileSystem small(smallTemp);
-    if (!small.mounted())
-        FileFaults::failNextWrites(2); // no tmpfs here: the disk refuses through the seam
-
     Instance a(m_database, m_temp);
     loadAndLock(a);
-    QVERIFY(a.state.locations.setTempPath(smallTemp));
     const QByteArray before = readAll(a.categoryFile());
     a.view.model() = sampleCategory(QStringLiteral("large"), 10, 4000);
+    FileFaults::failNextWrites(2);
 
     QVERIFY(!a.store.SaveCategory());
 
     QCOMPARE(a.host.questions, QStringList{texts::saveFailedRetry(a.categoryFile())});
-    QCOMPARE(filesIn(smallTemp), QStringList());
+    QCOMPARE(filesIn(m_temp), QStringList());
+    QCOMPARE(filesIn(m_database), dataFileNames());
     QCOMPARE(readAll(a.categoryFile()), before);
     QVERIFY(isReadOnly(a.categoryFile()));
     QVERIFY(a.state.categoryChanged);
@@ -336,13 +272,13 @@ void TestCategoryLoadSave::fullTempDriveAsksOnceAndKeepsLock()
     QVERIFY(!a.store.isSaving());
 
     // Reported once: the next failure stays quiet.
+    FileFaults::failNextWrites(2);
     QVERIFY(!a.store.SaveCategory());
     QCOMPARE(a.host.questions.size(), 1);
     QVERIFY(a.state.categoryChanged);
 
     // With room again the save succeeds and failures are reported again.
     FileFaults::reset();
-    QVERIFY(a.state.locations.setTempPath(m_temp));
     QVERIFY(a.store.SaveCategory());
     QVERIFY(!a.state.saveErrorReported);
     QCOMPARE(readAll(a.categoryFile()), writeCategoryContent(a.view.model()));
@@ -353,7 +289,7 @@ void TestCategoryLoadSave::retryAfterFailedWriteSaves()
     Instance a(m_database, m_temp);
     loadAndLock(a);
     a.view.model() = sampleCategory(QStringLiteral("retried"), 2);
-    FileFaults::failNextWrites(1);
+    FileFaults::failNextWrites(2);
     a.host.answers = {true};
 
     QVERIFY(a.store.SaveCategory());
@@ -363,6 +299,7 @@ void TestCategoryLoadSave::retryAfterFailedWriteSaves()
     QVERIFY(!a.state.categoryChanged);
     QCOMPARE(readAll(a.categoryFile()), writeCategoryContent(a.view.model()));
     QCOMPARE(filesIn(m_temp), QStringList());
+    QCOMPARE(filesIn(m_database), dataFileNames());
 }
 
 void TestCategoryLoadSave::tempDirectoryOnAnotherFileSystem()

@@ -8,12 +8,74 @@
 #include "storage/DurableFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace fh::test {
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+inline QStringList filesIn(const QString &directory)
+{
+    return QDir(directory).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// The names of the data files that a load creates in an empty database.
+inline QStringList dataFileNames()
+{
+    QStringList names;
+    for (int n = 1; n <= 20; ++n)
+        names << QStringLiteral("01-%1-Category.fhc").arg(n, 2, 10, QLatin1Char('0'));
+    names << QStringLiteral("Column1.xml");
+    names.sort();
+    return names;
+}
+
+inline dev_t deviceOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : dev_t(-1);
+}
+
+// A small file system for the temp directory, so that a save runs out of
+// space for real; unmounted when it goes.
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        QDir().mkpath(path);
+        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", 0, "size=16k,nr_inodes=64") == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+};
 
 // A model view that counts what loading and saving did to it.
 class RecordingView : public CategoryLoadSaveModelView

@@ -32,6 +32,9 @@ CategoryModel version(int n)
 int runSaveLoop(const QString &database, const QString &temp)
 {
     Instance instance(database, temp);
+    // As in the program, the category is saved over the version it loaded.
+    if (!instance.store.LoadCategory())
+        return 3;
     std::puts("ready");
     std::fflush(stdout);
     for (int i = 0;; ++i) {
@@ -42,12 +45,6 @@ int runSaveLoop(const QString &database, const QString &temp)
         std::puts("saved");
         std::fflush(stdout);
     }
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool sameFileSystem(const QString &a, const QString &b)

@@ -1,0 +1,196 @@
+// The start-up removes what saves ended by a kill left behind: this program's
+// temporary files in the temp folder and its backups in the database folder,
+// once they are old enough that no other instance can still be using them,
+// and a backup only when its category file has replaced it.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+#include "ProgramRun.h"
+#include "persistence/CategoryFormatWriter.h"
+#include "storage/CodePage.h"
+#include "storage/ColumnFile.h"
+#include "storage/FileHelpers.h"
+#include "storage/FileNames.h"
+#include "storage/ProductInfo.h"
+
+using namespace fh;
+
+namespace {
+
+QString guid()
+{
+    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+}
+
+QString temporaryName(const QString &prefix = QStringLiteral("FolioharbourTempFile"))
+{
+    return prefix + u'_' + guid() + QStringLiteral(".tmp");
+}
+
+QByteArray category(const QString &name, const QString &text)
+{
+    CategoryModel model;
+    model.name = name;
+    CategoryPage page;
+    page.design = QStringLiteral("ONE_FIELD");
+    CategoryField field;
+    field.setRtf("{\\rtf1 " + encodeWindows1254(text) + "\\par\r\n}\r\n");
+    page.fields << field;
+    model.pages << page;
+    return writeCategoryContent(model);
+}
+
+QByteArray columnFile()
+{
+    TColumn column;
+    setEmptyColumn(column);
+    return encodeFileText(
+        joinFileLines(columnFileLines(column, QString::fromLatin1(kVersionText))));
+}
+
+bool writeAged(const QString &path, const QByteArray &bytes, int minutes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush() &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutes),
+                            QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
+class TestStaleFiles : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+
+    QString temp() const { return m_root.filePath(QStringLiteral("tmp/")); }
+    QString database() const
+    {
+        return m_root.filePath(QStringLiteral("documents/Folioharbour Lite/"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        test::ProgramRun first(test::programFolders(m_root));
+        QVERIFY(first.start());
+    }
+
+    void leftoversAreRemovedAtStart_data()
+    {
+        QTest::addColumn<bool>("inDatabase");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("minutes");
+        // Category 3 of the database as the start finds it, and its age.
+        QTest::addColumn<QByteArray>("category3");
+        QTest::addColumn<int>("category3Minutes");
+        QTest::addColumn<bool>("removed");
+
+        const QString shop = QStringLiteral("Alışveriş");
+        const QByteArray older = category(shop, QStringLiteral("eski liste"));
+        const QByteArray newer = category(shop, QStringLiteral("yeni liste"));
+
+        QTest::newRow("temp: empty, 11 minutes")
+            << false << temporaryName() << QByteArray() << 11 << newer << 1 << true;
+        QTest::newRow("temp: a whole category text")
+            << false << temporaryName() << newer << 11 << newer << 1 << true;
+        QTest::newRow("temp: the start of a category text")
+            << false << temporaryName() << newer.left(30) << 11 << newer << 1 << true;
+        QTest::newRow("temp: access test file")
+            << false << temporaryName() << QByteArray(kAccessTestLine) + "\r\n"
+            << 60 << newer << 1 << true;
+        QTest::newRow("temp: 9 minutes, maybe still in use")
+            << false << temporaryName() << newer << 9 << newer << 1 << false;
+        QTest::newRow("temp: modified in the future")
+            << false << temporaryName() << newer << -5 << newer << 1 << false;
+        QTest::newRow("temp: a column file moved aside")
+            << false << temporaryName() << columnFile() << 60 << newer << 1 << false;
+        QTest::newRow("temp: text of unknown kind")
+            << false << temporaryName() << QByteArray("kendi notum\r\n") << 60 << newer << 1
+            << false;
+        QTest::newRow("temp: a repaired file moved aside")
+            << false << temporaryName(QStringLiteral("Category")) << older << 60 << newer << 1
+            << false;
+        QTest::newRow("temp: a category on its way to another place")
+            << false << temporaryName(QStringLiteral("FolioharbourRenameFile")) << older << 60
+            << newer << 1 << false;
+        QTest::newRow("temp: lower-case GUID, not our name")
+            << false << temporaryName().toLower() << QByteArray() << 60 << newer << 1 << false;
+        QTest::newRow("temp: other name")
+            << false << QStringLiteral("notlar.tmp") << QByteArray() << 60 << newer << 1 << false;
+
+        QTest::newRow("database: backup replaced by its category file")
+            << true << temporaryName() << older << 30 << newer << 20 << true;
+        QTest::newRow("database: backup of the same age as its category file")
+            << true << temporaryName() << older << 30 << newer << 30 << true;
+        QTest::newRow("database: backup, 9 minutes")
+            << true << temporaryName() << older << 9 << newer << 1 << false;
+        QTest::newRow("database: backup newer than its category file")
+            << true << temporaryName() << newer << 20 << older << 30 << false;
+        QTest::newRow("database: backup whose category file is damaged")
+            << true << temporaryName() << older << 30
+            << QByteArray(newer).replace("<Field id = \"1\" >", "<Field id = \"1\" X") << 20
+            << false;
+        QTest::newRow("database: backup whose category file was emptied")
+            << true << temporaryName() << older << 30 << newCategoryFileContent() << 20 << false;
+        QTest::newRow("database: backup of a category no file holds")
+            << true << temporaryName() << category(QStringLiteral("Başka"), QStringLiteral("x"))
+            << 30 << newer << 20 << false;
+        QTest::newRow("database: backup of an empty category")
+            << true << temporaryName() << emptyCategoryFileContent() << 30 << newer << 20 << true;
+        QTest::newRow("database: unfinished new category text")
+            << true << temporaryName() << newer.left(newer.size() / 2) << 30 << newer << 20 << true;
+        QTest::newRow("database: empty")
+            << true << temporaryName() << QByteArray() << 30 << newer << 20 << true;
+        QTest::newRow("database: access test file")
+            << true << temporaryName() << QByteArray(kAccessTestLine) + "\r\n"
+            << 30 << newer << 20 << true;
+        QTest::newRow("database: a column file moved aside")
+            << true << temporaryName() << columnFile() << 30 << newer << 20 << false;
+    }
+
+    void leftoversAreRemovedAtStart()
+    {
+        QFETCH(bool, inDatabase);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(int, minutes);
+        QFETCH(QByteArray, category3);
+        QFETCH(int, category3Minutes);
+        QFETCH(bool, removed);
+        const QString path = (inDatabase ? database() : temp()) + name;
+        const QString category3File = database() + getCategoryFileName(3);
+        QVERIFY(writeAged(category3File, category3, category3Minutes));
+        QVERIFY(writeAged(path, content, minutes));
+        QStringList before = QDir(database()).entryList(QDir::Files);
+        before.sort();
+
+        test::ProgramRun run(test::programFolders(m_root));
+        QVERIFY(run.start());
+
+        QCOMPARE(QFile::exists(path), !removed);
+        // Nothing else in the database folder was touched.
+        QStringList after = QDir(database()).entryList(QDir::Files);
+        if (inDatabase && removed)
+            after << name;
+        after.sort();
+        QCOMPARE(after, before);
+        QFile file(category3File);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), category3);
+        QVERIFY(run.host.errors.isEmpty());
+        QVERIFY(run.host.questions.isEmpty());
+        QFile::remove(path);
+    }
+};
+
+QTEST_MAIN(TestStaleFiles)
+#include "tst_stalefiles.moc"
