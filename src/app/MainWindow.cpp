@@ -145,6 +145,7 @@ void MainWindow::createSubsystems(Host &host)
         updateWindowTitle();
         return allowed;
     };
+    hooks.loadingCategory = [this] { return m_categories->isLoading(); };
     hooks.freeformModeOn = [this] { return m_state.freeformMode; };
     hooks.maximizeModeOn = [this] { return m_state.maximizeMode; };
     m_pageArea->setHooks(hooks);
