@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -566,7 +567,10 @@ bool PageTabs::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::FocusOut:
-        endRename();
+        // A menu opening over the window leaves the rename open: its command
+        // (the exit among them) decides what becomes of it.
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            endRename();
         break;
     default:
         break;
