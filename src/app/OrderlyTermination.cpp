@@ -54,7 +54,6 @@ OrderlyTermination::~OrderlyTermination() = default;
 
 void OrderlyTermination::request()
 {
-    m_requested = true;
     m_host.answerSafelyFromNowOn();
     closeMenusAndDialogs();
     // Never from here: the handler that opened a dialog has to see its

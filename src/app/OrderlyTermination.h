@@ -23,7 +23,6 @@ public:
     ~OrderlyTermination() override;
 
     void request();
-    bool isRequested() const { return m_requested; }
 
 private:
     void exitWhenBackInMainLoop();
@@ -32,7 +31,6 @@ private:
     DialogHost &m_host;
     TerminationSignals *m_signals;
     QTimer m_retry;
-    bool m_requested = false;
 };
 
 } // namespace fh

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include "ProgramRun.h"
@@ -20,8 +21,8 @@
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "pages/PagesTexts.h"
-#include "persistence/CategoryLoadSave.h"
 #include "persistence/CategoryFormatReader.h"
+#include "persistence/CategoryLoadSave.h"
 #include "persistence/PersistenceTexts.h"
 #include "platform/SingleInstance.h"
 #include "rtf/RtfPlainText.h"
@@ -103,12 +104,19 @@ class TestTermination : public QObject
         }
     };
 
-    // Runs the program's main loop: openBox runs in it and opens a box of the
-    // main window; a SIGTERM arrives while the box is shown. Returns the text
-    // of that box; false in `ended` when the program did not end by itself.
-    static QString terminateWhileBoxShown(const std::function<void()> &openBox, bool &ended)
+    struct Ending
     {
-        QString boxText;
+        QString asked;
+        bool ended = false;
+        // The exit ran while a dialog was still waiting for its answer.
+        bool exitedInsideDialog = false;
+    };
+
+    // Runs the program's main loop: openBox runs in it and opens a box of the
+    // main window; a SIGTERM arrives while the box is shown.
+    static Ending terminateWhileBoxShown(MainWindow &window, const std::function<void()> &openBox)
+    {
+        Ending ending;
         bool stuck = false;
         std::function<void()> killWhenShown;
         killWhenShown = [&] {
@@ -117,9 +125,14 @@ class TestTermination : public QObject
                 QTimer::singleShot(0, killWhenShown);
                 return;
             }
-            boxText = box->text();
+            ending.asked = box->text();
             ::kill(::getpid(), SIGTERM);
         };
+        const QMetaObject::Connection exiting =
+            QObject::connect(&window, &MainWindow::exitRequested, [&] {
+                ending.exitedInsideDialog =
+                    QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget();
+            });
         // Only a program that never ends meets this.
         QTimer watchdog;
         watchdog.setSingleShot(true);
@@ -135,8 +148,9 @@ class TestTermination : public QObject
             openBox();
         });
         QApplication::exec();
-        ended = !stuck;
-        return boxText;
+        QObject::disconnect(exiting);
+        ending.ended = !stuck;
+        return ending;
     }
 
     // The environment of a start as a new user on this machine.
@@ -217,12 +231,12 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("Kalsin"));
         QVERIFY(w.window.state().categoryChanged);
 
-        bool ended = false;
-        const QString asked = terminateWhileBoxShown(
-            [&] { QTest::mouseClick(area.deleteTabButton(), Qt::LeftButton); }, ended);
+        const Ending ending = terminateWhileBoxShown(
+            w.window, [&] { QTest::mouseClick(area.deleteTabButton(), Qt::LeftButton); });
 
-        QVERIFY(ended);
-        QCOMPARE(asked, pagestexts::confirmDeletePage(area.tabBar()->tabText(1)));
+        QVERIFY(ending.ended);
+        QVERIFY(!ending.exitedInsideDialog);
+        QCOMPARE(ending.asked, pagestexts::confirmDeletePage(area.tabBar()->tabText(1)));
         QCOMPARE(area.tabs().pageCount(), 2);
         QVERIFY(w.window.exitController().exitRequested());
         QVERIFY(!w.window.state().categoryChanged);
@@ -245,12 +259,12 @@ private slots:
         PageTextField *field = w.shownField();
         field->setFocus();
 
-        bool ended = false;
-        const QString asked =
-            terminateWhileBoxShown([&] { QTest::keyClick(field, Qt::Key_X); }, ended);
+        const Ending ending =
+            terminateWhileBoxShown(w.window, [&] { QTest::keyClick(field, Qt::Key_X); });
 
-        QVERIFY(ended);
-        QCOMPARE(asked, persistenceTexts::categoryWriteProtected());
+        QVERIFY(ending.ended);
+        QVERIFY(!ending.exitedInsideDialog);
+        QCOMPARE(ending.asked, persistenceTexts::categoryWriteProtected());
         QVERIFY(w.window.exitController().exitRequested());
         QVERIFY(!w.window.state().categoryChanged);
         QVERIFY(isReadOnly(w.categoryFile()));
