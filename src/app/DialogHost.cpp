@@ -40,6 +40,8 @@ TopmostSuspension::~TopmostSuspension()
 
 int DialogHost::runBox(int icon, const QString &text, int buttons, int defaultButton)
 {
+    if (m_answerSafely)
+        return QMessageBox::NoButton;
     const bool stayOnTop = m_stayOnTop && m_stayOnTop();
     TopmostSuspension suspension(m_mainWindow, stayOnTop);
     QMessageBox box(QMessageBox::Icon(icon), QString::fromLatin1(kApplicationTitle), text,
@@ -55,7 +57,9 @@ int DialogHost::runBox(int icon, const QString &text, int buttons, int defaultBu
         if (QAbstractButton *b = box.button(button))
             b->setText(QString::fromUtf8(caption));
     }
-    return box.exec();
+    const int answer = box.exec();
+    // A box closed because the program ends counts as its safe answer.
+    return m_answerSafely ? int(QMessageBox::NoButton) : answer;
 }
 
 void DialogHost::showError(const QString &text)

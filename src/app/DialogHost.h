@@ -22,6 +22,9 @@ public:
     {
         m_fileManager = std::move(show);
     }
+    // The program is ending (logout, shutdown): from now on every box takes
+    // its safe answer, No or OK, without waiting for anyone.
+    void answerSafelyFromNowOn() { m_answerSafely = true; }
 
     void showError(const QString &text) override;
     void showInformation(const QString &text) override;
@@ -39,6 +42,7 @@ private:
     std::function<bool()> m_stayOnTop;
     std::function<void(bool)> m_emergencyExit;
     std::function<void(const QString &)> m_fileManager;
+    bool m_answerSafely = false;
 };
 
 // Lifts the stay-on-top state of a window for the lifetime of the guard.

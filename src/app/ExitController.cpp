@@ -46,7 +46,8 @@ bool ExitController::exitFolioharbour()
 void ExitController::notfallExitNixSpeichern(bool isShowMessage)
 {
     m_state.emergency = true;
-    run(m_steps.acceptOpenRename);
+    // Nothing more is written: not even a name typed into an open rename.
+    run(m_steps.acceptOpenRenameUnchanged);
     run(m_steps.leaveSpecialModes);
     m_state.searchState = 0;
     // The read-only locks stay in place: another instance must not take over

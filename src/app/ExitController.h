@@ -11,8 +11,8 @@ class Host;
 // decides for itself whether anything needs writing.
 struct ExitSteps
 {
+    // Ends an open rename with the name it had: no exit changes a name.
     std::function<void()> acceptOpenRenameUnchanged;
-    std::function<void()> acceptOpenRename;
     std::function<void()> stopStartTimer;
     std::function<void()> saveColumnIfChanged;
     std::function<void()> saveSettings;

@@ -136,6 +136,7 @@ void MainWindow::createSubsystems(Host &host)
         updateWindowTitle();
         return allowed;
     };
+    hooks.loadingCategory = [this] { return m_categories->isLoading(); };
     m_pageArea->setHooks(hooks);
     createTextFieldController();
     createCategoryColumn();
@@ -143,15 +144,12 @@ void MainWindow::createSubsystems(Host &host)
 
     ExitSteps steps;
     steps.acceptOpenRenameUnchanged = [this] {
+        m_column->rename().cancel();
         PageTabs &tabs = m_pageArea->tabs();
         if (tabs.renameState() == PageTabs::RenamePage && tabs.renamedTab() >= 0)
             m_pageArea->renameEdit()->setText(m_pageArea->tabBar()->tabText(tabs.renamedTab()));
         if (tabs.renameState() != PageTabs::RenameNone)
             tabs.endRename();
-    };
-    steps.acceptOpenRename = [this] {
-        if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
-            m_pageArea->tabs().endRename();
     };
     steps.stopStartTimer = [this] { m_startTimer.stop(); };
     steps.saveColumnIfChanged = [this] { m_columnStore->saveColumnIfChanged(); };

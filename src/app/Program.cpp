@@ -4,10 +4,10 @@
 #include "app/ExitController.h"
 #include "app/FolioharbourApplication.h"
 #include "app/MainWindow.h"
+#include "app/OrderlyTermination.h"
 #include "app/StartupSequence.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
-#include "platform/TerminationSignals.h"
 #include "storage/ProductInfo.h"
 
 namespace fh {
@@ -31,19 +31,17 @@ int runProgram(int argc, char **argv)
     });
     host.setFileManager([](const QString &path) { showInFileManager(path); });
 
+    // Logout and shutdown end the program the orderly way, so changes are
+    // saved, also while a dialog waits for an answer. In place before anyone
+    // can see this instance.
+    OrderlyTermination termination(window, host);
+
     // Until the settings say otherwise this instance wants to be found, so
     // that two starts in quick succession give one window.
     SingleInstance instance(socketPath);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      &MainWindow::bringToFront);
     instance.listen();
-
-    // Logout and shutdown end the program the orderly way, so changes are saved.
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &window, [&window] {
-        if (!window.exitController().exitRequested())
-            window.exitController().exitFolioharbour();
-    });
 
     StartupSequence startup(window, app.arguments().mid(1));
     QObject::connect(&window.startTimer(), &QTimer::timeout, &window,

@@ -92,6 +92,8 @@ void PageArea::setHooks(const PagesHooks &hooks)
         state_.categoryChanged = true;
         return true;
     });
+    designer_->setLoadingCategory(
+        [this] { return hooks_.loadingCategory && hooks_.loadingCategory(); });
 }
 
 void PageArea::applyLayoutMetrics(const LayoutMetrics &m)

@@ -175,8 +175,10 @@ void PageDesigner::copyDescriptionLineToTitleLineInSpecialCases(int page, QWidge
     const QColor background = description->backgroundColor();
     title->setText(description->text());
     description->clear();
-    // Colour changes are edits of their own: they need the category's lock.
-    if (!lock_ || lock_()) {
+    // Colour changes are edits of their own: they need the category's lock,
+    // except during a load, which shows the file and must never take it.
+    const bool loading = loading_ && loading_();
+    if (loading || !lock_ || lock_()) {
         title->setFontColor(fontColor);
         title->setBackgroundColor(background);
         description->setFontColor(QColor(0, 0, 0));

@@ -27,6 +27,8 @@ public:
 
     // The colour changes of a heading moved into the title need the lock.
     void setLockActualCategory(std::function<bool()> lock) { lock_ = std::move(lock); }
+    // During a load the heading is only shown in the title: no lock, no change.
+    void setLoadingCategory(std::function<bool()> loading) { loading_ = std::move(loading); }
 
     // The page area the grid divides; until set, the notebook's own size.
     void setPageArea(const QSize &size);
@@ -55,6 +57,7 @@ private:
     QStackedWidget *notebook_;
     Host *host_;
     std::function<bool()> lock_;
+    std::function<bool()> loading_;
     QSize pageArea_;
     mutable QSize cachedGridSize_;
     mutable PageGrid cachedGrid_;

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -299,12 +300,16 @@ void PageTabs::onTabMoved(int from, int to)
 {
     if (undoingMove_ || from == to)
         return;
+    const quint64 resets = mapResets_;
     if (!dragActive_ && !lockActualCategory()) {
-        // Put the caption back; the selection stays at the drop position.
-        undoingMove_ = true;
-        c_.tabBar->moveTab(to, from);
-        c_.tabBar->setCurrentIndex(to);
-        undoingMove_ = false;
+        // Put the caption back, unless the refusal reloaded the category; the
+        // selection stays at the drop position.
+        if (mapResets_ == resets) {
+            undoingMove_ = true;
+            c_.tabBar->moveTab(to, from);
+            c_.tabBar->setCurrentIndex(to);
+            undoingMove_ = false;
+        }
         showSelectedPage();
         return;
     }
@@ -326,6 +331,7 @@ void PageTabs::onDragStart()
     dragActive_ = true;
     dragMoved_ = false;
     mapBeforeDrag_ = tabToPage_;
+    mapResetsBeforeDrag_ = mapResets_;
     captionsBeforeDrag_.clear();
     for (int t = 0; t < c_.tabBar->count(); ++t)
         captionsBeforeDrag_ << c_.tabBar->tabText(t);
@@ -338,7 +344,9 @@ void PageTabs::onDragEnd()
     dragMoved_ = false;
     if (!moved)
         return;
-    if (!lockActualCategory()) {
+    // A refusal that reloaded the category leaves the tabs as the file has
+    // them now; the state before the drag belongs to pages that are gone.
+    if (!lockActualCategory() && mapResets_ == mapResetsBeforeDrag_) {
         // Map and captions as before the drag; the selection stays at the drop.
         tabToPage_ = mapBeforeDrag_;
         for (int t = 0; t < c_.tabBar->count() && t < captionsBeforeDrag_.size(); ++t)
@@ -451,6 +459,7 @@ void PageTabs::clearPage()
 
 void PageTabs::resetIdentityMap()
 {
+    ++mapResets_;
     for (int t = 0; t < kMaxPages; ++t)
         tabToPage_[static_cast<std::size_t>(t)] = t;
 }
@@ -555,7 +564,10 @@ bool PageTabs::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::FocusOut:
-        endRename();
+        // A menu opening over the window leaves the rename open: its command
+        // (the exit among them) decides what becomes of it.
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            endRename();
         break;
     default:
         break;

@@ -136,6 +136,10 @@ private:
     // A drag moves the tab step by step; the lock is asked once, at the drop.
     bool dragActive_ = false;
     bool dragMoved_ = false;
+    // Every load resets the map: a refused lock that reloaded the category
+    // shows as a new count, and the tabs then hold what the file holds.
+    quint64 mapResets_ = 0;
+    quint64 mapResetsBeforeDrag_ = 0;
     std::array<int, kMaxPages> mapBeforeDrag_{};
     QStringList captionsBeforeDrag_;
 

@@ -4,6 +4,7 @@
 #include "rtf/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -115,6 +116,16 @@ void PageTextField::showEvent(QShowEvent *event)
 {
     ensureContent();
     QTextEdit::showEvent(event);
+}
+
+void PageTextField::insertFromMimeData(const QMimeData *source)
+{
+    // Qt 6.4 compares the first format without asking whether there is one:
+    // an empty clipboard (nothing copied yet, or the program that copied has
+    // ended) would crash the paste. There is nothing to insert anyway.
+    if (!source || source->formats().isEmpty())
+        return;
+    QTextEdit::insertFromMimeData(source);
 }
 
 bool isBlankTextField(const QTextEdit *field)

@@ -52,6 +52,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void forgetStoredContent();

@@ -13,6 +13,9 @@ struct PagesHooks
     // lockActualCategory: true allows the change. Default: allow, mark the
     // category changed.
     std::function<bool()> lockActualCategory;
+    // A category is being loaded: what the pages show then is no change.
+    // Default: false.
+    std::function<bool()> loadingCategory;
     // The clipboard holds a page (enables "Paste Page"). Default: false.
     std::function<bool()> clipboardHoldsPage;
     // Ends a category rename with the edited text; returns whether the name

@@ -56,6 +56,10 @@ bool CategoryLocks::AktuelleKategorieSchreibgeschütztUndNichtSelberGeändert()
 bool CategoryLocks::lockActualCategory()
 {
     AppState &state = m_category.state();
+    // A load shows the file as it is: it never takes the lock (which would
+    // stay behind once the load clears the changed flag).
+    if (m_category.isLoading())
+        return false;
     return guarded(*state.host, "lockActualCategory", false, [&] {
         if (AktuelleKategorieZeitstempelGeändert()) {
             if (state.categoryChanged)

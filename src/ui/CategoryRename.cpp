@@ -3,6 +3,7 @@
 #include "storage/AppState.h"
 #include "ui/CategoryButton.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -154,7 +155,10 @@ bool CategoryRename::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::FocusOut:
-        accept();
+        // A menu opening over the window leaves the box open: its command
+        // (the exit among them) decides what becomes of the rename.
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            accept();
         break;
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {

@@ -17,7 +17,6 @@ ExitSteps recordingSteps(AppState &state, QStringList &log)
 {
     ExitSteps steps;
     steps.acceptOpenRenameUnchanged = [&log] { log << QStringLiteral("rename-unchanged"); };
-    steps.acceptOpenRename = [&log] { log << QStringLiteral("rename"); };
     steps.stopStartTimer = [&log] { log << QStringLiteral("timer"); };
     steps.saveColumnIfChanged = [&state, &log] {
         if (state.columnChanged)
