@@ -30,10 +30,16 @@ bool copyFileDurably(const QString &from, const QString &to);
 // -1 for a missing file. Compare stored values for equality only.
 qint64 getFileAge(const QString &path);
 
+// Gives the file to the permission bits of the file from.
+bool copyPermissions(const QString &from, const QString &to);
+
 // The read-only attribute: all three write permission bits cleared. Tests the
 // bits themselves, since root may write whatever access() says.
 bool isReadOnly(const QString &path);
-// Clears (true) or sets (false) the owner, group and other write bits.
+// true clears the owner, group and other write bits (the lock) and remembers
+// them; false gives back exactly the bits a lock of this process took from
+// the file, or else only the owner's write bit as the umask allows. Never
+// more, so a lock cannot leave a file writable for other users.
 bool setReadOnly(const QString &path, bool readOnly);
 
 // Test seam: make the next N writes, moves or attribute changes fail as if
