@@ -236,6 +236,26 @@ qint64 getFileAge(const QString &path)
     return info.lastModified().toMSecsSinceEpoch();
 }
 
+bool replaceFileDurably(const QString &path, const QByteArray &data)
+{
+    if (path.isEmpty())
+        return false;
+    const QString temp = temporarySibling(path);
+    if (!writeFileDurably(temp, data)) {
+        removeFile(temp);
+        return false;
+    }
+    if (QFileInfo::exists(path))
+        copyPermissions(path, temp);
+    if (takeFault(pendingMoveFaults) ||
+        ::rename(nativePath(temp).constData(), nativePath(path).constData()) != 0) {
+        removeFile(temp);
+        return false;
+    }
+    syncDirectory(directoryOf(path));
+    return true;
+}
+
 bool copyPermissions(const QString &from, const QString &to)
 {
     struct stat st;

@@ -30,6 +30,12 @@ bool copyFileDurably(const QString &from, const QString &to);
 // -1 for a missing file. Compare stored values for equality only.
 qint64 getFileAge(const QString &path);
 
+// Replaces path by a file holding data in a single rename: the bytes go to a
+// synced temporary file beside it, which takes the old file's permission
+// bits, and the directory is synced afterwards. On any failure the old file
+// is left as it was and no temporary file remains.
+bool replaceFileDurably(const QString &path, const QByteArray &data);
+
 // Gives the file to the permission bits of the file from.
 bool copyPermissions(const QString &from, const QString &to);
 
@@ -47,6 +53,7 @@ bool setReadOnly(const QString &path, bool readOnly);
 struct FileFaults
 {
     static void failNextWrites(int n);
+    // Counts moves and the final rename of replaceFileDurably.
     static void failNextMoves(int n);
     // Counts calls of setReadOnly.
     static void failNextAttributeChanges(int n);

@@ -182,14 +182,13 @@ bool readSources(const SectionReader &s, TUser &u)
     return true;
 }
 
+// The new file takes the old one's place in a single rename, so that a crash
+// or a failed write leaves the old settings (and the way to the notes) whole.
 bool storeSettings(const QString &fileName, const QByteArray &bytes)
 {
-    if (QFileInfo::exists(fileName)) {
+    if (QFileInfo::exists(fileName))
         setReadOnly(fileName, false);
-        if (!removeFile(fileName))
-            return false;
-    }
-    return writeFileDurably(fileName, bytes);
+    return replaceFileDurably(fileName, bytes);
 }
 
 } // namespace

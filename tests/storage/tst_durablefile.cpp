@@ -82,6 +82,9 @@ private slots:
     void releaseOfAForeignLockGivesOnlyTheOwnersWriteBit_data();
     void releaseOfAForeignLockGivesOnlyTheOwnersWriteBit();
     void lockOfAReplacedFileIsNotReleasedOntoTheNewOne();
+    void replaceKeepsPermissionsAndLeavesNoTemporaryFile();
+    void failedReplaceKeepsTheOldFile_data();
+    void failedReplaceKeepsTheOldFile();
 
 private:
     QTemporaryDir dir;
@@ -410,6 +413,42 @@ void TestDurableFile::lockOfAReplacedFileIsNotReleasedOntoTheNewOne()
              0);
     QVERIFY(setReadOnly(file, false));
     QCOMPARE(modeOf(file), 0440 | (0200 & ~processUmask()));
+}
+
+void TestDurableFile::replaceKeepsPermissionsAndLeavesNoTemporaryFile()
+{
+    const QString file = path("settings.xml");
+    QVERIFY(makeFile(file, "old and longer"));
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0604), 0);
+    QVERIFY(replaceFileDurably(file, "new"));
+    QCOMPARE(readAll(file), QByteArray("new"));
+    QCOMPARE(modeOf(file), 0604);
+    QCOMPARE(QDir(dir.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
+
+    const QString fresh = path("fresh.xml");
+    QVERIFY(replaceFileDurably(fresh, "first"));
+    QCOMPARE(readAll(fresh), QByteArray("first"));
+    QVERIFY(!replaceFileDurably(path("missing/dir/file.xml"), "x"));
+    QVERIFY(!replaceFileDurably(QString(), "x"));
+}
+
+void TestDurableFile::failedReplaceKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("failWrite");
+    QTest::newRow("the new bytes cannot be written") << true;
+    QTest::newRow("the rename into place fails") << false;
+}
+
+void TestDurableFile::failedReplaceKeepsTheOldFile()
+{
+    QFETCH(bool, failWrite);
+    QTemporaryDir local;
+    const QString file = local.filePath("settings.xml");
+    QVERIFY(makeFile(file, "old settings"));
+    failWrite ? FileFaults::failNextWrites(1) : FileFaults::failNextMoves(1);
+    QVERIFY(!replaceFileDurably(file, "new"));
+    QCOMPARE(readAll(file), QByteArray("old settings"));
+    QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.xml"});
 }
 
 QTEST_GUILESS_MAIN(TestDurableFile)
