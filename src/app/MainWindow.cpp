@@ -431,18 +431,9 @@ void MainWindow::showColumn()
 
 void MainWindow::saveSettings()
 {
-    StorageLocations &locations = m_state.locations;
     SettingsSaveContext context;
-    context.fileName = locations.getSettingsFileAndPath();
-    SettingsSources sources;
-    sources.databasePath = locations.isDatabasePathAutomatic()
-                               ? QString::fromLatin1(kAutomaticPath)
-                               : locations.toStoredPath(locations.getDatabasePath());
-    sources.tempPath = locations.isTempPathAutomatic()
-                           ? QString::fromLatin1(kAutomaticPath)
-                           : locations.toStoredPath(m_state.user.userTempPath);
-    sources.mode = locations.isPortable() ? SourceModeType::PORTABLE : SourceModeType::DEFAULT;
-    context.sources = sources;
+    context.fileName = m_state.locations.getSettingsFileAndPath();
+    context.sources = currentSettingsSources(m_state);
     if (!isMinimized() && !m_state.firstStart) {
         const QSize screen = primaryScreenSize();
         context.window = WindowMetrics{x(),

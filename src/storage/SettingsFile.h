@@ -55,6 +55,9 @@ struct SettingsSources
     SourceModeType mode = SourceModeType::DEFAULT;
 };
 
+// Lines 33 to 35 for the storage the program uses now.
+SettingsSources currentSettingsSources(const AppState &state);
+
 // What saveSettings needs from the running program.
 struct SettingsSaveContext
 {
