@@ -12,6 +12,7 @@ namespace fh {
 class CategoryColumn;
 class CategoryLoadSave;
 class CategoryReorder;
+class CategorySwitcher;
 class CategoryLocks;
 class CategoryView;
 class ColumnBinding;
@@ -60,7 +61,7 @@ public:
     void storeWindowGeometry();
     void toggleMaximized();
     // SelectCategory: the one entry point for switching categories.
-    void selectCategory(int category);
+    CategorySwitcher &categorySwitcher() { return *m_switcher; }
     CategoryColumn &categoryColumn() { return *m_column; }
     CategoryReorder &reorder() { return *m_reorder; }
     // Saves the current category when its file name can be formed.
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<ExitController> m_exit;
     TextFieldController *m_textFields = nullptr;
     CategoryColumn *m_column = nullptr;
+    std::unique_ptr<CategorySwitcher> m_switcher;
     std::unique_ptr<CategoryReorder> m_reorder;
     LayoutTimers *m_layoutTimers = nullptr;
     WindowLayoutSplitter *m_splitter = nullptr;
