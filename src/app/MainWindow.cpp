@@ -26,12 +26,11 @@
 #include "platform/Shell.h"
 #include "rtf/RtfObjectHandler.h"
 #include "storage/ColumnFile.h"
-#include "storage/FileNames.h"
 #include "storage/ProductInfo.h"
 #include "storage/SettingsFile.h"
 #include "ui/CategoryColumn.h"
+#include "ui/CategorySwitcher.h"
 #include "ui/CategoryView.h"
-#include "ui/ColumnTexts.h"
 #include "ui/LayoutTimers.h"
 #include "ui/TextFieldController.h"
 #include "ui/WindowLayout.h"
@@ -154,7 +153,8 @@ void MainWindow::createSubsystems(Host &host)
     steps.stopStartTimer = [this] { m_startTimer.stop(); };
     steps.saveColumnIfChanged = [this] { m_columnStore->saveColumnIfChanged(); };
     steps.saveSettings = [this] { saveSettings(); };
-    steps.saveCategory = [this] { saveCategory(); };
+    // Leaving the program leaves the category: a failed save is asked about.
+    steps.saveCategory = [this] { m_switcher->saveCategoryLeft(); };
     steps.endMessageLoop = [this] {
         QApplication::processEvents();
         m_closeAllowed = true;
@@ -197,8 +197,16 @@ void MainWindow::createTextFieldController()
 void MainWindow::createCategoryColumn()
 {
     m_column = new CategoryColumn(m_state, this);
+    CategorySwitchHooks switching;
+    switching.finishRenames = [this] { finishRenames(); };
+    switching.forgetCurrentElements = [this] { m_pageArea->elements().clearCurrentElements(); };
+    switching.arrangeButtons = [this] { m_column->placeCategoryButtons(); };
+    switching.refreshCaption = [this] { updateWindowTitle(); };
+    m_switcher = std::make_unique<CategorySwitcher>(m_state, *m_categories, std::move(switching));
+
     CategoryColumnHooks hooks;
     hooks.reloadColumnIfChanged = [this] { m_locks->reloadColumnIfChanged(); };
+    hooks.selectCategory = [this](int category) { return m_switcher->selectCategory(category); };
     hooks.lockColumnAndCategory = [this] { return m_locks->lockColumnAndCategory(); };
     hooks.unlockColumnAndSave = [this] { m_locks->UNlockColumnAndSave(); };
     hooks.unlockColumnKeineAenderung = [this] { m_locks->UNlockColumnKeineÄnderung(); };
@@ -233,17 +241,12 @@ void MainWindow::createCategoryColumn()
     };
     m_column->setRenameHooks(rename);
 
-    connect(m_column, &CategoryColumn::selectRequested, this, &MainWindow::selectCategory);
-    connect(m_column, &CategoryColumn::categoryClicked, this, [this](int category) {
-        m_state.lastNavigation = NavigationKind::Category;
-        selectCategory(category);
-    });
     connect(m_column, &CategoryColumn::deleteRequested, this, &MainWindow::deleteCategory);
 
     CategoryReorderHooks reorder;
     reorder.lockColumn = [this] { return m_locks->lockColumn(); };
     reorder.lockActualCategory = [this] { return m_locks->lockActualCategory(); };
-    reorder.saveCategory = [this] { return m_categories->SaveCategory(); };
+    reorder.saveCategory = [this] { return m_switcher->saveCategoryLeft(); };
     reorder.unlockColumnAndSave = [this] { m_locks->UNlockColumnAndSave(); };
     reorder.showColumn = [this] { showColumn(); };
     reorder.arrangeButtons = [this] { m_column->placeCategoryButtons(); };
@@ -304,31 +307,10 @@ void MainWindow::createLayoutControls()
     });
 }
 
-void MainWindow::selectCategory(int category)
-{
-    m_column->finishRename();
-    if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
-        m_pageArea->tabs().endRename();
-    m_state.searchState = 0;
-    if (category < 1 || category > kCategoryCount) {
-        m_state.host->showError(columnTexts::categoryOutOfRange());
-        category = m_state.currentCategory;
-    }
-    if (category == m_state.currentCategory)
-        return;
-    m_pageArea->elements().clearCurrentElements();
-    m_categories->SaveCategory();
-    m_state.currentCategory = category;
-    m_column->placeCategoryButtons();
-    m_categories->LoadCategory();
-    m_state.settingsChanged = true;
-    updateWindowTitle();
-}
-
 void MainWindow::deleteCategory(int category)
 {
-    selectCategory(category);
-    if (category != m_state.currentCategory)
+    // The category left must be saved before the one to delete is shown.
+    if (!m_switcher->selectCategory(category))
         return;
     CategoryDeletionHooks hooks;
     hooks.lockColumnAndCategory = [this] { return m_locks->lockColumnAndCategory(); };
@@ -407,18 +389,9 @@ void MainWindow::showColumn()
 
 void MainWindow::saveSettings()
 {
-    StorageLocations &locations = m_state.locations;
     SettingsSaveContext context;
-    context.fileName = locations.getSettingsFileAndPath();
-    SettingsSources sources;
-    sources.databasePath = locations.isDatabasePathAutomatic()
-                               ? QString::fromLatin1(kAutomaticPath)
-                               : locations.toStoredPath(locations.getDatabasePath());
-    sources.tempPath = locations.isTempPathAutomatic()
-                           ? QString::fromLatin1(kAutomaticPath)
-                           : locations.toStoredPath(m_state.user.userTempPath);
-    sources.mode = locations.isPortable() ? SourceModeType::PORTABLE : SourceModeType::DEFAULT;
-    context.sources = sources;
+    context.fileName = m_state.locations.getSettingsFileAndPath();
+    context.sources = currentSettingsSources(m_state);
     if (!isMinimized() && !m_state.firstStart) {
         const QSize screen = primaryScreenSize();
         context.window = WindowMetrics{x(),

@@ -12,6 +12,7 @@ namespace fh {
 class CategoryColumn;
 class CategoryLoadSave;
 class CategoryReorder;
+class CategorySwitcher;
 class CategoryLocks;
 class CategoryView;
 class ColumnBinding;
@@ -61,7 +62,7 @@ public:
     void storeWindowGeometry();
     void toggleMaximized();
     // SelectCategory: the one entry point for switching categories.
-    void selectCategory(int category);
+    CategorySwitcher &categorySwitcher() { return *m_switcher; }
     CategoryColumn &categoryColumn() { return *m_column; }
     CategoryReorder &reorder() { return *m_reorder; }
     // Saves the current category when its file name can be formed.
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<ExitController> m_exit;
     TextFieldController *m_textFields = nullptr;
     CategoryColumn *m_column = nullptr;
+    std::unique_ptr<CategorySwitcher> m_switcher;
     std::unique_ptr<CategoryReorder> m_reorder;
     LayoutTimers *m_layoutTimers = nullptr;
     KeyboardMap *m_keys = nullptr;

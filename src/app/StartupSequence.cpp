@@ -46,6 +46,9 @@ bool StartupSequence::prepareStorage()
     };
 
     if (locations.findSettingsDirectory()) {
+        // Until the settings are applied, the temp directory is the automatic
+        // one: repairing a damaged settings file moves it there.
+        locations.setTempPath(QLatin1String(kAutomaticPath));
         if (!loadSettings(state, locations.getSettingsFileAndPath(), temporaryName))
             return false;
         applyStorageFromSettings();
@@ -63,8 +66,11 @@ bool StartupSequence::prepareStorage()
         return false;
     }
     m_window.categories().ensureDataFiles();
+    // The storage just chosen goes into the file at once: a first run that
+    // does not end in order must not lose the way to the notes.
     SettingsSaveContext context;
     context.fileName = locations.getSettingsFileAndPath();
+    context.sources = currentSettingsSources(state);
     resetSettings(state, context);
     return !state.emergency;
 }

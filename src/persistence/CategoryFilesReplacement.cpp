@@ -69,6 +69,8 @@ bool CategoryFileReplacement::replaceWith(const QString &newFileName)
 {
     if (takeFault(pendingReplaceFaults))
         return false;
+    // The new file is the old one's successor: same readers and writers.
+    copyPermissions(m_backupName, newFileName);
     if (!m_backupIsLink)
         return moveFileDurably(newFileName, m_fileName);
     if (::rename(QFile::encodeName(newFileName).constData(),

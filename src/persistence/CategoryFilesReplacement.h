@@ -19,7 +19,8 @@ public:
     bool canReplaceFrom(const QString &newFileName) const;
     // Keeps the old file under the backup name.
     bool keepBackup();
-    // Puts the new file (same file system) in place of the old one.
+    // Puts the new file (same file system) in place of the old one, with the
+    // old one's permission bits.
     bool replaceWith(const QString &newFileName);
     // After a failed replace: the old file is the category file again.
     bool restoreBackup();

@@ -187,10 +187,12 @@ bool CategoryReorder::moveCategoryByKeyboard(bool down)
     m_moveInProgress = true;
     bool moved = false;
     if (call(m_hooks.lockColumn)) {
-        call(m_hooks.saveCategory);
-        moved = down ? moveCategoryDown() : moveCategoryUp();
-        // The content now belongs to its new number and goes into that file.
-        call(m_hooks.saveCategory);
+        // Changes that could not be saved stay with the category where it is.
+        if (call(m_hooks.saveCategory)) {
+            moved = down ? moveCategoryDown() : moveCategoryUp();
+            // The content now belongs to its new number and goes into that file.
+            call(m_hooks.saveCategory);
+        }
         call(m_hooks.unlockColumnAndSave);
         call(m_hooks.showColumn);
     }
@@ -213,6 +215,34 @@ QString CategoryReorder::firstProtectedFile(int places, bool down) const
     return QString();
 }
 
+int CategoryReorder::moveCheckedBy(int places, bool down)
+{
+    const QString protectedFile = firstProtectedFile(places, down);
+    if (!protectedFile.isEmpty()) {
+        host().showError(texts::fileWriteProtected(protectedFile));
+        return 0;
+    }
+    int moved = 0;
+    for (int i = 0; i < places; ++i) {
+        const int current = m_state.currentCategory;
+        if (down && current >= kCategoryCount) {
+            host().showError(texts::moveNotPossible(kCategoryCount));
+            continue;
+        }
+        if (!down && current <= 1) {
+            host().showError(texts::moveNotPossible(1));
+            continue;
+        }
+        // A failed exchange has told the user; repeating it would only fail
+        // again with the same messages.
+        if (!(down ? moveCategoryDown() : moveCategoryUp()))
+            break;
+        ++moved;
+        call(m_hooks.processEvents);
+    }
+    return moved;
+}
+
 int CategoryReorder::moveCategoryBy(int places, bool down)
 {
     if (m_moveInProgress || places < 1)
@@ -222,30 +252,11 @@ int CategoryReorder::moveCategoryBy(int places, bool down)
         m_hooks.setBusy(true);
     int moved = 0;
     if (call(m_hooks.lockColumn)) {
-        call(m_hooks.saveCategory);
-        const QString protectedFile = firstProtectedFile(places, down);
-        if (!protectedFile.isEmpty()) {
-            host().showError(texts::fileWriteProtected(protectedFile));
-        } else {
-            for (int i = 0; i < places; ++i) {
-                const int current = m_state.currentCategory;
-                if (down && current >= kCategoryCount) {
-                    host().showError(texts::moveNotPossible(kCategoryCount));
-                    continue;
-                }
-                if (!down && current <= 1) {
-                    host().showError(texts::moveNotPossible(1));
-                    continue;
-                }
-                // A failed exchange has told the user; repeating it would only
-                // fail again with the same messages.
-                if (!(down ? moveCategoryDown() : moveCategoryUp()))
-                    break;
-                ++moved;
-                call(m_hooks.processEvents);
-            }
+        // Changes that could not be saved stay with the category where it is.
+        if (call(m_hooks.saveCategory)) {
+            moved = moveCheckedBy(places, down);
+            call(m_hooks.saveCategory);
         }
-        call(m_hooks.saveCategory);
         call(m_hooks.unlockColumnAndSave);
         call(m_hooks.showColumn);
     }

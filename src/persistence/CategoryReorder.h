@@ -41,6 +41,9 @@ public:
 
 private:
     bool moveCurrentBy(int step);
+    // The steps of a drag after the saves: the write-protection check, then
+    // the single moves. Returns the number of moves done.
+    int moveCheckedBy(int places, bool down);
     QString categoryFile(int category) const;
     // The first write-protected file from the current category along the
     // move; empty when none is.

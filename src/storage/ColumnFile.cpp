@@ -111,6 +111,7 @@ int writeColumnFile(const TColumn &column, const QString &fileName, bool saveErr
     QString oldFile;
     if (QFileInfo::exists(fileName)) {
         setReadOnly(fileName, false);
+        copyPermissions(fileName, staged);
         oldFile = temporaryName(QStringLiteral("FolioharbourTempFile"));
         if (isNameError(oldFile) || !moveFileDurably(fileName, oldFile)) {
             discard(staged);

@@ -8,8 +8,11 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fh {
 
@@ -233,9 +236,83 @@ qint64 getFileAge(const QString &path)
     return info.lastModified().toMSecsSinceEpoch();
 }
 
-namespace {
-constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+bool replaceFileDurably(const QString &path, const QByteArray &data)
+{
+    if (path.isEmpty())
+        return false;
+    const QString temp = temporarySibling(path);
+    if (!writeFileDurably(temp, data)) {
+        removeFile(temp);
+        return false;
+    }
+    if (QFileInfo::exists(path))
+        copyPermissions(path, temp);
+    if (takeFault(pendingMoveFaults) ||
+        ::rename(nativePath(temp).constData(), nativePath(path).constData()) != 0) {
+        removeFile(temp);
+        return false;
+    }
+    syncDirectory(directoryOf(path));
+    return true;
 }
+
+bool copyPermissions(const QString &from, const QString &to)
+{
+    struct stat st;
+    return !from.isEmpty() && !to.isEmpty() && ::stat(nativePath(from).constData(), &st) == 0 &&
+           ::chmod(nativePath(to).constData(), st.st_mode & 07777) == 0;
+}
+
+namespace {
+
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// The write bits each lock of this process took, by the file's identity, so
+// that releasing the lock gives back exactly those. The change time the lock
+// left tells a file that was replaced meanwhile and took the inode's number.
+using FileIdentity = std::pair<dev_t, ino_t>;
+struct TakenBits
+{
+    mode_t bits = 0;
+    struct timespec changed = {};
+};
+std::mutex takenBitsMutex;
+std::map<FileIdentity, TakenBits> takenWriteBits;
+
+bool sameTime(const struct timespec &a, const struct timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+mode_t processUmask()
+{
+    // Read without changing it: umask() itself would briefly clear it for
+    // every thread of the process.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// What releasing a lock gives back when this process did not take it.
+mode_t ownerWriteBit()
+{
+    const mode_t bit = S_IWUSR & ~processUmask();
+    // Without the owner's write bit the file would stay locked for good.
+    return bit ? bit : mode_t(S_IWUSR);
+}
+
+} // namespace
 
 // The mode bits themselves, not Qt's view of them: Qt mixes in what the
 // current user may do, which for root is everything.
@@ -253,9 +330,32 @@ bool setReadOnly(const QString &path, bool readOnly)
     const QByteArray name = nativePath(path);
     if (path.isEmpty() || ::stat(name.constData(), &st) != 0 || takeFault(pendingAttributeFaults))
         return false;
-    mode_t mode = st.st_mode & 07777;
-    mode = readOnly ? (mode & ~kWriteBits) : (mode | kWriteBits);
-    return ::chmod(name.constData(), mode) == 0;
+    const mode_t mode = st.st_mode & 07777;
+    const FileIdentity identity(st.st_dev, st.st_ino);
+    const std::lock_guard<std::mutex> guard(takenBitsMutex);
+    const auto taken = takenWriteBits.find(identity);
+    if (readOnly) {
+        if (::chmod(name.constData(), mode & ~kWriteBits) != 0)
+            return false;
+        struct stat locked;
+        if (::stat(name.constData(), &locked) != 0)
+            return true;
+        // Locking a locked file takes nothing and must not forget what the
+        // first lock took.
+        mode_t bits = mode & kWriteBits;
+        if (taken != takenWriteBits.end() && sameTime(taken->second.changed, st.st_ctim))
+            bits |= taken->second.bits;
+        if (bits)
+            takenWriteBits[identity] = TakenBits{bits, locked.st_ctim};
+        return true;
+    }
+    const bool ours = taken != takenWriteBits.end() && sameTime(taken->second.changed, st.st_ctim);
+    const mode_t giveBack = ours ? taken->second.bits : ownerWriteBit();
+    if (::chmod(name.constData(), mode | giveBack) != 0)
+        return false;
+    if (taken != takenWriteBits.end())
+        takenWriteBits.erase(taken);
+    return true;
 }
 
 void FileFaults::failNextWrites(int n)

@@ -30,10 +30,22 @@ bool copyFileDurably(const QString &from, const QString &to);
 // -1 for a missing file. Compare stored values for equality only.
 qint64 getFileAge(const QString &path);
 
+// Replaces path by a file holding data in a single rename: the bytes go to a
+// synced temporary file beside it, which takes the old file's permission
+// bits, and the directory is synced afterwards. On any failure the old file
+// is left as it was and no temporary file remains.
+bool replaceFileDurably(const QString &path, const QByteArray &data);
+
+// Gives the file to the permission bits of the file from.
+bool copyPermissions(const QString &from, const QString &to);
+
 // The read-only attribute: all three write permission bits cleared. Tests the
 // bits themselves, since root may write whatever access() says.
 bool isReadOnly(const QString &path);
-// Clears (true) or sets (false) the owner, group and other write bits.
+// true clears the owner, group and other write bits (the lock) and remembers
+// them; false gives back exactly the bits a lock of this process took from
+// the file, or else only the owner's write bit as the umask allows. Never
+// more, so a lock cannot leave a file writable for other users.
 bool setReadOnly(const QString &path, bool readOnly);
 
 // Test seam: make the next N writes, moves or attribute changes fail as if
@@ -41,6 +53,7 @@ bool setReadOnly(const QString &path, bool readOnly);
 struct FileFaults
 {
     static void failNextWrites(int n);
+    // Counts moves and the final rename of replaceFileDurably.
     static void failNextMoves(int n);
     // Counts calls of setReadOnly.
     static void failNextAttributeChanges(int n);

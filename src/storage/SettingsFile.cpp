@@ -3,6 +3,7 @@
 #include "storage/AppState.h"
 #include "storage/CodePage.h"
 #include "storage/DurableFile.h"
+#include "storage/FileNames.h"
 #include "storage/Host.h"
 #include "storage/ProductInfo.h"
 #include "storage/TaggedFileTexts.h"
@@ -182,14 +183,13 @@ bool readSources(const SectionReader &s, TUser &u)
     return true;
 }
 
+// The new file takes the old one's place in a single rename, so that a crash
+// or a failed write leaves the old settings (and the way to the notes) whole.
 bool storeSettings(const QString &fileName, const QByteArray &bytes)
 {
-    if (QFileInfo::exists(fileName)) {
+    if (QFileInfo::exists(fileName))
         setReadOnly(fileName, false);
-        if (!removeFile(fileName))
-            return false;
-    }
-    return writeFileDurably(fileName, bytes);
+    return replaceFileDurably(fileName, bytes);
 }
 
 } // namespace
@@ -309,6 +309,20 @@ int writeSettingsFile(const TUser &user, const QString &fileName, bool saveError
     if (!saveErrorReported)
         host.waitWithHourglass(kSaveRetryDelayMs);
     return storeSettings(fileName, bytes) ? 0 : 1;
+}
+
+SettingsSources currentSettingsSources(const AppState &state)
+{
+    const StorageLocations &locations = state.locations;
+    SettingsSources sources;
+    sources.databasePath = locations.isDatabasePathAutomatic()
+                               ? QString::fromLatin1(kAutomaticPath)
+                               : locations.toStoredPath(locations.getDatabasePath());
+    sources.tempPath = locations.isTempPathAutomatic()
+                           ? QString::fromLatin1(kAutomaticPath)
+                           : locations.toStoredPath(state.user.userTempPath);
+    sources.mode = locations.isPortable() ? SourceModeType::PORTABLE : SourceModeType::DEFAULT;
+    return sources;
 }
 
 bool loadSettings(AppState &state, const QString &fileName,

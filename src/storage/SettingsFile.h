@@ -28,8 +28,9 @@ TUser readSettingsFile(const QString &fileName, Host &host,
 // True when every text value of the record reads back from the file; else
 // the first value that would not (in *offending when given).
 bool settingsValuesStorable(const TUser &user, QString *offending = nullptr);
-// Writes the record as it stands (paths in their stored form); 0 written,
-// 1 not. One retry, after a 10 s wait unless saveErrorReported.
+// Writes the record as it stands (paths in their stored form) through a
+// synced temporary file that replaces the old file; 0 written, 1 not (the old
+// file then unchanged). One retry, after a 10 s wait unless saveErrorReported.
 int writeSettingsFile(const TUser &user, const QString &fileName, bool saveErrorReported,
                       const QString &version, Host &host);
 
@@ -53,6 +54,9 @@ struct SettingsSources
     QString tempPath;
     SourceModeType mode = SourceModeType::DEFAULT;
 };
+
+// Lines 33 to 35 for the storage the program uses now.
+SettingsSources currentSettingsSources(const AppState &state);
 
 // What saveSettings needs from the running program.
 struct SettingsSaveContext

@@ -148,14 +148,22 @@ void CategoryColumn::buildMenu()
 
     connect(m_menu, &QMenu::aboutToShow, this, &CategoryColumn::updateMenu);
     connect(m_renameAction, &QAction::triggered, this, [this] {
-        emit selectRequested(m_menuTarget);
-        startRename(m_menuTarget);
+        if (select(m_menuTarget))
+            startRename(m_menuTarget);
     });
     connect(m_copyAction, &QAction::triggered, this, [this] { emit copyRequested(m_menuTarget); });
     connect(m_pasteAction, &QAction::triggered, this, &CategoryColumn::pasteRequested);
     connect(m_deleteAction, &QAction::triggered, this,
             [this] { emit deleteRequested(m_menuTarget); });
     connect(m_openFolderAction, &QAction::triggered, this, &CategoryColumn::openFolderHere);
+}
+
+bool CategoryColumn::select(int category)
+{
+    m_state.lastNavigation = NavigationKind::Category;
+    if (m_hooks.selectCategory)
+        return m_hooks.selectCategory(category);
+    return category == m_state.currentCategory;
 }
 
 void CategoryColumn::updateMenu()
@@ -227,14 +235,16 @@ bool CategoryColumn::mousePress(CategoryButton *button, QMouseEvent *event)
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (m_rename->isOpen())
             m_rename->accept();
-        else
+        else if (category == m_state.currentCategory)
             startRename(category);
         return true;
     }
     if (event->button() == Qt::RightButton) {
         finishRename();
-        emit categoryClicked(category);
-        openMenu(category, event->globalPosition().toPoint());
+        // The menu's commands act on the current category: none for a
+        // category that could not be switched to.
+        if (select(category))
+            openMenu(category, event->globalPosition().toPoint());
         return true;
     }
     if (event->button() != Qt::LeftButton)
@@ -243,8 +253,12 @@ bool CategoryColumn::mousePress(CategoryButton *button, QMouseEvent *event)
     m_armed = true;
     button->raise();
     m_lastGlobal = event->globalPosition().toPoint();
-    if (category != m_state.currentCategory)
-        emit selectRequested(category);
+    // A refused switch leaves nothing to drag: a move would take the
+    // category that stayed current.
+    if (category != m_state.currentCategory && !select(category)) {
+        m_armed = false;
+        return true;
+    }
     button->setDown(true);
     m_startTop = toClient(button->geometry()).top();
     m_midlines.clear();
@@ -286,7 +300,7 @@ void CategoryColumn::drop(CategoryButton *button)
     const int left = m_metrics.selectedButtonLeft;
     if (!categoryDropIsMove(client, left, m_startTop)) {
         placeCategoryButtons();
-        emit categoryClicked(button->category());
+        select(button->category());
         return;
     }
     const int dragged = button->category();

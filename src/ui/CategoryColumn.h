@@ -25,6 +25,9 @@ struct CategoryColumnHooks
 {
     // reloadColumnIfChanged: before every press on a button.
     std::function<void()> reloadColumnIfChanged;
+    // SelectCategory(N) through the window's category switcher; true when N
+    // is the current category afterwards (a failed save refuses the switch).
+    std::function<bool(int category)> selectCategory;
     std::function<bool()> lockColumnAndCategory;
     std::function<void()> unlockColumnAndSave;
     std::function<void()> unlockColumnKeineAenderung;
@@ -35,8 +38,9 @@ struct CategoryColumnHooks
 // The category column: the buttons Site1 to Site20 with their names and
 // colour faces, the current category standing out, the gestures on them
 // (click, double click, right click, drag), the rename in place and the
-// category menu pmnCategoriesMenu. Switching, moving, copying, pasting and
-// deleting are done by the window on the column's signals.
+// category menu pmnCategoriesMenu. Switching goes through the selectCategory
+// hook; moving, copying, pasting and deleting are done by the window on the
+// column's signals.
 class CategoryColumn : public QWidget
 {
     Q_OBJECT
@@ -77,10 +81,6 @@ public:
     void openMenu(int category, const QPoint &globalPosition);
 
 signals:
-    // SelectCategory(N) by the window (a press on another category's button).
-    void selectRequested(int category);
-    // A click on a button: select it; the last navigation is a category one.
-    void categoryClicked(int category);
     // A drop that moves the current category by places.
     void moveRequested(int places, bool down);
     void copyRequested(int category);
@@ -92,6 +92,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // SelectCategory(N); true when N is current afterwards.
+    bool select(int category);
     void buildMenu();
     void updateMenu();
     void chooseColor(CategoryColor color);

@@ -16,8 +16,12 @@
 #include "pages/PageLineEdit.h"
 #include "pages/PageTabBar.h"
 #include "pages/PageTextField.h"
+#include "persistence/CategoryLoadSave.h"
 #include "storage/ColumnRecord.h"
 #include "storage/FileNames.h"
+#include "storage/ProductInfo.h"
+#include "storage/SettingsFile.h"
+#include "storage/TaggedFileTexts.h"
 
 using namespace fh;
 
@@ -148,6 +152,134 @@ private slots:
         again.startup.formCreate();
         again.startup.onStartTimer();
         QVERIFY(again.host.infos.isEmpty());
+    }
+
+    // A damaged settings file is repaired at start, before the settings have
+    // said where the temp directory is: the damaged file goes there, the
+    // program comes up with the standard settings and writes them whole.
+    void damagedSettingsAreRepairedAtStart_data()
+    {
+        QTest::addColumn<QString>("removedLine"); // empty: the file is emptied
+        QTest::newRow("Layout section line missing") << QStringLiteral("    <Layout>");
+        QTest::newRow("closing root line missing") << QStringLiteral("</FolioharbourUser>");
+        QTest::newRow("empty file") << QString();
+    }
+
+    void damagedSettingsAreRepairedAtStart()
+    {
+        QFETCH(QString, removedLine);
+        QTemporaryDir root;
+        const StorageLocations::BaseFolders folders = test::programFolders(root);
+        const QString settings =
+            root.filePath(QStringLiteral("data/Folioharbour Lite/UserLite.xml"));
+        QString categoryFile;
+        {
+            Run first(folders);
+            QVERIFY(first.start());
+            categoryFile = first.window.categories().currentCategoryFile();
+        }
+        TUser changed;
+        changed.userHotkey = 33;
+        changed.userWordWrap = false;
+        QStringList lines = settingsFileLines(changed, QString::fromLatin1(kVersionText));
+        if (removedLine.isEmpty())
+            lines.clear();
+        else
+            QVERIFY(lines.removeOne(removedLine));
+        const QByteArray damaged =
+            lines.isEmpty() ? QByteArray()
+                            : lines.join(QStringLiteral("\r\n")).toLatin1() + QByteArray("\r\n");
+        {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(damaged), damaged.size());
+        }
+
+        Run run(folders);
+        run.startup.setWelcomeDialog([](WelcomeStorage &) -> bool {
+            qFatal("a damaged settings file is no first start");
+            return false;
+        });
+        run.host.answers = {true}; // "Evet" to the repair
+        QVERIFY(run.start());
+        QCOMPARE(run.host.questions,
+                 QStringList{repairQuestionText(QStringLiteral("UserLite.xml"))});
+        QCOMPARE(run.host.emergencyExits, 0);
+        QVERIFY(run.window.isVisible());
+        QCOMPARE(run.window.state().user.userHotkey, TUser().userHotkey);
+        QCOMPARE(run.window.state().user.userWordWrap, true);
+        QCOMPARE(run.window.categories().currentCategoryFile(), categoryFile);
+
+        // The file is whole again, with the standard values.
+        test::ScriptedHost reader;
+        const TUser written = readSettingsFile(settings, reader);
+        QCOMPARE(written.userInternalLoadSaveState, 0);
+        QFile repaired(settings);
+        QVERIFY(repaired.open(QIODevice::ReadOnly));
+        QFile standard(QStringLiteral(FH_TEST_DATA_DIR "/storage/UserLite-standard.xml"));
+        QVERIFY(standard.open(QIODevice::ReadOnly));
+        QCOMPARE(repaired.readAll(), standard.readAll());
+        // The damaged file is kept in the temp directory.
+        const QDir temp(root.filePath(QStringLiteral("tmp")));
+        const QStringList kept = temp.entryList({QStringLiteral("User_*.tmp")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QFile copy(temp.filePath(kept.first()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), damaged);
+    }
+
+    // The storage chosen at the first start is in the settings file at once:
+    // a first run that never reaches the orderly exit (killed, power cut)
+    // does not send the next start to an empty database elsewhere.
+    void chosenStorageSurvivesAnAbandonedFirstRun_data()
+    {
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("PORTABLE") << true;
+        QTest::newRow("DEFAULT with a picked database folder") << false;
+    }
+
+    void chosenStorageSurvivesAnAbandonedFirstRun()
+    {
+        QFETCH(bool, portable);
+        QTemporaryDir root;
+        const StorageLocations::BaseFolders folders = test::programFolders(root);
+        const QString picked = root.filePath(QStringLiteral("picked/Notlar/"));
+        QString database;
+        {
+            Run first(folders);
+            first.startup.setWelcomeDialog([&](WelcomeStorage &storage) {
+                const WelcomeDirectories d = storage.candidates();
+                const QString settingsDirectory = portable ? d.portableSettings : d.defaultSettings;
+                database = portable ? d.portableDatabase : picked;
+                storage.createDirectory(database);
+                storage.createDirectory(settingsDirectory);
+                storage.applyChoice(portable, settingsDirectory, database);
+                return true;
+            });
+            QVERIFY(first.start());
+            QCOMPARE(first.window.categories().currentCategoryFile(),
+                     database + getCategoryFileName(1));
+            const QString settings = first.window.state().locations.getSettingsFileAndPath();
+            const TUser onDisk = readSettingsFile(settings, first.host);
+            QCOMPARE(onDisk.userSourceModeType,
+                     portable ? SourceModeType::PORTABLE : SourceModeType::DEFAULT);
+            QCOMPARE(onDisk.userDatabasePath, portable ? QStringLiteral("AUTOMATIC") : picked);
+            // The run ends here without the orderly exit, as under kill -9.
+        }
+
+        Run next(folders);
+        next.startup.setWelcomeDialog([](WelcomeStorage &) -> bool {
+            qFatal("the settings of the first run were lost");
+            return false;
+        });
+        QVERIFY(next.start());
+        QCOMPARE(next.window.state().locations.isPortable(), portable);
+        QCOMPARE(next.window.categories().currentCategoryFile(), database + getCategoryFileName(1));
+        QCOMPARE(next.window.pageArea().elements().findTitleLine(1)->text(),
+                 QStringLiteral("Folioharbour Lite sürümüne hoşgeldiniz"));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("documents/Folioharbour Lite/")) +
+                               getCategoryFileName(1)));
+        QVERIFY(next.host.errors.isEmpty());
     }
 };
 

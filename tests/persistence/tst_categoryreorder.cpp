@@ -154,6 +154,8 @@ private slots:
     void dragWithoutColumnLockMovesNothing();
     void keyboardMove_data();
     void keyboardMove();
+    void failedSaveMovesNothing_data();
+    void failedSaveMovesNothing();
     void deleteCategory_data();
     void deleteCategory();
 };
@@ -372,6 +374,40 @@ void TestCategoryReorder::keyboardMove()
     QCOMPARE(db.columnWrites, expectedWrites);
     QCOMPARE(db.categorySaves, 2 * expectedWrites);
     QCOMPARE(db.host.errors, QStringList());
+}
+
+// The changes of a category that could not be saved stay with it where it
+// is: the files, the column and the current category are left as they were,
+// and the column lock is given back.
+void TestCategoryReorder::failedSaveMovesNothing_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("drag") << false;
+    QTest::newRow("keyboard") << true;
+}
+
+void TestCategoryReorder::failedSaveMovesNothing()
+{
+    QFETCH(bool, byKeyboard);
+    Database db;
+    db.state.currentCategory = 3;
+    db.hooks.saveCategory = [&db] {
+        ++db.categorySaves;
+        return false;
+    };
+    CategoryReorder reorder(db.state, db.hooks);
+    if (byKeyboard)
+        QVERIFY(!reorder.moveCategoryByKeyboard(true));
+    else
+        QCOMPARE(reorder.moveCategoryBy(2, true), 0);
+    QCOMPARE(db.state.currentCategory, 3);
+    QCOMPARE(db.places(), identity());
+    QCOMPARE(db.columnOrder(), identity());
+    QCOMPARE(db.categorySaves, 1);
+    QCOMPARE(db.columnLocks, 1);
+    QCOMPARE(db.columnWrites, 1);
+    QVERIFY(!reorder.isMoveInProgress());
+    QVERIFY(db.tempDirEmpty());
 }
 
 void TestCategoryReorder::deleteCategory_data()

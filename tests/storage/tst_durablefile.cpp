@@ -77,7 +77,14 @@ private slots:
     void fileAgeIsExact();
     void readOnlyBits_data();
     void readOnlyBits();
-    void setReadOnlyTogglesAllWriteBits();
+    void releaseGivesBackExactlyWhatTheLockTook_data();
+    void releaseGivesBackExactlyWhatTheLockTook();
+    void releaseOfAForeignLockGivesOnlyTheOwnersWriteBit_data();
+    void releaseOfAForeignLockGivesOnlyTheOwnersWriteBit();
+    void lockOfAReplacedFileIsNotReleasedOntoTheNewOne();
+    void replaceKeepsPermissionsAndLeavesNoTemporaryFile();
+    void failedReplaceKeepsTheOldFile_data();
+    void failedReplaceKeepsTheOldFile();
 
 private:
     QTemporaryDir dir;
@@ -310,25 +317,138 @@ void TestDurableFile::readOnlyBits()
     QVERIFY(fh::removeFile(file));
 }
 
-void TestDurableFile::setReadOnlyTogglesAllWriteBits()
-{
-    const QString file = path("toggle.txt");
-    QVERIFY(!setReadOnly(file, true));
-    QVERIFY(!isReadOnly(file));
-    QVERIFY(makeFile(file, "t"));
-    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+namespace {
 
-    const auto mode = [&] {
-        struct stat st;
-        ::stat(QFile::encodeName(file).constData(), &st);
-        return int(st.st_mode & 0777);
-    };
+int modeOf(const QString &file)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+int processUmask()
+{
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return int(mask);
+}
+
+} // namespace
+
+void TestDurableFile::releaseGivesBackExactlyWhatTheLockTook_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("locked");
+    QTest::newRow("owner and group read") << 0640 << 0440;
+    QTest::newRow("group may write") << 0660 << 0440;
+    QTest::newRow("private") << 0600 << 0400;
+    QTest::newRow("everyone may write") << 0666 << 0444;
+    QTest::newRow("only group may write") << 0464 << 0444;
+}
+
+void TestDurableFile::releaseGivesBackExactlyWhatTheLockTook()
+{
+    QFETCH(int, mode);
+    QFETCH(int, locked);
+    const QString file = path("toggle.txt");
+    QVERIFY(makeFile(file, "t"));
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+
     QVERIFY(setReadOnly(file, true));
-    QCOMPARE(mode(), 0440);
+    QCOMPARE(modeOf(file), locked);
     QVERIFY(isReadOnly(file));
+    // Locking a locked file takes nothing more and forgets nothing.
+    QVERIFY(setReadOnly(file, true));
     QVERIFY(setReadOnly(file, false));
-    QCOMPARE(mode(), 0662);
+    QCOMPARE(modeOf(file), mode);
     QVERIFY(!isReadOnly(file));
+    // Released once: a second release gives at most the owner's write bit.
+    QVERIFY(setReadOnly(file, false));
+    QCOMPARE(modeOf(file), mode | (0200 & ~processUmask()));
+    QVERIFY(fh::removeFile(file));
+}
+
+// A lock this process did not take (another instance's, or one set by hand):
+// releasing it gives back only the owner's write bit the umask allows.
+void TestDurableFile::releaseOfAForeignLockGivesOnlyTheOwnersWriteBit_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("umask 022") << 022 << 0640;
+    QTest::newRow("umask 002") << 002 << 0640;
+    QTest::newRow("umask 077") << 077 << 0640;
+    // The owner keeps the way out of the lock whatever the umask says.
+    QTest::newRow("umask 277") << 0277 << 0640;
+}
+
+void TestDurableFile::releaseOfAForeignLockGivesOnlyTheOwnersWriteBit()
+{
+    QFETCH(int, umask);
+    QFETCH(int, expected);
+    const QString file = path("foreign.txt");
+    QVERIFY(makeFile(file, "f"));
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0440), 0);
+    const mode_t previous = ::umask(mode_t(umask));
+    const bool released = setReadOnly(file, false);
+    ::umask(previous);
+    QVERIFY(released);
+    QCOMPARE(modeOf(file), expected);
+    QVERIFY(fh::removeFile(file));
+
+    QVERIFY(!setReadOnly(path("missing.txt"), true));
+    QVERIFY(!setReadOnly(path("missing.txt"), false));
+}
+
+// A lock taken before the file was replaced under the same name (another
+// instance's save) gives nothing back to the new file.
+void TestDurableFile::lockOfAReplacedFileIsNotReleasedOntoTheNewOne()
+{
+    const QString file = path("replaced.txt");
+    QVERIFY(makeFile(file, "old"));
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+    QVERIFY(setReadOnly(file, true));
+    const QString other = path("other.txt");
+    QVERIFY(makeFile(other, "new"));
+    QCOMPARE(::chmod(QFile::encodeName(other).constData(), 0440), 0);
+    QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()),
+             0);
+    QVERIFY(setReadOnly(file, false));
+    QCOMPARE(modeOf(file), 0440 | (0200 & ~processUmask()));
+}
+
+void TestDurableFile::replaceKeepsPermissionsAndLeavesNoTemporaryFile()
+{
+    const QString file = path("settings.xml");
+    QVERIFY(makeFile(file, "old and longer"));
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0604), 0);
+    QVERIFY(replaceFileDurably(file, "new"));
+    QCOMPARE(readAll(file), QByteArray("new"));
+    QCOMPARE(modeOf(file), 0604);
+    QCOMPARE(QDir(dir.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
+
+    const QString fresh = path("fresh.xml");
+    QVERIFY(replaceFileDurably(fresh, "first"));
+    QCOMPARE(readAll(fresh), QByteArray("first"));
+    QVERIFY(!replaceFileDurably(path("missing/dir/file.xml"), "x"));
+    QVERIFY(!replaceFileDurably(QString(), "x"));
+}
+
+void TestDurableFile::failedReplaceKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("failWrite");
+    QTest::newRow("the new bytes cannot be written") << true;
+    QTest::newRow("the rename into place fails") << false;
+}
+
+void TestDurableFile::failedReplaceKeepsTheOldFile()
+{
+    QFETCH(bool, failWrite);
+    QTemporaryDir local;
+    const QString file = local.filePath("settings.xml");
+    QVERIFY(makeFile(file, "old settings"));
+    failWrite ? FileFaults::failNextWrites(1) : FileFaults::failNextMoves(1);
+    QVERIFY(!replaceFileDurably(file, "new"));
+    QCOMPARE(readAll(file), QByteArray("old settings"));
+    QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.xml"});
 }
 
 QTEST_GUILESS_MAIN(TestDurableFile)

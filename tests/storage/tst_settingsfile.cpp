@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace fh;
 
 Q_DECLARE_METATYPE(fh::TUser)
@@ -127,6 +129,8 @@ private slots:
     void writeRemovesTheReadOnlyAttribute();
     void writeRetries_data();
     void writeRetries();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
 
     void loadReadsAWellFormedFile();
     void loadFailures_data();
@@ -387,6 +391,41 @@ void TstSettingsFile::writeRetries()
     QCOMPARE(writeSettingsFile(TUser(), settingsPath(), errorReported, kVersion, m_host), result);
     QCOMPARE(m_host.waits, waits);
     QCOMPARE(QFile::exists(settingsPath()), result == 0);
+}
+
+// The file is replaced in one rename, never deleted first: whatever fails,
+// the old settings (and with them the way to the notes) stay whole.
+void TstSettingsFile::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("failWrites");
+    QTest::newRow("the new file cannot be written") << true;
+    QTest::newRow("the new file cannot take the old one's place") << false;
+}
+
+void TstSettingsFile::failedWriteKeepsTheOldFile()
+{
+    QFETCH(bool, failWrites);
+    TUser old;
+    old.userSourceModeType = SourceModeType::PORTABLE;
+    QCOMPARE(writeSettingsFile(old, settingsPath(), false, kVersion, m_host), 0);
+    const QByteArray before = readAll(settingsPath());
+    QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner));
+
+    failWrites ? FileFaults::failNextWrites(2) : FileFaults::failNextMoves(2);
+    QCOMPARE(writeSettingsFile(TUser(), settingsPath(), false, kVersion, m_host), 1);
+    QCOMPARE(readAll(settingsPath()), before);
+    QCOMPARE(readSettingsFile(settingsPath(), m_host).userSourceModeType, SourceModeType::PORTABLE);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"UserLite.xml"});
+
+    // The next write replaces it and keeps who may read it.
+    QCOMPARE(writeSettingsFile(TUser(), settingsPath(), false, kVersion, m_host), 0);
+    QCOMPARE(readSettingsFile(settingsPath(), m_host).userSourceModeType, SourceModeType::DEFAULT);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(settingsPath()).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"UserLite.xml"});
 }
 
 void TstSettingsFile::loadReadsAWellFormedFile()

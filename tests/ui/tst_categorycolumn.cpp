@@ -48,6 +48,15 @@ struct Column
             state.column.columnCategories[n].categoryName = QStringLiteral("Cat %1").arg(n);
         column.setLayoutMetrics(mediumWindow());
         column.showColumn();
+        // The switcher's answer: the category is current afterwards, unless
+        // the save of the one left failed.
+        hooks.selectCategory = [this](int category) {
+            selects << category;
+            if (!switchRefused)
+                state.currentCategory = category;
+            return state.currentCategory == category;
+        };
+        column.setHooks(hooks);
     }
 
     // A left-button drag of a button by dy, sent as the window would.
@@ -82,6 +91,9 @@ struct Column
     test::ScriptedHost host;
     AppState state;
     CategoryColumn column{state};
+    CategoryColumnHooks hooks;
+    QList<int> selects;
+    bool switchRefused = false;
 };
 
 } // namespace
@@ -101,6 +113,7 @@ private slots:
     void dragGestures_data();
     void dragGestures();
     void pressOnAnotherCategorySelectsIt();
+    void refusedSwitchLeavesNothingToDragOrOpen();
     void renameAccept_data();
     void renameAccept();
     void renameCancelChangesNothing();
@@ -231,7 +244,6 @@ void TestCategoryColumn::dragGestures()
     Column c;
     const QRect before = c.clientGeometry(5);
     QSignalSpy moves(&c.column, &CategoryColumn::moveRequested);
-    QSignalSpy clicks(&c.column, &CategoryColumn::categoryClicked);
     bool inProgressDuringMove = false;
     connect(&c.column, &CategoryColumn::moveRequested, this,
             [&] { inProgressDuringMove = c.column.isMoveInProgress(); });
@@ -242,10 +254,11 @@ void TestCategoryColumn::dragGestures()
         QCOMPARE(moves.size(), 1);
         QCOMPARE(moves.first(), (QVariantList{expectedPlaces, expectedDown}));
         QVERIFY(inProgressDuringMove);
-        QCOMPARE(clicks.size(), 0);
+        QVERIFY(c.selects.isEmpty());
     } else {
         QCOMPARE(moves.size(), 0);
-        QCOMPARE(clicks.size(), 1);
+        // A drop that is no move is a click on the button.
+        QCOMPARE(c.selects, QList<int>{5});
     }
     QVERIFY(!c.column.isMoveInProgress());
     // Nothing moved the category here, so the button is back in its place.
@@ -255,21 +268,54 @@ void TestCategoryColumn::dragGestures()
 void TestCategoryColumn::pressOnAnotherCategorySelectsIt()
 {
     Column c;
-    QSignalSpy selects(&c.column, &CategoryColumn::selectRequested);
     int reloads = 0;
-    CategoryColumnHooks hooks;
-    hooks.reloadColumnIfChanged = [&] { ++reloads; };
-    c.column.setHooks(hooks);
+    c.hooks.reloadColumnIfChanged = [&] { ++reloads; };
+    c.column.setHooks(c.hooks);
     Column::send(c.column.button(8), QEvent::MouseButtonPress, {5, 5}, {100, 100}, Qt::LeftButton);
-    QCOMPARE(selects.size(), 1);
-    QCOMPARE(selects.first().first().toInt(), 8);
+    QCOMPARE(c.selects, QList<int>{8});
+    QCOMPARE(c.state.currentCategory, 8);
     QCOMPARE(reloads, 1);
 
     // While a move runs, presses are ignored altogether.
     c.column.setMoveInProgress(true);
     Column::send(c.column.button(9), QEvent::MouseButtonPress, {5, 5}, {100, 100}, Qt::LeftButton);
-    QCOMPARE(selects.size(), 1);
+    QCOMPARE(c.selects, QList<int>{8});
     QCOMPARE(reloads, 1);
+}
+
+// When the category left cannot be saved, the pressed button's category does
+// not become current: the gestures that act on the current category (drag,
+// rename, the menu) must not take the wrong one.
+void TestCategoryColumn::refusedSwitchLeavesNothingToDragOrOpen()
+{
+    Column c;
+    c.switchRefused = true;
+    QSignalSpy moves(&c.column, &CategoryColumn::moveRequested);
+    const QRect before = c.clientGeometry(8);
+
+    c.drag(8, 120);
+    QCOMPARE(c.selects, QList<int>{8});
+    QCOMPARE(moves.size(), 0);
+    QCOMPARE(c.clientGeometry(8), before);
+    QVERIFY(!c.column.isMoveInProgress());
+
+    Column::send(c.column.button(8), QEvent::MouseButtonPress, {5, 5}, {100, 100}, Qt::RightButton);
+    QVERIFY(!c.column.menu()->isVisible());
+    Column::send(c.column.button(8), QEvent::MouseButtonDblClick, {5, 5}, {100, 100},
+                 Qt::LeftButton);
+    QVERIFY(!c.column.rename().isOpen());
+    c.column.openMenu(8, QPoint(10, 10));
+    c.column.menu()->findChild<QAction *>("mnuRenameCategory")->trigger();
+    c.column.menu()->close();
+    QVERIFY(!c.column.rename().isOpen());
+    QCOMPARE(c.state.currentCategory, 5);
+    QCOMPARE(c.selects, (QList<int>{8, 8, 8}));
+
+    c.switchRefused = false;
+    Column::send(c.column.button(8), QEvent::MouseButtonPress, {5, 5}, {100, 100}, Qt::RightButton);
+    QCOMPARE(c.state.currentCategory, 8);
+    QVERIFY(c.column.menu()->isVisible());
+    c.column.menu()->close();
 }
 
 void TestCategoryColumn::renameAccept_data()
