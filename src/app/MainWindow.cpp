@@ -44,6 +44,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -122,7 +123,12 @@ void MainWindow::createSubsystems(Host &host)
 
     m_pageArea = new PageArea(m_state, this);
     m_pageArea->setObjectName(QStringLiteral("pnlPageArea"));
-    m_pageArea->setStyleSheet(windowStyleSheet());
+    // Only on the controls it draws: under a style sheet the page elements and
+    // the rename edit would paint with the colours they had when first shown.
+    const QList<QWidget *> styled = {m_pageArea->tabBar(), m_pageArea->newTabButton(),
+                                     m_pageArea->deleteTabButton()};
+    for (QWidget *control : styled)
+        control->setStyleSheet(windowStyleSheet());
     m_pageArea->setGeometry(rect());
 
     m_categoryView = std::make_unique<CategoryView>(*m_pageArea);
