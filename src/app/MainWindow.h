@@ -17,6 +17,8 @@ class CategoryView;
 class ColumnBinding;
 class ColumnStore;
 class ExitController;
+struct FontTargets;
+struct LayoutMetrics;
 class PageArea;
 class LayoutTimers;
 class TextFieldController;
@@ -53,6 +55,9 @@ public:
     void relayoutWindow();
     // relayoutWindow, then every page unless the program is starting.
     void layoutEverything();
+    // The main font name for the page elements, the tab bar and the category
+    // buttons; text fields only while they are empty.
+    void ApplyOnlyFontName();
     // Shows the names and colours of the column.
     void showColumn();
     // saveSettings with the window geometry as it stands.
@@ -85,6 +90,10 @@ private:
     void createLayoutControls();
     void finishRenames();
     void onWindowStateChanged(Qt::WindowStates oldState);
+    // The font sizes of the layout for every control; the change handler of
+    // the page elements ignores what this changes.
+    void formResizeOnlyFonts(const LayoutMetrics &metrics);
+    FontTargets columnFontTargets() const;
 
     AppState m_state;
     QTimer m_startTimer;
@@ -102,6 +111,7 @@ private:
     LayoutTimers *m_layoutTimers = nullptr;
     WindowLayoutSplitter *m_splitter = nullptr;
     bool m_closeAllowed = false;
+    bool m_applyingFonts = false;
 };
 
 } // namespace fh

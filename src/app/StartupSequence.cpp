@@ -86,6 +86,7 @@ void StartupSequence::formCreate()
     m_window.showColumn();
     restoreWindowGeometryAndOptions();
     m_window.relayoutWindow();
+    m_window.ApplyOnlyFontName();
     m_window.startTimer().start();
 }
 
@@ -128,6 +129,7 @@ void StartupSequence::restoreWindowGeometryAndOptions()
     user.userZoomCategoriesWidth = restored.categoriesWidth;
     m_window.setMinimumWidth(restored.minimumWidth);
     applyStayOnTop(&m_window, user.userWindowStayOnTop);
+    m_window.pageArea().setWordWrap(user.userWordWrap);
     m_window.updateWindowTitle();
     state.currentCategory = qBound(1, user.userColumn1.columnLastSelectedCategory, 20);
 }

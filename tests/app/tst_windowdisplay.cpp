@@ -1,5 +1,6 @@
 // What the main window shows on screen: the background colours of the page
-// elements follow the category and page shown.
+// elements follow the category and page shown, and the fonts and word wrap
+// follow the settings file.
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -100,6 +101,7 @@ class TestWindowDisplay : public QObject
 
 private slots:
     void backgroundsFollowTheShownCategory();
+    void mainFontAndWordWrapFromTheSettings();
 };
 
 void TestWindowDisplay::backgroundsFollowTheShownCategory()
@@ -166,6 +168,63 @@ void TestWindowDisplay::backgroundsFollowTheShownCategory()
     QCOMPARE(shownBackground(run.field(2)), kLightGreen);
     QCOMPARE(shownBackground(run.title()), kWhite);
     QVERIFY(run.host.errors.isEmpty());
+}
+
+void TestWindowDisplay::mainFontAndWordWrapFromTheSettings()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const StorageLocations::BaseFolders folders = test::programFolders(root);
+    QString settingsFile;
+    {
+        // Standard settings: "Times New Roman", word wrap on.
+        Run run(folders);
+        QVERIFY(run.startShown());
+        settingsFile = run.window.state().locations.getSettingsFileAndPath();
+        const QString family = QStringLiteral("Times New Roman");
+        QCOMPARE(run.title()->font().family(), family);
+        QCOMPARE(run.elements().findDescriptionLine(run.page(), 1)->font().family(), family);
+        QVERIFY(run.field(2)->toPlainText().isEmpty());
+        QCOMPARE(run.field(2)->font().family(), family);
+        QCOMPARE(run.window.pageArea().tabBar()->font().family(), family);
+        QCOMPARE(run.window.categoryColumn().button(1)->font().family(), family);
+        QCOMPARE(run.field(1)->lineWrapMode(), QTextEdit::WidgetWidth);
+    }
+
+    // Another main font, no word wrap and a small window.
+    test::ScriptedHost host;
+    TUser user = readSettingsFile(settingsFile, host);
+    QCOMPARE(user.userInternalLoadSaveState, 0);
+    user.userFontMain = QStringLiteral("Courier New");
+    user.userWordWrap = false;
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    user.userZoomWindowHorizontal = 600 * 10000 / screen.width();
+    user.userZoomWindowVertical = 400 * 10000 / screen.height();
+    QCOMPARE(writeSettingsFile(user, settingsFile, false, QString::fromLatin1(kVersionText), host),
+             0);
+
+    Run run(folders);
+    QVERIFY(run.startShown());
+    const QString family = QStringLiteral("Courier New");
+    QCOMPARE(run.title()->font().family(), family);
+    QCOMPARE(run.elements().findDescriptionLine(run.page(), 1)->font().family(), family);
+    QCOMPARE(run.field(2)->font().family(), family);
+    QCOMPARE(run.window.pageArea().tabBar()->font().family(), family);
+    for (int m = 1; PageTextField *field = run.field(m); ++m)
+        QCOMPARE(field->lineWrapMode(), QTextEdit::NoWrap);
+
+    // The category buttons' captions fit the buttons of the small window.
+    const CategoryColumn &column = run.window.categoryColumn();
+    QCOMPARE(column.layoutMetrics().sizeClass, 2);
+    const int points = fontSizeFor(column.layoutMetrics(), QStringLiteral("Category"), 0);
+    for (int n = 1; n <= 20; ++n) {
+        const CategoryButton *button = column.button(n);
+        QCOMPARE(button->font().family(), family);
+        QCOMPARE(button->font().pointSize(), points);
+        QVERIFY2(QFontMetrics(button->font()).height() <= button->height(),
+                 qPrintable(QString::number(button->height())));
+    }
+    QVERIFY(!run.window.state().categoryChanged);
 }
 
 QTEST_MAIN(TestWindowDisplay)
