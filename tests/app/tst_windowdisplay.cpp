@@ -62,6 +62,12 @@ QColor shownBackground(QLineEdit *line)
     return shownColor(line, line->rect().adjusted(3, 3, -3, -3));
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 struct Run : test::ProgramRun
 {
     using ProgramRun::ProgramRun;
@@ -102,6 +108,7 @@ class TestWindowDisplay : public QObject
 private slots:
     void backgroundsFollowTheShownCategory();
     void mainFontAndWordWrapFromTheSettings();
+    void renameBoxHasItsOwnColour();
 };
 
 void TestWindowDisplay::backgroundsFollowTheShownCategory()
@@ -138,6 +145,14 @@ void TestWindowDisplay::backgroundsFollowTheShownCategory()
         run.clickCategory(2);
         run.window.saveSettings();
         QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join(u'\n')));
+
+        // The files hold what the screen showed.
+        const StorageLocations &locations = run.window.state().locations;
+        const QByteArray first = fileBytes(locations.getCategoryFileAndPath(1));
+        QVERIFY(first.contains("= \"$00D3FFFF\" </FieldBackgroundColor>"));
+        QVERIFY(first.contains("= \"$00E0E0FF\" </PageDescriptionLineBackgroundColor>"));
+        QVERIFY(fileBytes(locations.getCategoryFileAndPath(2))
+                    .contains("= \"$00DFFFDF\" </FieldBackgroundColor>"));
     }
 
     // The next start comes up on category 2.
@@ -225,6 +240,23 @@ void TestWindowDisplay::mainFontAndWordWrapFromTheSettings()
                  qPrintable(QString::number(button->height())));
     }
     QVERIFY(!run.window.state().categoryChanged);
+}
+
+// The page rename box: red 240, green 237, blue 246 around the caption.
+void TestWindowDisplay::renameBoxHasItsOwnColour()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    Run run(test::programFolders(root));
+    QVERIFY(run.startShown());
+    PageArea &area = run.window.pageArea();
+    area.tabs().mnuRenamePageClick();
+    QLineEdit *box = area.renameEdit();
+    QVERIFY(box->isVisible());
+    const QImage shown = box->grab().toImage();
+    QCOMPARE(shown.pixelColor(1, 1), QColor(240, 237, 246));
+    QCOMPARE(shown.pixelColor(shown.width() - 2, shown.height() - 2), QColor(240, 237, 246));
+    area.tabs().endRename();
 }
 
 QTEST_MAIN(TestWindowDisplay)

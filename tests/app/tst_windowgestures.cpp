@@ -122,6 +122,11 @@ private slots:
         QVERIFY(window().state().categoryChanged);
         window().saveCategory();
         QVERIFY(m_run->host.errors.isEmpty());
+        QFile file(window().state().locations.getCategoryFileAndPath(1));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.contains("= \"" + bar->tabText(0).toLatin1() + "\" </PageName>"));
+        QVERIFY(saved.contains("= \"Yeni\" </PageDescriptionLineText>"));
     }
 
     // Line 1 ends with a word after the address; line 2 is the next paragraph
