@@ -34,10 +34,15 @@ void showUnknownError(const QString &message, const QString &kind)
 
 FolioharbourApplication::FolioharbourApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setApplicationName(QString::fromLatin1(kApplicationTitle));
-    setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
-    setOrganizationName(QStringLiteral("Folioharbour"));
+    setIdentity();
     setQuitOnLastWindowClosed(false);
+}
+
+void FolioharbourApplication::setIdentity()
+{
+    setApplicationName(QString::fromLatin1(kApplicationTitle));
+    setOrganizationName(QStringLiteral("Folioharbour"));
+    setDesktopFileName(QStringLiteral("folioharbour"));
 }
 
 QString FolioharbourApplication::unknownErrorText(const QString &message, const QString &kind)

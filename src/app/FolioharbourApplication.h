@@ -14,6 +14,10 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // The names the desktop knows the program by (WM_CLASS, desktop file).
+    // No display name: the platform would append it to every window title.
+    static void setIdentity();
+
     // "An unknown error occured:\r\n<message> (<kind>)"
     static QString unknownErrorText(const QString &message, const QString &kind);
 };

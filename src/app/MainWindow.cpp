@@ -28,9 +28,11 @@
 #include "storage/ColumnFile.h"
 #include "storage/ProductInfo.h"
 #include "storage/SettingsFile.h"
+#include "ui/CategoryButton.h"
 #include "ui/CategoryColumn.h"
 #include "ui/CategorySwitcher.h"
 #include "ui/CategoryView.h"
+#include "ui/FontSizes.h"
 #include "ui/LayoutTimers.h"
 #include "ui/TextFieldController.h"
 #include "ui/WindowLayout.h"
@@ -43,6 +45,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QWindowStateChangeEvent>
@@ -112,7 +116,12 @@ void MainWindow::createSubsystems(Host &host)
 
     m_pageArea = new PageArea(m_state, this);
     m_pageArea->setObjectName(QStringLiteral("pnlPageArea"));
-    m_pageArea->setStyleSheet(windowStyleSheet());
+    // Only on the controls it draws: under a style sheet the page elements and
+    // the rename edit would paint with the colours they had when first shown.
+    const QList<QWidget *> styled = {m_pageArea->tabBar(), m_pageArea->newTabButton(),
+                                     m_pageArea->deleteTabButton()};
+    for (QWidget *control : styled)
+        control->setStyleSheet(windowStyleSheet());
     m_pageArea->setGeometry(rect());
 
     m_categoryView = std::make_unique<CategoryView>(*m_pageArea);
@@ -174,6 +183,7 @@ void MainWindow::createTextFieldController()
         return allowed;
     };
     hooks.loadingCategory = [this] { return m_categories->isLoading(); };
+    hooks.applyingFonts = [this] { return m_applyingFonts; };
     hooks.mainFontName = [this] { return m_state.user.userFontMain; };
     hooks.textFieldFontSize = [this] {
         return qreal(m_pageArea->elements().fontSizes().textField);
@@ -362,16 +372,41 @@ void MainWindow::relayoutWindow()
                              user.userZoomCategoriesWidth);
     m_pageArea->setGeometry(rect());
     m_pageArea->applyLayoutMetrics(metrics);
-    const UserFontSizes userSizes{user.userFontSizeTextFields, user.userFontSizeDecriptions,
-                                  user.userFontSizeCategoryButtons, user.userFontSizePageTabs};
-    m_pageArea->setFontSizes(computeFontSizes(metrics, userSizes));
-    m_pageArea->setTextZoomPercent(metrics.textZoomPercent);
     m_column->setLayoutMetrics(metrics);
+    formResizeOnlyFonts(metrics);
     m_splitter->setGeometry(controlRectangle(metrics, QStringLiteral("ImageSlider")));
     m_splitter->raise();
     if (m_layoutTimers)
         m_layoutTimers->syncAntiFlicker();
     update();
+}
+
+void MainWindow::formResizeOnlyFonts(const LayoutMetrics &metrics)
+{
+    const TUser &user = m_state.user;
+    const QScopedValueRollback applying(m_applyingFonts, true);
+    const UserFontSizes userSizes{user.userFontSizeTextFields, user.userFontSizeDecriptions,
+                                  user.userFontSizeCategoryButtons, user.userFontSizePageTabs};
+    const FontSizes sizes = computeFontSizes(metrics, userSizes);
+    m_pageArea->setFontSizes(sizes);
+    m_pageArea->setTextZoomPercent(metrics.textZoomPercent);
+    applyFontSizes(sizes, metrics.textZoomPercent, columnFontTargets());
+}
+
+void MainWindow::ApplyOnlyFontName()
+{
+    const QScopedValueRollback applying(m_applyingFonts, true);
+    m_pageArea->setMainFontName(m_state.user.userFontMain);
+    applyFontName(m_state.user.userFontMain, columnFontTargets());
+}
+
+FontTargets MainWindow::columnFontTargets() const
+{
+    // The page elements and the tab bar follow the fonts through the page area.
+    FontTargets targets;
+    for (int n = 1; CategoryButton *button = m_column->button(n); ++n)
+        targets.categoryButtons << button;
+    return targets;
 }
 
 void MainWindow::layoutEverything()

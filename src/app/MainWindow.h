@@ -18,6 +18,8 @@ class CategoryView;
 class ColumnBinding;
 class ColumnStore;
 class ExitController;
+struct FontTargets;
+struct LayoutMetrics;
 class PageArea;
 class KeyboardMap;
 class LayoutTimers;
@@ -55,6 +57,9 @@ public:
     void relayoutWindow();
     // relayoutWindow, then every page unless the program is starting.
     void layoutEverything();
+    // The main font name for the page elements, the tab bar and the category
+    // buttons; text fields only while they are empty.
+    void ApplyOnlyFontName();
     // Shows the names and colours of the column.
     void showColumn();
     // saveSettings with the window geometry as it stands.
@@ -92,6 +97,10 @@ private:
     void finishRenames();
     void createKeyboardMap();
     void onWindowStateChanged(Qt::WindowStates oldState);
+    // The font sizes of the layout for every control; the change handler of
+    // the page elements ignores what this changes.
+    void formResizeOnlyFonts(const LayoutMetrics &metrics);
+    FontTargets columnFontTargets() const;
 
     AppState m_state;
     QTimer m_startTimer;
@@ -111,6 +120,7 @@ private:
     KeyboardMap *m_keys = nullptr;
     WindowLayoutSplitter *m_splitter = nullptr;
     bool m_closeAllowed = false;
+    bool m_applyingFonts = false;
 };
 
 } // namespace fh

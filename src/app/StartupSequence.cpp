@@ -98,6 +98,7 @@ void StartupSequence::formCreate()
     m_window.showColumn();
     restoreWindowGeometryAndOptions();
     m_window.relayoutWindow();
+    m_window.ApplyOnlyFontName();
     m_window.startTimer().start();
 }
 
@@ -140,6 +141,7 @@ void StartupSequence::restoreWindowGeometryAndOptions()
     user.userZoomCategoriesWidth = restored.categoriesWidth;
     m_window.setMinimumWidth(restored.minimumWidth);
     applyStayOnTop(&m_window, user.userWindowStayOnTop);
+    m_window.pageArea().setWordWrap(user.userWordWrap);
     m_window.updateWindowTitle();
     state.currentCategory = qBound(1, user.userColumn1.columnLastSelectedCategory, 20);
 }

@@ -45,4 +45,16 @@ void PageTabBar::mouseReleaseEvent(QMouseEvent *event)
     emit released();
 }
 
+void PageTabBar::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // QTabBar would handle the event as one more press as well: a click on
+    // the selected tab, which ends the rename the double click starts.
+    if (event->button() != Qt::LeftButton) {
+        QTabBar::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    emit doubleClicked();
+}
+
 } // namespace fh

@@ -18,11 +18,14 @@ signals:
     // a drag reports its moves in between.
     void leftPressed();
     void released();
+    // The second press of a left double click, which does nothing else.
+    void doubleClicked();
 
 protected:
     QSize tabSizeHint(int index) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
 } // namespace fh

@@ -52,7 +52,7 @@ PageTabs::PageTabs(AppState &state, const PageTabControls &controls, PageElement
     connect(c_.tabBar, &QTabBar::tabMoved, this, &PageTabs::onTabMoved);
     connect(c_.tabBar, &PageTabBar::leftPressed, this, &PageTabs::onDragStart);
     connect(c_.tabBar, &PageTabBar::released, this, &PageTabs::onDragEnd);
-    connect(c_.tabBar, &QTabBar::tabBarDoubleClicked, this, [this](int) {
+    connect(c_.tabBar, &PageTabBar::doubleClicked, this, [this] {
         const int sel = selectedTab();
         if (sel >= 0 && sel < pageCount_)
             startPageRename();

@@ -15,6 +15,8 @@ QByteArray codecNameFor(int codePage)
     switch (codePage) {
     case 437:
         return "IBM437";
+    case 850:
+        return "IBM850";
     case 10000:
         return "macintosh";
     default:
@@ -61,13 +63,27 @@ RtfCodePage::RtfCodePage(int codePage) : m_codePage(codePage)
         for (int b = 0x81; b <= 0xFE; ++b)
             m_lead[b] = true;
     }
+    if (!m_doubleByte)
+        return;
+    // Every pair once, so that reading does not open a decoder per character.
+    m_pairs.assign(256 * 256, 0);
+    for (int lead = 0x80; lead < 256; ++lead) {
+        if (!m_lead[lead])
+            continue;
+        for (int trail = 0; trail < 256; ++trail) {
+            const char bytes[2] = {char(lead), char(trail)};
+            const QString s = decoder.decode(QByteArrayView(bytes, 2));
+            if (s.size() == 1 && s.at(0) != QChar::ReplacementCharacter)
+                m_pairs[lead * 256 + trail] = s.at(0).unicode();
+        }
+    }
 }
 
 const RtfCodePage *RtfCodePage::forCodePage(int codePage)
 {
     static QMutex mutex;
     static std::map<int, std::unique_ptr<RtfCodePage>> pages;
-    if (codePage != kSymbol && codePage != 437 && codePage != 10000 &&
+    if (codePage != kSymbol && codePage != 437 && codePage != 850 && codePage != 10000 &&
         !isDoubleBytePage(codePage) && codePage != 874 && (codePage < 1250 || codePage > 1258))
         codePage = 1252;
     QMutexLocker lock(&mutex);
@@ -77,9 +93,11 @@ const RtfCodePage *RtfCodePage::forCodePage(int codePage)
     return slot.get();
 }
 
-int RtfCodePage::codePageForCharset(int charset, int ansiCodePage)
+int RtfCodePage::codePageForCharset(int charset)
 {
     switch (charset) {
+    case 0:
+        return 1252;
     case 2:
         return kSymbol;
     case 77:
@@ -114,12 +132,16 @@ int RtfCodePage::codePageForCharset(int charset, int ansiCodePage)
     case 255:
         return 437;
     default:
-        return ansiCodePage;
+        return 0;
     }
 }
 
 QString RtfCodePage::decodePair(uchar lead, uchar trail) const
 {
+    if (!m_pairs.empty()) {
+        if (const char16_t unit = m_pairs[lead * 256 + trail])
+            return QString(QChar(unit));
+    }
     const char bytes[2] = {char(lead), char(trail)};
     QStringDecoder decoder(m_codecName.constData(), QStringDecoder::Flag::Stateless);
     QString s = decoder.decode(QByteArrayView(bytes, 2));

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace fh {
 
@@ -16,8 +17,9 @@ public:
 
     // Never null; an unknown page falls back to Windows-1252.
     static const RtfCodePage *forCodePage(int codePage);
-    // \fcharsetN -> code page; 0 (ANSI) and 1 (default) mean the document's \ansicpg.
-    static int codePageForCharset(int charset, int ansiCodePage);
+    // \fcharsetN -> code page; 0 where the font follows the document's \ansicpg
+    // (no \fcharset, DEFAULT_CHARSET 1, or a charset without a page of its own).
+    static int codePageForCharset(int charset);
 
     int codePage() const { return m_codePage; }
     bool isDoubleByte() const { return m_doubleByte; }
@@ -34,6 +36,9 @@ private:
     QByteArray m_codecName;
     std::array<char16_t, 256> m_table{};
     std::array<bool, 256> m_lead{};
+    // Double-byte pages: lead * 256 + trail -> the pair's character; 0 where
+    // the pair is no single character.
+    std::vector<char16_t> m_pairs;
 };
 
 } // namespace fh

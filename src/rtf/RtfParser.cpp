@@ -43,6 +43,7 @@ bool RtfParser::parse(QByteArrayView rtf)
     m_stack.reserve(64);
     m_stack.push_back(Group{}); // below the document's own group
     m_done = false;
+    setDocumentCodePage(1252);
     while (!m_done) {
         const RtfToken tok = m_tokens.next();
         switch (tok.type) {
@@ -324,20 +325,19 @@ void RtfParser::handleWord(const RtfToken &tok)
     RtfParaState &p = g.para;
     switch (kw) {
     case RtfKw::Ansi:
-        m_ansiCodePage = 1252;
+        setDocumentCodePage(1252);
         break;
     case RtfKw::Mac:
-        m_ansiCodePage = 10000;
+        setDocumentCodePage(10000);
         break;
     case RtfKw::Pc:
-        m_ansiCodePage = 437;
+        setDocumentCodePage(437);
         break;
     case RtfKw::Pca:
-        m_ansiCodePage = 850;
+        setDocumentCodePage(850);
         break;
     case RtfKw::AnsiCpg:
-        m_ansiCodePage = tok.param;
-        ++m_codePageGeneration;
+        setDocumentCodePage(tok.param);
         break;
     case RtfKw::Deff:
         m_defaultFont = tok.param;
@@ -563,9 +563,15 @@ const RtfCodePage *RtfParser::currentCodePage()
         g.codePageGeneration = m_codePageGeneration;
         const int font = g.chr.font >= 0 ? g.chr.font : m_defaultFont;
         const auto it = m_fonts.constFind(font);
-        g.codePage = it != m_fonts.cend() ? it->codePage : RtfCodePage::forCodePage(m_ansiCodePage);
+        g.codePage = it != m_fonts.cend() && it->codePage ? it->codePage : m_documentCodePage;
     }
     return g.codePage;
+}
+
+void RtfParser::setDocumentCodePage(int codePage)
+{
+    m_documentCodePage = RtfCodePage::forCodePage(codePage);
+    ++m_codePageGeneration;
 }
 
 void RtfParser::handleByte(uchar byte)
@@ -725,15 +731,17 @@ void RtfParser::commitFont()
     if (m_fonts.size() < kMaxFonts) {
         RtfFont font;
         const QByteArray name = m_fontName.trimmed();
-        int cp = m_fontCodePage > 0
-                     ? m_fontCodePage
-                     : RtfCodePage::codePageForCharset(qMax(0, m_fontCharset), m_ansiCodePage);
+        int cp =
+            m_fontCodePage > 0 ? m_fontCodePage : RtfCodePage::codePageForCharset(m_fontCharset);
         if (name.compare("Symbol", Qt::CaseInsensitive) == 0)
             cp = RtfCodePage::kSymbol;
-        font.codePage = RtfCodePage::forCodePage(cp);
-        const RtfCodePage *nameCp = font.codePage->isDoubleByte() || cp == RtfCodePage::kSymbol
-                                        ? RtfCodePage::forCodePage(m_ansiCodePage)
-                                        : font.codePage;
+        if (cp > 0)
+            font.codePage = RtfCodePage::forCodePage(cp);
+        // Names of double-byte and symbol fonts are written in the document's page.
+        const RtfCodePage *nameCp =
+            font.codePage && !font.codePage->isDoubleByte() && cp != RtfCodePage::kSymbol
+                ? font.codePage
+                : m_documentCodePage;
         font.name.reserve(name.size());
         for (const char ch : name)
             font.name.append(QChar(nameCp->unit(uchar(ch))));

@@ -18,6 +18,7 @@ enum class RtfKw : quint8;
 struct RtfFont
 {
     QString name;
+    // The font's own code page (\cpg, else \fcharset); null: the document's \ansicpg.
     const RtfCodePage *codePage = nullptr;
 };
 
@@ -75,6 +76,7 @@ private:
     void flushText();
     void endParagraph();
     const RtfCodePage *currentCodePage();
+    void setDocumentCodePage(int codePage);
     void commitFont();
     void finishPicture(const Group &pictGroup);
     void appendHex(QByteArrayView bytes);
@@ -87,7 +89,7 @@ private:
     bool m_done = false;
     int m_skip = 0; // \uc fallback characters still to skip
     int m_pendingLead = -1;
-    int m_ansiCodePage = 1252;
+    const RtfCodePage *m_documentCodePage = nullptr; // \ansicpg
     int m_codePageGeneration = 0; // bumped when fonts or the document's code page change
     int m_defaultFont = 0;
     QString m_text;

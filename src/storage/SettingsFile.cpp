@@ -63,7 +63,7 @@ private:
 
 int findSection(const QStringList &lines, const char *name)
 {
-    return findLineIndex(lines, QStringLiteral("    <") + QLatin1String(name) + u'>');
+    return findWholeLineIndex(lines, QStringLiteral("    <") + QLatin1String(name) + u'>');
 }
 
 // Each reader returns false when it ran out of lines.

@@ -109,12 +109,19 @@ bool equalsIgnoringAsciiCase(const QString &a, const QString &b)
     return true;
 }
 
-int findLineIndex(const QStringList &lines, const QString &text)
+int findWholeLineIndex(const QStringList &lines, const QString &text)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (equalsIgnoringAsciiCase(lines[i], text))
             return int(i);
     }
+    return -1;
+}
+
+int findLineIndex(const QStringList &lines, const QString &text)
+{
+    if (const int index = findWholeLineIndex(lines, text); index >= 0)
+        return index;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].contains(text))
             return int(i);

@@ -27,6 +27,9 @@ QString readTagName(const QString &line);
 // The first line equal to text (ASCII letters compared without case); failing
 // that, the first line containing text (case respected); -1 when none.
 int findLineIndex(const QStringList &lines, const QString &text);
+// The first line equal to text, ASCII letters compared without case; -1 when
+// none. Sections and markers are found this way: indentation counts.
+int findWholeLineIndex(const QStringList &lines, const QString &text);
 // ASCII-only case-insensitive equality, the comparison of plain text here.
 bool equalsIgnoringAsciiCase(const QString &a, const QString &b);
 

@@ -20,21 +20,20 @@ struct DisplayLine
     int documentStart;
 };
 
-QList<DisplayLine> displayLines(const QTextDocument *doc)
+// The display lines of one paragraph: a wrapped item never continues into the next.
+QList<DisplayLine> displayLines(const QTextBlock &block)
 {
     QList<DisplayLine> lines;
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        const QString text = block.text();
-        if (!layout || layout->lineCount() == 0) {
-            lines.append({text, block.position()});
-            continue;
-        }
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            lines.append({text.mid(line.textStart(), line.textLength()),
-                          block.position() + line.textStart()});
-        }
+    const QTextLayout *layout = block.layout();
+    const QString text = block.text();
+    if (!layout || layout->lineCount() == 0) {
+        lines.append({text, block.position()});
+        return lines;
+    }
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        lines.append(
+            {text.mid(line.textStart(), line.textLength()), block.position() + line.textStart()});
     }
     return lines;
 }
@@ -68,17 +67,17 @@ FieldCaretText fieldCaretText(const QTextEdit *field)
 {
     const QTextDocument *doc = field->document();
     const int caret = field->textCursor().selectionStart();
-    const QList<DisplayLine> lines = displayLines(doc);
+    const QTextBlock block = doc->findBlock(caret);
+    FieldCaretText result;
+    if (!block.isValid())
+        return result;
+    const QList<DisplayLine> lines = displayLines(block);
 
     int caretLine = 0;
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].documentStart <= caret)
             caretLine = i;
     }
-
-    FieldCaretText result;
-    if (lines.isEmpty())
-        return result;
     result.caretColumn = caret - lines[caretLine].documentStart;
 
     const bool wraps = field->lineWrapMode() != QTextEdit::NoWrap;

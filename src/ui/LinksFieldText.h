@@ -9,7 +9,8 @@ class QTextEdit;
 namespace fh {
 
 // The text a double click in a field is read from: the caret's display line,
-// joined with the lines that continue it when the field wraps words.
+// joined with the lines of the same paragraph that continue it when the field
+// wraps words. The paragraph's end counts as a missing next line.
 struct FieldCaretText
 {
     struct Piece

@@ -3,8 +3,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "ProgramRun.h"
 #include "app/AboutBox.h"
 #include "app/FolioharbourApplication.h"
+#include "app/StorageWelcomeStorage.h"
+#include "app/WelcomeDialog.h"
+#include "storage/ProductInfo.h"
 
 namespace {
 
@@ -88,6 +92,49 @@ private slots:
         QTest::mouseClick(box.linkLabel(), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.first().startsWith(QStringLiteral("http")));
+    }
+
+    // The desktop knows the program by its names, and a window's title is
+    // exactly its own: a display name would be appended to every title by
+    // the platform window.
+    void windowTitlesAreTheProgramsOwn()
+    {
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Folioharbour Lite"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("folioharbour"));
+        // Without a display name of its own it follows the application name.
+        QCoreApplication::setApplicationName(QStringLiteral("probe"));
+        const QString displayName = QGuiApplication::applicationDisplayName();
+        fh::FolioharbourApplication::setIdentity();
+        QCOMPARE(displayName, QStringLiteral("probe"));
+
+        const auto titles = [](QWidget &w) {
+            return QStringList{w.windowTitle(), w.windowHandle()->title()};
+        };
+        const auto twice = [](const QString &title) { return QStringList{title, title}; };
+
+        QTemporaryDir root;
+        fh::test::ScriptedHost host;
+        fh::MainWindow window(host);
+        window.state().locations.setBaseFolders(fh::test::programFolders(root));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(titles(window), twice(QString::fromLatin1(fh::kSingleInstanceKey)));
+        window.state().user.userStartOneInstance = false;
+        window.state().categoryChanged = true;
+        window.updateWindowTitle();
+        QCOMPARE(titles(window), twice(QStringLiteral("*Folioharbour Lite")));
+
+        fh::AboutBox about(QString::fromLatin1(fh::kVersionText), QStringLiteral("Arial"),
+                           [](const QString &) {});
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(titles(about), twice(QStringLiteral("Folioharbour Hakkında")));
+
+        fh::StorageWelcomeStorage storage(window.state().locations, host);
+        fh::WelcomeDialog welcome(QString::fromLatin1(fh::kVersionText), storage);
+        welcome.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+        QCOMPARE(titles(welcome), twice(QStringLiteral("Folioharbour Lite sürümüne hoşgeldiniz")));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "storage/AppState.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,6 +50,7 @@ private slots:
     void renameEndsWithEnter();
     void unchangedRenameChangesNothing();
     void renameRefusesUnstorableNames();
+    void doubleClickStartsRename_data();
     void doubleClickStartsRename();
     void rightClickSelectsTheTabUnderTheMouse();
     void notebookMenu_data();
@@ -482,18 +484,55 @@ void TestPageTabs::renameRefusesUnstorableNames()
     QVERIFY(host.errors.isEmpty());
 }
 
+void TestPageTabs::doubleClickStartsRename_data()
+{
+    QTest::addColumn<bool>("throughWindow");
+    // A double click as a widget receives it, and as the window system sends
+    // it: press, release, press, double click, release.
+    QTest::newRow("double click event") << false;
+    QTest::newRow("press and release twice") << true;
+}
+
 void TestPageTabs::doubleClickStartsRename()
 {
+    QFETCH(bool, throughWindow);
     makePages({"A", "B"});
+    area->show();
+    area->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(area));
+    PageTabBar *bar = area->tabBar();
+    const auto doubleClick = [&](int tab) {
+        // Beside the caption: a running rename covers the middle of the tab.
+        const QRect rect = bar->tabRect(tab);
+        const QPoint at(rect.left() + 6, rect.center().y());
+        if (throughWindow)
+            QTest::mouseDClick(area->windowHandle(), Qt::LeftButton, {}, bar->mapTo(area, at));
+        else
+            QTest::mouseDClick(bar, Qt::LeftButton, {}, at);
+    };
     area->tabs().selectTab(1);
-    emit area->tabBar()->tabBarDoubleClicked(1);
+    doubleClick(1);
     QCOMPARE(area->tabs().renameState(), int(PageTabs::RenamePage));
     QCOMPARE(area->tabs().renamedTab(), 1);
+    QVERIFY(area->renameEdit()->isVisible());
     QCOMPARE(area->renameEdit()->text(), QStringLiteral("B"));
+    QVERIFY(area->renameEdit()->hasFocus());
+    // What is typed next goes into the box.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("D40"));
+    QCOMPARE(area->renameEdit()->text(), QStringLiteral("D40"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(captions(), (QStringList{"A", "D40"}));
+    QCOMPARE(area->tabs().renameState(), int(PageTabs::RenameNone));
+
     // Starting again ends the running rename first.
+    area->tabs().selectTab(0);
+    doubleClick(0);
+    QCOMPARE(area->tabs().renamedTab(), 0);
     area->renameEdit()->setText(QStringLiteral("C"));
-    emit area->tabBar()->tabBarDoubleClicked(1);
-    QCOMPARE(captions(), (QStringList{"A", "C"}));
+    doubleClick(0);
+    QCOMPARE(captions(), (QStringList{"C", "D40"}));
+    QCOMPARE(area->tabs().renameState(), int(PageTabs::RenamePage));
+    QCOMPARE(area->renameEdit()->text(), QStringLiteral("C"));
 }
 
 void TestPageTabs::rightClickSelectsTheTabUnderTheMouse()

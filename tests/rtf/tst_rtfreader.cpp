@@ -104,12 +104,32 @@ void TestRtfReader::text_data()
     QTest::newRow("arabic charset")
         << rtf("{\\fonttbl{\\f1\\fcharset178 A;}}\\f1 \\'c7") << u"ا"_qs;
     QTest::newRow("thai charset") << rtf("{\\fonttbl{\\f1\\fcharset222 A;}}\\f1 \\'a1") << u"ก"_qs;
+    QTest::newRow("western charset in a Turkish document")
+        << rtf("{\\fonttbl{\\f0\\fnil\\fcharset162 Tahoma;}{\\f1\\fnil\\fcharset0 Arial;}}"
+               "\\f1 \\'de\\'f3r\\'f0ur\\f0  \\'de\\'f0")
+        << QString::fromUtf8("Þórður Şğ");
+    QTest::newRow("vietnamese charset")
+        << rtf("{\\fonttbl{\\f1\\fcharset163 A;}}\\f1 \\'d0") << QString::fromUtf8("Đ");
+    QTest::newRow("default charset follows the document")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1253{\\fonttbl{\\f0\\fcharset1 A;}}\\f0 \\'e1}")
+        << u"α"_qs;
+    QTest::newRow("font without charset follows the document")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 A;}}\\f0 \\'cf}") << u"П"_qs;
+    QTest::newRow("document code page given after the fonts")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 A;}{\\f1\\fcharset0 B;}}\\ansicpg1251"
+                      "\\f0 \\'cf\\f1 \\'cf}")
+        << QString::fromUtf8("ПÏ");
+    QTest::newRow("oem code page of the document") << QByteArray("{\\rtf1\\pca \\'82}") << u"é"_qs;
     QTest::newRow("font code page overrides charset")
         << rtf("{\\fonttbl{\\f1\\fcharset0\\cpg1251 A;}}\\f1 \\'cf") << u"П"_qs;
     QTest::newRow("ansicpg of the document")
         << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf}") << u"П"_qs;
     QTest::newRow("shift-jis pair")
         << rtf("{\\fonttbl{\\f1\\fcharset128 A;}}\\f1 \\'82\\'a0x") << u"あx"_qs;
+    QTest::newRow("shift-jis half-width katakana and a plain trail byte")
+        << rtf("{\\fonttbl{\\f1\\fcharset128 A;}}\\f1 \\'b1\\'83A") << u"ｱア"_qs;
+    QTest::newRow("double-byte font by code page")
+        << rtf("{\\fonttbl{\\f1\\cpg936 A;}}\\f1 \\'c4\\'e3") << u"你"_qs;
     QTest::newRow("gbk pair") << rtf("{\\fonttbl{\\f1\\fcharset134 A;}}\\f1 \\'c4\\'e3")
                               << u"你"_qs;
     QTest::newRow("big5 pair") << rtf("{\\fonttbl{\\f1\\fcharset136 A;}}\\f1 \\'a7\\'41")

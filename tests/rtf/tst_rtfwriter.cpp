@@ -1,6 +1,7 @@
 #include "DocumentCompare.h"
 
 #include "rtf/RtfFormats.h"
+#include "rtf/RtfPlainText.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 
@@ -151,6 +152,12 @@ void TestRtfWriter::textEncoding_data()
         << QByteArray("\\'fd\\'f0\\'fe\\'dd\\'d0\\'de\\'e7\\'f6\\'fc");
     QTest::newRow("euro is in the code page") << u"€"_qs << QByteArray("\\'80");
     QTest::newRow("outside the code page") << u"α✓"_qs << QByteArray("\\u945?\\u10003?");
+    QTest::newRow("icelandic letters the code page lacks")
+        << QString::fromUtf8("Þórður") << QByteArray("\\u222?\\'f3r\\u240?ur");
+    QTest::newRow("greek") << QString::fromUtf8("Ωμέγα")
+                           << QByteArray("\\u937?\\u956?\\u941?\\u947?\\u945?");
+    QTest::newRow("cyrillic") << QString::fromUtf8("Привет")
+                              << QByteArray("\\u1055?\\u1088?\\u1080?\\u1074?\\u1077?\\u1090?");
     QTest::newRow("signed 16 bit") << QString(QChar(0xF0B7)) << QByteArray("\\u-3913?");
     QTest::newRow("surrogate pair") << u"😀"_qs << QByteArray("\\u-10179?\\u-8704?");
     QTest::newRow("braces and backslash") << u"{a}\\"_qs << QByteArray("\\{a\\}\\\\");
@@ -173,6 +180,7 @@ void TestRtfWriter::textEncoding()
     prepare(back);
     QVERIFY(readRtf(out, &back));
     QCOMPARE(back.toPlainText(), doc.toPlainText());
+    QCOMPARE(rtfToPlainText(out), text.replace(QChar(0x2028), u'\n').replace(QChar(0xA0), u' '));
 }
 
 void TestRtfWriter::linesNeverEqualMarkers_data()

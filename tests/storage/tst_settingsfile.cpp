@@ -268,6 +268,10 @@ void TstSettingsFile::reading_data()
     QTest::newRow("section line indented by two is missing")
         << replaced(replaced(standard, 4, "  <Layout>"), 6, value("userFormPositionLeft", "5"))
         << changed([](TUser &u) { u.userInternalLoadSaveState = 4; });
+    QTest::newRow("section line indented by six is missing")
+        << replaced(replaced(standard, 13, "      <Configuration>"), 14,
+                    value("userWindowStayOnTop", "TRUE"))
+        << changed([](TUser &u) { u.userInternalLoadSaveState = 4; });
     QTest::newRow("Fonts section missing, the rest read")
         << replaced(replaced(removed(standard, 21), 18, value("userClosingWithESC", "TRUE")), 29,
                     value("column1LastSelectedPage", "9"))

@@ -131,20 +131,25 @@ void TstTaggedLine::tagName()
 
 void TstTaggedLine::lineIndex_data()
 {
-    const QStringList lines = {QStringLiteral("<Root>"),       QStringLiteral("  <LAYOUT>"),
-                               QStringLiteral("    <LAYOUT>"), QStringLiteral("    <Fonts> x"),
-                               QStringLiteral("    <Fonts>"),  QStringLiteral("    <İ>")};
+    const QStringList lines = {QStringLiteral("<Root>"),           QStringLiteral("  <LAYOUT>"),
+                               QStringLiteral("    <LAYOUT>"),     QStringLiteral("    <Fonts> x"),
+                               QStringLiteral("    <Fonts>"),      QStringLiteral("    <İ>"),
+                               QStringLiteral("      <Usability>")};
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("text");
+    // findLineIndex, then the whole-line lookup alone.
     QTest::addColumn<int>("expected");
-    QTest::newRow("whole line, case ignored") << lines << "    <Layout>" << 2;
-    QTest::newRow("indentation counts") << lines << "  <Fonts>" << 3;
-    QTest::newRow("whole line wins over an earlier containing line") << lines << "    <Fonts>" << 4;
-    QTest::newRow("contains fallback respects case") << lines << "<layout>" << -1;
-    QTest::newRow("contains fallback") << lines << "Fonts> x" << 3;
-    QTest::newRow("only ASCII letters fold") << lines << "    <i>" << -1;
-    QTest::newRow("missing") << lines << "<Sources>" << -1;
-    QTest::newRow("empty list") << QStringList() << "<Root>" << -1;
+    QTest::addColumn<int>("wholeLine");
+    QTest::newRow("whole line, case ignored") << lines << "    <Layout>" << 2 << 2;
+    QTest::newRow("indentation counts") << lines << "  <Fonts>" << 3 << -1;
+    QTest::newRow("whole line wins over an earlier containing line")
+        << lines << "    <Fonts>" << 4 << 4;
+    QTest::newRow("contains fallback respects case") << lines << "<layout>" << -1 << -1;
+    QTest::newRow("contains fallback") << lines << "Fonts> x" << 3 << -1;
+    QTest::newRow("deeper indentation is another line") << lines << "    <Usability>" << 6 << -1;
+    QTest::newRow("only ASCII letters fold") << lines << "    <i>" << -1 << -1;
+    QTest::newRow("missing") << lines << "<Sources>" << -1 << -1;
+    QTest::newRow("empty list") << QStringList() << "<Root>" << -1 << -1;
 }
 
 void TstTaggedLine::lineIndex()
@@ -153,6 +158,7 @@ void TstTaggedLine::lineIndex()
     QFETCH(QString, text);
     QFETCH(int, expected);
     QCOMPARE(findLineIndex(lines, text), expected);
+    QTEST(findWholeLineIndex(lines, text), "wholeLine");
 }
 
 void TstTaggedLine::valueFitsExactlyWhenItReadsBack_data()

@@ -100,6 +100,7 @@ class TestFolioTool : public QObject
 
 private slots:
     void dumpsACategory();
+    void dumpsTextInTheCodePageOfItsFont();
     void dumpsEveryKind_data();
     void dumpsEveryKind();
     void dumpRefusesWhatItCannotRead_data();
@@ -147,6 +148,33 @@ void TestFolioTool::dumpsACategory()
              QJsonArray({5000, 0, 5000, 10000}));
     QCOMPARE(fields[1].toObject()[QStringLiteral("empty")].toBool(false), true);
     QCOMPARE(fields[1].toObject()[QStringLiteral("text")].toString(), QString());
+}
+
+// A field the Windows build wrote with a Western font in a Turkish document:
+// each escaped byte is read in the code page of its font.
+void TestFolioTool::dumpsTextInTheCodePageOfItsFont()
+{
+    QByteArray bytes = golden();
+    const QByteArray field = "{\\fonttbl{\\f0\\fnil\\fcharset162 Arial;}}\r\n"
+                             "\\viewkind4\\uc1\\pard\\f0\\fs20 Elma ve \\'e7ilek\\par";
+    QVERIFY(bytes.contains(field));
+    bytes.replace(field, "{\\fonttbl{\\f0\\fnil\\fcharset162 Arial;}{\\f1\\fnil\\fcharset0 Arial;}"
+                         "{\\f2\\fnil\\fcharset161 Arial;}}\r\n"
+                         "\\viewkind4\\uc1\\pard\\f1\\fs20\\'de\\'f3r\\'f0ur \\f0\\'e7ilek "
+                         "\\f2\\'e1\\'e2\\par");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("01-01-Category.fhc"));
+    QVERIFY(writeBytes(path, bytes));
+
+    const ToolRun run = runTool({QStringLiteral("dump"), path});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject market = parseJson(run.out)[QStringLiteral("pages")]
+                                   .toArray()[0]
+                                   .toObject()[QStringLiteral("fields")]
+                                   .toArray()[0]
+                                   .toObject();
+    QCOMPARE(market[QStringLiteral("text")].toString(), QString::fromUtf8("Þórður çilek αβ"));
+    QCOMPARE(market[QStringLiteral("empty")].toBool(true), false);
 }
 
 void TestFolioTool::dumpsEveryKind_data()
