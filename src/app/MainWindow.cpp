@@ -138,12 +138,8 @@ void MainWindow::createSubsystems(Host &host)
         [this] { showColumn(); });
     m_locks = std::make_unique<CategoryLocks>(*m_categories, *m_columnBinding);
 
+    m_pageArea->setLockService(*m_locks);
     PagesHooks hooks;
-    hooks.lockActualCategory = [this] {
-        const bool allowed = m_locks->lockActualCategory();
-        updateWindowTitle();
-        return allowed;
-    };
     hooks.loadingCategory = [this] { return m_categories->isLoading(); };
     m_pageArea->setHooks(hooks);
     createTextFieldController();
@@ -177,11 +173,6 @@ void MainWindow::createSubsystems(Host &host)
 void MainWindow::createTextFieldController()
 {
     TextFieldHooks hooks;
-    hooks.lockActualCategory = [this] {
-        const bool allowed = m_locks->lockActualCategory();
-        updateWindowTitle();
-        return allowed;
-    };
     hooks.loadingCategory = [this] { return m_categories->isLoading(); };
     hooks.applyingFonts = [this] { return m_applyingFonts; };
     hooks.mainFontName = [this] { return m_state.user.userFontMain; };
@@ -193,7 +184,7 @@ void MainWindow::createTextFieldController()
         const int page = m_pageArea->tabs().selectedPageNumber();
         return page > 0 ? m_pageArea->elements().findTextField(page, 1) : nullptr;
     };
-    m_textFields = new TextFieldController(m_state, std::move(hooks), this);
+    m_textFields = new TextFieldController(m_state, *m_locks, std::move(hooks), this);
     // Every element is wired once, when it is first created.
     connect(&m_pageArea->elements(), &PageElements::elementCreated, m_textFields,
             &TextFieldController::attach);
@@ -206,7 +197,7 @@ void MainWindow::createTextFieldController()
 
 void MainWindow::createCategoryColumn()
 {
-    m_column = new CategoryColumn(m_state, this);
+    m_column = new CategoryColumn(m_state, *m_locks, this);
     CategorySwitchHooks switching;
     switching.finishRenames = [this] { finishRenames(); };
     switching.forgetCurrentElements = [this] { m_pageArea->elements().clearCurrentElements(); };
@@ -215,17 +206,10 @@ void MainWindow::createCategoryColumn()
     m_switcher = std::make_unique<CategorySwitcher>(m_state, *m_categories, std::move(switching));
 
     CategoryColumnHooks hooks;
-    hooks.reloadColumnIfChanged = [this] { m_locks->reloadColumnIfChanged(); };
     hooks.selectCategory = [this](int category) { return m_switcher->selectCategory(category); };
-    hooks.lockColumnAndCategory = [this] { return m_locks->lockColumnAndCategory(); };
-    hooks.unlockColumnAndSave = [this] { m_locks->UNlockColumnAndSave(); };
-    hooks.unlockColumnKeineAenderung = [this] { m_locks->UNlockColumnKeineÄnderung(); };
     m_column->setHooks(hooks);
 
     CategoryRenameHooks rename;
-    rename.lockColumnAndCategory = hooks.lockColumnAndCategory;
-    rename.unlockColumnAndSave = hooks.unlockColumnAndSave;
-    rename.unlockColumnKeineAenderung = hooks.unlockColumnKeineAenderung;
     rename.pageCaption = [this] {
         const int tab = m_pageArea->tabs().selectedTab();
         return tab >= 0 ? m_pageArea->tabBar()->tabText(tab) : QString();
@@ -254,15 +238,12 @@ void MainWindow::createCategoryColumn()
     connect(m_column, &CategoryColumn::deleteRequested, this, &MainWindow::deleteCategory);
 
     CategoryReorderHooks reorder;
-    reorder.lockColumn = [this] { return m_locks->lockColumn(); };
-    reorder.lockActualCategory = [this] { return m_locks->lockActualCategory(); };
     reorder.saveCategory = [this] { return m_switcher->saveCategoryLeft(); };
-    reorder.unlockColumnAndSave = [this] { m_locks->UNlockColumnAndSave(); };
     reorder.showColumn = [this] { showColumn(); };
     reorder.arrangeButtons = [this] { m_column->placeCategoryButtons(); };
     reorder.processEvents = [] { QApplication::processEvents(); };
     reorder.setBusy = [](bool busy) { busy ? showBusyCursor() : showNormalCursor(); };
-    m_reorder = std::make_unique<CategoryReorder>(m_state, reorder);
+    m_reorder = std::make_unique<CategoryReorder>(m_state, *m_locks, reorder);
     connect(m_column, &CategoryColumn::moveRequested, this,
             [this](int places, bool down) { m_reorder->moveCategoryBy(places, down); });
 }
@@ -322,12 +303,7 @@ void MainWindow::deleteCategory(int category)
     // The category left must be saved before the one to delete is shown.
     if (!m_switcher->selectCategory(category))
         return;
-    CategoryDeletionHooks hooks;
-    hooks.lockColumnAndCategory = [this] { return m_locks->lockColumnAndCategory(); };
-    hooks.unlockColumnAndSave = [this] { m_locks->UNlockColumnAndSave(); };
-    hooks.unlockColumnKeineAenderung = [this] { m_locks->UNlockColumnKeineÄnderung(); };
-    hooks.showColumn = [this] { showColumn(); };
-    fh::deleteCategory(m_state, *m_categoryView, hooks);
+    fh::deleteCategory(m_state, *m_categoryView, *m_locks, [this] { showColumn(); });
     updateWindowTitle();
 }
 

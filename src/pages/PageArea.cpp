@@ -82,16 +82,16 @@ PageArea::PageArea(AppState &state, QWidget *parent)
 
 PageArea::~PageArea() = default;
 
+void PageArea::setLockService(CategoryLockService &locks)
+{
+    tabs_->setLockService(locks);
+    designer_->setLockService(locks);
+}
+
 void PageArea::setHooks(const PagesHooks &hooks)
 {
     hooks_ = hooks;
     tabs_->setHooks(hooks);
-    designer_->setLockActualCategory([this] {
-        if (hooks_.lockActualCategory)
-            return hooks_.lockActualCategory();
-        state_.categoryChanged = true;
-        return true;
-    });
     designer_->setLoadingCategory(
         [this] { return hooks_.loadingCategory && hooks_.loadingCategory(); });
 }

@@ -13,6 +13,7 @@ class QStackedWidget;
 namespace fh {
 
 struct AppState;
+class CategoryLockService;
 class NotebookMenu;
 class PageDesigner;
 class PageElements;
@@ -37,6 +38,9 @@ public:
     PageDesigner &designer() { return *designer_; }
     PageTabs &tabs() { return *tabs_; }
     void setHooks(const PagesHooks &hooks);
+    // The window's locks; required before the first edit (made after the
+    // area because the locks load into it).
+    void setLockService(CategoryLockService &locks);
 
     QStackedWidget *notebook() const { return notebook_; }
     PageTabBar *tabBar() const { return tabBar_; }

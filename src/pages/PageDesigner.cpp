@@ -1,5 +1,7 @@
 #include "pages/PageDesigner.h"
 
+#include "persistence/CategoryLockService.h"
+
 #include "pages/LayoutEngine.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"
@@ -178,7 +180,8 @@ void PageDesigner::copyDescriptionLineToTitleLineInSpecialCases(int page, QWidge
     // Colour changes are edits of their own: they need the category's lock,
     // except during a load, which shows the file and must never take it.
     const bool loading = loading_ && loading_();
-    if (loading || !lock_ || lock_()) {
+    Q_ASSERT(loading || locks_);
+    if (loading || (locks_ && locks_->lockActualCategory())) {
         title->setFontColor(fontColor);
         title->setBackgroundColor(background);
         description->setFontColor(QColor(0, 0, 0));

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace fh {
 
+class CategoryLockService;
+
 class Host;
 class PageElements;
 
@@ -26,7 +28,7 @@ public:
                  QObject *parent = nullptr);
 
     // The colour changes of a heading moved into the title need the lock.
-    void setLockActualCategory(std::function<bool()> lock) { lock_ = std::move(lock); }
+    void setLockService(CategoryLockService &locks) { locks_ = &locks; }
     // During a load the heading is only shown in the title: no lock, no change.
     void setLoadingCategory(std::function<bool()> loading) { loading_ = std::move(loading); }
 
@@ -56,7 +58,7 @@ private:
     PageElements &elements_;
     QStackedWidget *notebook_;
     Host *host_;
-    std::function<bool()> lock_;
+    CategoryLockService *locks_ = nullptr;
     std::function<bool()> loading_;
     QSize pageArea_;
     mutable QSize cachedGridSize_;

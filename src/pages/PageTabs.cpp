@@ -8,6 +8,7 @@
 #include "pages/PagesTexts.h"
 #include "pages/PaletteColor.h"
 #include "pages/StorableValueValidator.h"
+#include "persistence/CategoryLockService.h"
 #include "storage/AppState.h"
 #include "storage/Host.h"
 
@@ -125,10 +126,8 @@ int PageTabs::selectedPageNumber() const
 
 bool PageTabs::lockActualCategory()
 {
-    if (hooks_.lockActualCategory)
-        return hooks_.lockActualCategory();
-    markCategoryChanged();
-    return true;
+    Q_ASSERT_X(locks_, "PageTabs", "no lock service");
+    return locks_ && locks_->lockActualCategory();
 }
 
 void PageTabs::markCategoryChanged()

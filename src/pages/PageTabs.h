@@ -19,6 +19,7 @@ class QStackedWidget;
 namespace fh {
 
 struct AppState;
+class CategoryLockService;
 class PageDesigner;
 class PageElements;
 class PageTabBar;
@@ -46,6 +47,7 @@ public:
              PageDesigner &designer, QObject *parent = nullptr);
 
     void setHooks(const PagesHooks &hooks) { hooks_ = hooks; }
+    void setLockService(CategoryLockService &locks) { locks_ = &locks; }
     // The window size class sizes the rename edit.
     void setSizeClass(int sizeClass) { sizeClass_ = sizeClass; }
 
@@ -126,6 +128,7 @@ private:
     PageElements &elements_;
     PageDesigner &designer_;
     PagesHooks hooks_;
+    CategoryLockService *locks_ = nullptr;
 
     std::array<int, kMaxPages> tabToPage_{};
     int pageCount_ = 0;

@@ -10,9 +10,6 @@ namespace fh {
 // default noted beside each.
 struct PagesHooks
 {
-    // lockActualCategory: true allows the change. Default: allow, mark the
-    // category changed.
-    std::function<bool()> lockActualCategory;
     // A category is being loaded: what the pages show then is no change.
     // Default: false.
     std::function<bool()> loadingCategory;

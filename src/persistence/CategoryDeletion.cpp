@@ -1,6 +1,7 @@
 #include "persistence/CategoryDeletion.h"
 
 #include "persistence/CategoryLoadSaveView.h"
+#include "persistence/CategoryLockService.h"
 #include "persistence/CategoryModel.h"
 #include "persistence/CategoryReorderTexts.h"
 #include "storage/AppState.h"
@@ -8,28 +9,26 @@
 
 namespace fh {
 
-bool deleteCategory(AppState &state, CategoryLoadSaveView &view, const CategoryDeletionHooks &hooks)
+bool deleteCategory(AppState &state, CategoryLoadSaveView &view, CategoryLockService &locks,
+                    const std::function<void()> &showColumn)
 {
     if (state.currentCategory < 1 || state.currentCategory > kCategoryCount)
         return false;
-    if (hooks.lockColumnAndCategory && !hooks.lockColumnAndCategory())
+    if (!locks.lockColumnAndCategory())
         return false;
     TCategory &entry = state.column.columnCategories[state.currentCategory];
     CategoryModel model = view.collectCategory();
     model.name = entry.categoryName;
     if (!isCategoryEmpty(model) &&
         !state.host->askYesNo(categoryReorderTexts::deleteQuestion(entry.categoryName))) {
-        if (hooks.unlockColumnKeineAenderung)
-            hooks.unlockColumnKeineAenderung();
+        locks.UNlockColumnKeineÄnderung();
         return false;
     }
     view.clearWholeCategory();
     entry = TCategory{};
     view.resetToEmptyCategory();
-    if (hooks.unlockColumnAndSave)
-        hooks.unlockColumnAndSave();
-    if (hooks.showColumn)
-        hooks.showColumn();
+    locks.UNlockColumnAndSave();
+    showColumn();
     return true;
 }
 

@@ -60,7 +60,7 @@ bool CategoryLocks::lockActualCategory()
     // stay behind once the load clears the changed flag).
     if (m_category.isLoading())
         return false;
-    return guarded(*state.host, "lockActualCategory", false, [&] {
+    const bool allowed = guarded(*state.host, "lockActualCategory", false, [&] {
         if (AktuelleKategorieZeitstempelGeändert()) {
             if (state.categoryChanged)
                 state.host->showError(texts::categoryTimestampAndChanged());
@@ -79,9 +79,11 @@ bool CategoryLocks::lockActualCategory()
         }
         setReadOnly(m_category.currentCategoryFile(), true);
         state.categoryChanged = true;
-        m_category.view().refreshCaption();
         return true;
     });
+    // A refusal may have reloaded the category: the caption follows either way.
+    m_category.view().refreshCaption();
+    return allowed;
 }
 
 bool CategoryLocks::UNlockActualCategory()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "persistence/CategoryLockService.h"
+
 namespace fh {
 
 class CategoryLoadSave;
@@ -9,7 +11,7 @@ class CategoryLocksColumn;
 // its modification time tells them when another instance has saved it. An
 // instance holds the category lock exactly while categoryChanged is set, and
 // the column lock while columnChanged is set.
-class CategoryLocks
+class CategoryLocks final : public CategoryLockService
 {
 public:
     CategoryLocks(CategoryLoadSave &category, CategoryLocksColumn &column);
@@ -18,19 +20,19 @@ public:
     bool AktuelleKategorieSchreibgeschütztUndNichtSelberGeändert();
     // Before the first change of the loaded category. False: the change is
     // not allowed now (the view may have been reloaded).
-    bool lockActualCategory();
+    bool lockActualCategory() override;
     bool UNlockActualCategory();
 
     bool AktuelleReiheZeitstempelGeändert();
     bool AktuelleReiheSchreibgeschütztUndNichtSelberGeändert();
     bool AktuelleReiheSchreibgeschützt();
-    bool lockColumn();
-    bool lockColumnAndCategory();
-    void UNlockColumnAndSave();
-    void UNlockColumnKeineÄnderung();
+    bool lockColumn() override;
+    bool lockColumnAndCategory() override;
+    void UNlockColumnAndSave() override;
+    void UNlockColumnKeineÄnderung() override;
 
-    void reloadCategoryIfChanged();
-    void reloadColumnIfChanged();
+    void reloadCategoryIfChanged() override;
+    void reloadColumnIfChanged() override;
 
 private:
     CategoryLoadSave &m_category;

@@ -1,5 +1,6 @@
 #include "persistence/CategoryReorder.h"
 
+#include "persistence/CategoryLockService.h"
 #include "persistence/CategoryReorderTexts.h"
 #include "storage/AppState.h"
 #include "storage/DurableFile.h"
@@ -35,8 +36,9 @@ bool exists(const QString &path)
 
 } // namespace
 
-CategoryReorder::CategoryReorder(AppState &state, CategoryReorderHooks hooks)
-    : m_state(state), m_hooks(std::move(hooks))
+CategoryReorder::CategoryReorder(AppState &state, CategoryLockService &locks,
+                                 CategoryReorderHooks hooks)
+    : m_state(state), m_locks(locks), m_hooks(std::move(hooks))
 {
 }
 
@@ -159,7 +161,7 @@ bool CategoryReorder::moveCategoryDown()
 bool CategoryReorder::moveCurrentBy(int step)
 {
     call(m_hooks.leaveSpecialModes);
-    if (!call(m_hooks.lockActualCategory))
+    if (!m_locks.lockActualCategory())
         return false;
     const int current = m_state.currentCategory;
     const int target = current + step;
@@ -186,14 +188,14 @@ bool CategoryReorder::moveCategoryByKeyboard(bool down)
         return false;
     m_moveInProgress = true;
     bool moved = false;
-    if (call(m_hooks.lockColumn)) {
+    if (m_locks.lockColumn()) {
         // Changes that could not be saved stay with the category where it is.
         if (call(m_hooks.saveCategory)) {
             moved = down ? moveCategoryDown() : moveCategoryUp();
             // The content now belongs to its new number and goes into that file.
             call(m_hooks.saveCategory);
         }
-        call(m_hooks.unlockColumnAndSave);
+        m_locks.UNlockColumnAndSave();
         call(m_hooks.showColumn);
     }
     m_moveInProgress = false;
@@ -251,13 +253,13 @@ int CategoryReorder::moveCategoryBy(int places, bool down)
     if (m_hooks.setBusy)
         m_hooks.setBusy(true);
     int moved = 0;
-    if (call(m_hooks.lockColumn)) {
+    if (m_locks.lockColumn()) {
         // Changes that could not be saved stay with the category where it is.
         if (call(m_hooks.saveCategory)) {
             moved = moveCheckedBy(places, down);
             call(m_hooks.saveCategory);
         }
-        call(m_hooks.unlockColumnAndSave);
+        m_locks.UNlockColumnAndSave();
         call(m_hooks.showColumn);
     }
     if (m_hooks.setBusy)

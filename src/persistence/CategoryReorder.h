@@ -7,6 +7,7 @@
 namespace fh {
 
 struct AppState;
+class CategoryLockService;
 class Host;
 
 // Moving categories: the place of a category is its number and its file
@@ -16,7 +17,7 @@ class Host;
 class CategoryReorder
 {
 public:
-    CategoryReorder(AppState &state, CategoryReorderHooks hooks);
+    CategoryReorder(AppState &state, CategoryLockService &locks, CategoryReorderHooks hooks);
 
     // Exchanges the files and column entries of categories a and b. False
     // when the exchange failed; the files are then put back as far as
@@ -54,6 +55,7 @@ private:
     Host &host() const;
 
     AppState &m_state;
+    CategoryLockService &m_locks;
     CategoryReorderHooks m_hooks;
     bool m_moveInProgress = false;
 };

@@ -6,15 +6,12 @@
 
 namespace fh {
 
-// What moving a category needs of the rest of the program: the locks and
-// saves of the current category and the column, and the window around it.
+// What moving a category needs of the rest of the program besides the locks:
+// the save of the current category and the window around it.
 // Unset hooks succeed and do nothing.
 struct CategoryReorderHooks
 {
-    std::function<bool()> lockColumn;
-    std::function<bool()> lockActualCategory;
     std::function<bool()> saveCategory;
-    std::function<void()> unlockColumnAndSave;
     std::function<void()> showColumn;
     // Leaves maximize mode, cancels freeform mode and stops a running search.
     std::function<void()> leaveSpecialModes;

@@ -1,5 +1,6 @@
 #include "ui/CategoryColumn.h"
 
+#include "persistence/CategoryLockService.h"
 #include "storage/AppState.h"
 #include "storage/Host.h"
 #include "ui/CategoryButton.h"
@@ -31,15 +32,10 @@ bool ask(const std::function<bool()> &hook, bool fallback)
     return hook ? hook() : fallback;
 }
 
-void run(const std::function<void()> &hook)
-{
-    if (hook)
-        hook();
-}
-
 } // namespace
 
-CategoryColumn::CategoryColumn(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
+CategoryColumn::CategoryColumn(AppState &state, CategoryLockService &locks, QWidget *parent)
+    : QWidget(parent), m_state(state), m_locks(locks)
 {
     setObjectName(QStringLiteral("CategoryColumn"));
     for (int n = 1; n <= kCategoryCount; ++n) {
@@ -50,7 +46,7 @@ CategoryColumn::CategoryColumn(AppState &state, QWidget *parent) : QWidget(paren
     }
     auto *box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("edtRename"));
-    m_rename = new CategoryRename(state, box, this);
+    m_rename = new CategoryRename(state, locks, box, this);
     buildMenu();
 }
 
@@ -191,10 +187,10 @@ void CategoryColumn::chooseColor(CategoryColor color)
 {
     if (m_menuTarget < 1 || m_menuTarget > kCategoryCount)
         return;
-    if (!ask(m_hooks.lockColumnAndCategory, true))
+    if (!m_locks.lockColumnAndCategory())
         return;
     m_state.column.columnCategories[m_menuTarget].categoryColor = color;
-    run(m_hooks.unlockColumnAndSave);
+    m_locks.UNlockColumnAndSave();
     showColumn();
     emit columnColorChanged(m_menuTarget);
 }
@@ -230,7 +226,8 @@ bool CategoryColumn::mousePress(CategoryButton *button, QMouseEvent *event)
 {
     if (m_moveInProgress)
         return true;
-    run(m_hooks.reloadColumnIfChanged);
+    // Another instance may have renamed or recoloured categories meanwhile.
+    m_locks.reloadColumnIfChanged();
     const int category = button->category();
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (m_rename->isOpen())

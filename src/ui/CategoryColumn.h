@@ -18,19 +18,15 @@ class QMenu;
 namespace fh {
 
 struct AppState;
+class CategoryLockService;
 class CategoryButton;
 
 // What the column asks of the window; unset hooks succeed or answer no.
 struct CategoryColumnHooks
 {
-    // reloadColumnIfChanged: before every press on a button.
-    std::function<void()> reloadColumnIfChanged;
     // SelectCategory(N) through the window's category switcher; true when N
     // is the current category afterwards (a failed save refuses the switch).
     std::function<bool(int category)> selectCategory;
-    std::function<bool()> lockColumnAndCategory;
-    std::function<void()> unlockColumnAndSave;
-    std::function<void()> unlockColumnKeineAenderung;
     // The clipboard holds a category or a page.
     std::function<bool()> clipboardHasCategoryOrPage;
 };
@@ -46,7 +42,7 @@ class CategoryColumn : public QWidget
     Q_OBJECT
 
 public:
-    explicit CategoryColumn(AppState &state, QWidget *parent = nullptr);
+    CategoryColumn(AppState &state, CategoryLockService &locks, QWidget *parent = nullptr);
 
     void setHooks(CategoryColumnHooks hooks) { m_hooks = std::move(hooks); }
     void setRenameHooks(CategoryRenameHooks hooks);
@@ -108,6 +104,7 @@ private:
     bool showHint(CategoryButton *button, QEvent *event);
 
     AppState &m_state;
+    CategoryLockService &m_locks;
     CategoryColumnHooks m_hooks;
     LayoutMetrics m_metrics;
     QPoint m_origin;

@@ -1,5 +1,6 @@
 #include "ui/CategoryRename.h"
 
+#include "persistence/CategoryLockService.h"
 #include "storage/AppState.h"
 #include "ui/CategoryButton.h"
 
@@ -63,8 +64,9 @@ QRect renameBoxRectangle(const QRect &button, int sizeClass)
             button.height() - heightLoss[c]};
 }
 
-CategoryRename::CategoryRename(AppState &state, QLineEdit *box, QObject *parent)
-    : QObject(parent), m_state(state), m_box(box)
+CategoryRename::CategoryRename(AppState &state, CategoryLockService &locks, QLineEdit *box,
+                               QObject *parent)
+    : QObject(parent), m_state(state), m_locks(locks), m_box(box)
 {
     m_box->hide();
     m_box->setFrame(false);
@@ -79,7 +81,7 @@ bool CategoryRename::start(CategoryButton *button, int sizeClass)
         return false;
     if (isOpen())
         accept();
-    if (m_hooks.lockColumnAndCategory && !m_hooks.lockColumnAndCategory())
+    if (!m_locks.lockColumnAndCategory())
         return false;
     QPalette palette = m_box->palette();
     palette.setColor(QPalette::Base,
@@ -111,8 +113,7 @@ void CategoryRename::accept()
     m_box->hide();
     const QString text = m_box->text();
     if (text == button->text()) {
-        if (m_hooks.unlockColumnKeineAenderung)
-            m_hooks.unlockColumnKeineAenderung();
+        m_locks.UNlockColumnKeineÄnderung();
         return;
     }
     m_state.column.columnCategories[button->category()].categoryName = text;
@@ -125,8 +126,7 @@ void CategoryRename::accept()
     m_state.categoryChanged = true;
     if (m_hooks.markCategoryChanged)
         m_hooks.markCategoryChanged();
-    if (m_hooks.unlockColumnAndSave)
-        m_hooks.unlockColumnAndSave();
+    m_locks.UNlockColumnAndSave();
 }
 
 void CategoryRename::cancel()

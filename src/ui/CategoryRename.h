@@ -16,6 +16,7 @@ class QLineEdit;
 namespace fh {
 
 struct AppState;
+class CategoryLockService;
 class CategoryButton;
 
 // Colour of the rename box for a category colour; white for an empty caption.
@@ -26,9 +27,6 @@ QRect renameBoxRectangle(const QRect &button, int sizeClass);
 // What accepting a rename needs of the window. Unset hooks succeed.
 struct CategoryRenameHooks
 {
-    std::function<bool()> lockColumnAndCategory;
-    std::function<void()> unlockColumnAndSave;
-    std::function<void()> unlockColumnKeineAenderung;
     // Caption of the current page tab and the current page's title line; the
     // setters show the current tab's page first.
     std::function<QString()> pageCaption;
@@ -47,7 +45,8 @@ class CategoryRename : public QObject
     Q_OBJECT
 
 public:
-    CategoryRename(AppState &state, QLineEdit *box, QObject *parent = nullptr);
+    CategoryRename(AppState &state, CategoryLockService &locks, QLineEdit *box,
+                   QObject *parent = nullptr);
 
     void setHooks(CategoryRenameHooks hooks) { m_hooks = std::move(hooks); }
     QLineEdit *box() const { return m_box; }
@@ -67,6 +66,7 @@ protected:
 
 private:
     AppState &m_state;
+    CategoryLockService &m_locks;
     QLineEdit *m_box;
     QPointer<CategoryButton> m_button;
     CategoryRenameHooks m_hooks;

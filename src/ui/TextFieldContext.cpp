@@ -1,5 +1,6 @@
 #include "ui/TextFieldContext.h"
 
+#include "persistence/CategoryLockService.h"
 #include "storage/AppState.h"
 #include "storage/Host.h"
 
@@ -14,17 +15,15 @@ template <typename R, typename... A> R callOr(const std::function<R(A...)> &hook
 
 } // namespace
 
-TextFieldContext::TextFieldContext(AppState &state, TextFieldHooks hooks)
-    : state_(state), hooks_(std::move(hooks))
+TextFieldContext::TextFieldContext(AppState &state, CategoryLockService &locks,
+                                   TextFieldHooks hooks)
+    : state_(state), locks_(locks), hooks_(std::move(hooks))
 {
 }
 
 bool TextFieldContext::lockActualCategory()
 {
-    if (hooks_.lockActualCategory)
-        return hooks_.lockActualCategory();
-    state_.categoryChanged = true;
-    return true;
+    return locks_.lockActualCategory();
 }
 
 bool TextFieldContext::loadingCategory() const

@@ -5,12 +5,13 @@
 namespace fh {
 
 struct AppState;
+class CategoryLockService;
 
-// The process state and the hooks the text field commands share.
+// The process state, the locks and the hooks the text field commands share.
 class TextFieldContext
 {
 public:
-    TextFieldContext(AppState &state, TextFieldHooks hooks);
+    TextFieldContext(AppState &state, CategoryLockService &locks, TextFieldHooks hooks);
 
     AppState &state() const { return state_; }
     const TextFieldHooks &hooks() const { return hooks_; }
@@ -31,6 +32,7 @@ public:
 
 private:
     AppState &state_;
+    CategoryLockService &locks_;
     TextFieldHooks hooks_;
 };
 

@@ -55,9 +55,10 @@ void afterDefaultHandling(QObject *context, Element *element, Handler handler)
 
 } // namespace
 
-TextFieldController::TextFieldController(AppState &state, TextFieldHooks hooks, QWidget *menuParent,
+TextFieldController::TextFieldController(AppState &state, CategoryLockService &locks,
+                                         TextFieldHooks hooks, QWidget *menuParent,
                                          LinksOpener *opener)
-    : QObject(menuParent), context_(state, std::move(hooks)), changeTracking_(context_),
+    : QObject(menuParent), context_(state, locks, std::move(hooks)), changeTracking_(context_),
       format_(context_), paste_(context_, focus_),
       ownOpener_(opener ? nullptr : std::make_unique<DesktopLinksOpener>()),
       opener_(opener ? *opener : *ownOpener_), links_(context_, format_, opener_),

@@ -19,6 +19,8 @@ class QMimeData;
 
 namespace fh {
 
+class CategoryLockService;
+
 // Everything the user does inside the page elements: wires a text field or a
 // title or description line to change tracking, the remembered focus, the text
 // menu, links and double clicks, dropped files, protected text and Ctrl+Shift+V.
@@ -28,8 +30,8 @@ class TextFieldController : public QObject
     Q_OBJECT
 public:
     // opener: where links and paths go; none: the desktop's.
-    TextFieldController(AppState &state, TextFieldHooks hooks, QWidget *menuParent,
-                        LinksOpener *opener = nullptr);
+    TextFieldController(AppState &state, CategoryLockService &locks, TextFieldHooks hooks,
+                        QWidget *menuParent, LinksOpener *opener = nullptr);
     ~TextFieldController() override;
 
     void attach(QWidget *element);

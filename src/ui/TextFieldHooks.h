@@ -14,9 +14,6 @@ namespace fh {
 // clipboard transfer, layout). Unset hooks take the default noted beside each.
 struct TextFieldHooks
 {
-    // lockActualCategory: true when the current category may be changed; it sets
-    // categoryChanged and puts "*" in the title. Default: allow and set the flag.
-    std::function<bool()> lockActualCategory;
     // A category is being loaded / fonts and sizes are being applied. Default: no.
     std::function<bool()> loadingCategory;
     std::function<bool()> applyingFonts;

@@ -1,3 +1,4 @@
+#include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesigner.h"
@@ -46,6 +47,7 @@ private:
 
     test::ScriptedHost host;
     AppState state;
+    test::FakeLocks grantingLocks;
     PageArea *area = nullptr;
 };
 
@@ -55,6 +57,8 @@ void TestPageDesigner::init()
     state = AppState();
     state.host = &host;
     area = new PageArea(state);
+    grantingLocks = test::FakeLocks(&state);
+    area->setLockService(grantingLocks);
     area->notebook()->setGeometry(30, 30, 969, 728);
     area->designer().setPageArea(QSize(969, 728));
 }
@@ -154,18 +158,14 @@ void TestPageDesigner::headingStaysWhenTitleHasText()
 
 void TestPageDesigner::headingNeedsTheLockForColours()
 {
-    PagesHooks hooks;
-    int locks = 0;
-    hooks.lockActualCategory = [&locks] {
-        ++locks;
-        return false;
-    };
-    area->setHooks(hooks);
+    test::FakeLocks refusingLocks(&state);
+    refusingLocks.grant = false;
+    area->setLockService(refusingLocks);
     layOut(1, FOUR_FIELDS_SQUARES);
     description(1, 1)->setText(QStringLiteral("Heading"));
     description(1, 1)->setFontColor(Qt::red);
     layOut(1, ONE_FIELD);
-    QCOMPARE(locks, 1);
+    QCOMPARE(refusingLocks.count("lockActualCategory"), 1);
     QCOMPARE(area->elements().findTitleLine(1)->text(), QStringLiteral("Heading"));
     QCOMPARE(area->elements().findTitleLine(1)->fontColor(), QColor(Qt::black));
 }

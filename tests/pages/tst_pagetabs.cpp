@@ -1,3 +1,4 @@
+#include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesigner.h"
@@ -73,8 +74,7 @@ private:
     test::ScriptedHost host;
     AppState state;
     PageArea *area = nullptr;
-    bool lockAnswer = true;
-    int locks = 0;
+    test::FakeLocks fake;
 };
 
 void TestPageTabs::init()
@@ -82,16 +82,10 @@ void TestPageTabs::init()
     host = test::ScriptedHost();
     state = AppState();
     state.host = &host;
-    lockAnswer = true;
-    locks = 0;
+    fake = test::FakeLocks(&state);
     area = new PageArea(state);
     area->resize(1024, 740);
-    PagesHooks hooks;
-    hooks.lockActualCategory = [this] {
-        ++locks;
-        return lockAnswer;
-    };
-    area->setHooks(hooks);
+    area->setLockService(fake);
 }
 
 void TestPageTabs::cleanup()
@@ -112,7 +106,7 @@ void TestPageTabs::makePages(const QStringList &names)
         area->elements().getTextField(t + 1, 1)->setPlainText(names.at(t));
     }
     tabs.selectTab(0);
-    locks = 0;
+    fake.calls.clear();
 }
 
 QStringList TestPageTabs::captions() const
@@ -193,7 +187,7 @@ void TestPageTabs::insertAfterSelectedTab()
     QCOMPARE(area->notebook()->currentIndex(), 3);
     QCOMPARE(area->designer().designOfPage(4), int(ONE_FIELD));
     QVERIFY(!area->elements().findTextField(4, 1)->isHidden());
-    QCOMPARE(locks, 1);
+    QCOMPARE(fake.count("lockActualCategory"), 1);
 }
 
 void TestPageTabs::insertRecyclesAFreePage()
@@ -297,13 +291,13 @@ void TestPageTabs::dragReorders()
         QCOMPARE(pageText(t), order.at(t));
     QCOMPARE(area->tabBar()->currentIndex(), to);
     QCOMPARE(area->notebook()->currentIndex(), from);
-    QCOMPARE(locks, 1);
+    QCOMPARE(fake.count("lockActualCategory"), 1);
 }
 
 void TestPageTabs::refusedDragRestoresTheOrder()
 {
     makePages({"A", "B", "C", "D", "E"});
-    lockAnswer = false;
+    fake.grant = false;
     area->tabs().selectTab(0);
     area->tabBar()->moveTab(0, 3);
     QCOMPARE(captions(), (QStringList{"A", "B", "C", "D", "E"}));
@@ -327,7 +321,7 @@ void TestPageTabs::mouseDragAsksTheLockOnce()
     QFETCH(QStringList, order);
     makePages({"A", "B", "C", "D", "E"});
     area->show();
-    lockAnswer = allowed;
+    fake.grant = allowed;
     QTabBar *bar = area->tabBar();
     const QPoint start = bar->tabRect(0).center();
     const QPoint end(bar->tabRect(3).center().x() + 10, start.y());
@@ -341,7 +335,7 @@ void TestPageTabs::mouseDragAsksTheLockOnce()
         send(QEvent::MouseMove, QPoint(x, start.y()), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
 
-    QCOMPARE(locks, 1);
+    QCOMPARE(fake.count("lockActualCategory"), 1);
     QCOMPARE(captions(), order);
     for (int t = 0; t < 5; ++t)
         QCOMPARE(pageText(t), order.at(t));
@@ -354,13 +348,13 @@ void TestPageTabs::movesWithKeys()
     makePages({"A", "B", "C"});
     PageTabs &tabs = area->tabs();
     tabs.MovePageLeftWithKey(); // at the left end: nothing
-    QCOMPARE(locks, 0);
+    QCOMPARE(fake.count("lockActualCategory"), 0);
     tabs.MovePageRightWithKey();
     tabs.MovePageRightWithKey();
     QCOMPARE(captions(), (QStringList{"B", "C", "A"}));
     QCOMPARE(area->tabBar()->currentIndex(), 2);
     tabs.MovePageRightWithKey(); // at the right end: nothing
-    QCOMPARE(locks, 2);
+    QCOMPARE(fake.count("lockActualCategory"), 2);
     tabs.MovePageLeftWithKey();
     QCOMPARE(captions(), (QStringList{"B", "A", "C"}));
     for (int t = 0; t < 3; ++t)
@@ -370,7 +364,7 @@ void TestPageTabs::movesWithKeys()
 void TestPageTabs::refusedLockChangesNothing()
 {
     makePages({"A", "B", "C"});
-    lockAnswer = false;
+    fake.grant = false;
     PageTabs &tabs = area->tabs();
     tabs.selectTab(1);
     tabs.insertPage();
@@ -383,7 +377,7 @@ void TestPageTabs::refusedLockChangesNothing()
     QCOMPARE(tabs.renameState(), int(PageTabs::RenameNone));
     QVERIFY(area->renameEdit()->isHidden());
     QVERIFY(host.questions.isEmpty());
-    QCOMPARE(locks, 5);
+    QCOMPARE(fake.count("lockActualCategory"), 5);
 }
 
 void TestPageTabs::renamePage_data()
@@ -610,7 +604,6 @@ void TestPageTabs::categoryRenameHook()
     makePages({"-"});
     QStringList renamed;
     PagesHooks hooks;
-    hooks.lockActualCategory = [] { return true; };
     hooks.renameCategory = [&renamed](const QString &text) {
         renamed << text;
         return text != QLatin1String("Same");

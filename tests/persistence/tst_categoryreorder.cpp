@@ -1,3 +1,4 @@
+#include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 #include "persistence/CategoryDeletion.h"
 #include "persistence/CategoryLoadSaveModelView.h"
@@ -61,19 +62,10 @@ struct Database
             state.column.columnCategories[i].categoryName = QString::number(i);
             state.column.columnCategories[i].categoryColor = CategoryColor(i % kCategoryColorCount);
         }
-        hooks.lockColumn = [this] {
-            ++columnLocks;
-            return columnLockSucceeds;
-        };
-        hooks.lockActualCategory = [this] {
-            ++categoryLocks;
-            return true;
-        };
         hooks.saveCategory = [this] {
             ++categorySaves;
             return true;
         };
-        hooks.unlockColumnAndSave = [this] { ++columnWrites; };
         hooks.showColumn = [this] { ++columnShows; };
         hooks.setBusy = [this](bool busy) { busyLog << busy; };
     }
@@ -110,11 +102,8 @@ struct Database
     ScriptedHost host;
     AppState state;
     CategoryReorderHooks hooks;
-    bool columnLockSucceeds = true;
-    int columnLocks = 0;
-    int categoryLocks = 0;
+    test::FakeLocks locks;
     int categorySaves = 0;
-    int columnWrites = 0;
     int columnShows = 0;
     QList<bool> busyLog;
 };
@@ -177,7 +166,7 @@ void TestCategoryReorder::swapExchangesFilesAndColumnEntries()
     setReadOnly(db.file(a), true);
     const TCategory entryA = db.state.column.columnCategories[a];
     const TCategory entryB = db.state.column.columnCategories[b];
-    CategoryReorder reorder(db.state, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.hooks);
 
     QVERIFY(reorder.swapCategories(a, b));
 
@@ -195,7 +184,7 @@ void TestCategoryReorder::swapOfIdenticalFilesPassesQuietly()
 {
     Database db;
     writeFileDurably(db.file(4), contentOf(3));
-    CategoryReorder reorder(db.state, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.hooks);
     QVERIFY(reorder.swapCategories(3, 4));
     QCOMPARE(db.host.errors, QStringList());
     QCOMPARE(db.state.column.columnCategories[3].categoryName, QStringLiteral("4"));
@@ -209,7 +198,7 @@ void TestCategoryReorder::swapWithTheTempDirectoryOnAnotherFileSystem()
         QSKIP("no second file system for the temp directory");
     Database db(shm);
     QVERIFY(db.otherTemp.isValid());
-    CategoryReorder reorder(db.state, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.hooks);
     QVERIFY(reorder.swapCategories(8, 9));
     QCOMPARE(readAll(db.file(8)), contentOf(9));
     QCOMPARE(readAll(db.file(9)), contentOf(8));
@@ -255,7 +244,7 @@ void TestCategoryReorder::failedExchangeIsUndone()
     };
     FileFaults::failNextAttributeChanges(attributeFaults);
     const TColumn column = db.state.column;
-    CategoryReorder reorder(db.state, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.hooks);
 
     QVERIFY(!reorder.moveCategoryDown());
 
@@ -313,7 +302,7 @@ void TestCategoryReorder::moveByDrag()
     int events = 0;
     db.hooks.arrangeButtons = [&] { ++arranged; };
     db.hooks.processEvents = [&] { ++events; };
-    CategoryReorder reorder(db.state, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.hooks);
 
     const int steps = reorder.moveCategoryBy(places, down);
 
@@ -325,8 +314,8 @@ void TestCategoryReorder::moveByDrag()
     QCOMPARE(arranged, steps);
     QCOMPARE(events, steps);
     // One lock, one column write, saves before and after, whatever happened.
-    QCOMPARE(db.columnLocks, 1);
-    QCOMPARE(db.columnWrites, 1);
+    QCOMPARE(db.locks.count("lockColumn"), 1);
+    QCOMPARE(db.locks.count("UNlockColumnAndSave"), 1);
     QCOMPARE(db.columnShows, 1);
     QCOMPARE(db.categorySaves, 2);
     QCOMPARE(db.busyLog, (QList<bool>{true, false}));
@@ -338,12 +327,12 @@ void TestCategoryReorder::dragWithoutColumnLockMovesNothing()
 {
     Database db;
     db.state.currentCategory = 3;
-    db.columnLockSucceeds = false;
-    CategoryReorder reorder(db.state, db.hooks);
+    db.locks.grant = false;
+    CategoryReorder reorder(db.state, db.locks, db.hooks);
     QCOMPARE(reorder.moveCategoryBy(2, true), 0);
     QCOMPARE(db.places(), identity());
     QCOMPARE(db.categorySaves, 0);
-    QCOMPARE(db.columnWrites, 0);
+    QCOMPARE(db.locks.count("UNlockColumnAndSave"), 0);
     QCOMPARE(db.busyLog, (QList<bool>{true, false}));
 }
 
@@ -367,11 +356,11 @@ void TestCategoryReorder::keyboardMove()
     QFETCH(int, expectedWrites);
     Database db;
     db.state.currentCategory = current;
-    CategoryReorder reorder(db.state, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.hooks);
     QCOMPARE(reorder.moveCategoryByKeyboard(down), expectedCurrent != current);
     QCOMPARE(db.state.currentCategory, expectedCurrent);
     QCOMPARE(db.places(), moved(current, expectedCurrent));
-    QCOMPARE(db.columnWrites, expectedWrites);
+    QCOMPARE(db.locks.count("UNlockColumnAndSave"), expectedWrites);
     QCOMPARE(db.categorySaves, 2 * expectedWrites);
     QCOMPARE(db.host.errors, QStringList());
 }
@@ -395,7 +384,7 @@ void TestCategoryReorder::failedSaveMovesNothing()
         ++db.categorySaves;
         return false;
     };
-    CategoryReorder reorder(db.state, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.hooks);
     if (byKeyboard)
         QVERIFY(!reorder.moveCategoryByKeyboard(true));
     else
@@ -404,8 +393,8 @@ void TestCategoryReorder::failedSaveMovesNothing()
     QCOMPARE(db.places(), identity());
     QCOMPARE(db.columnOrder(), identity());
     QCOMPARE(db.categorySaves, 1);
-    QCOMPARE(db.columnLocks, 1);
-    QCOMPARE(db.columnWrites, 1);
+    QCOMPARE(db.locks.count("lockColumn"), 1);
+    QCOMPARE(db.locks.count("UNlockColumnAndSave"), 1);
     QVERIFY(!reorder.isMoveInProgress());
     QVERIFY(db.tempDirEmpty());
 }
@@ -442,13 +431,9 @@ void TestCategoryReorder::deleteCategory()
     model.pages[1].titleText = titleText;
     view.showCategory(model);
     db.host.answers = answers;
-    int writes = 0;
-    int unchanged = 0;
-    CategoryDeletionHooks hooks;
-    hooks.unlockColumnAndSave = [&] { ++writes; };
-    hooks.unlockColumnKeineAenderung = [&] { ++unchanged; };
+    int columnShows = 0;
 
-    QCOMPARE(fh::deleteCategory(db.state, view, hooks), expectCleared);
+    QCOMPARE(fh::deleteCategory(db.state, view, db.locks, [&] { ++columnShows; }), expectCleared);
 
     QCOMPARE(db.host.questions.size(), expectedQuestions);
     if (expectedQuestions)
@@ -456,8 +441,9 @@ void TestCategoryReorder::deleteCategory()
     const TCategory expected = expectCleared ? TCategory{} : TCategory{name, CATEGORYGREEN};
     QCOMPARE(db.state.column.columnCategories[6], expected);
     QCOMPARE(view.pageCount(), expectCleared ? 1 : 2);
-    QCOMPARE(writes, expectCleared ? 1 : 0);
-    QCOMPARE(unchanged, expectCleared ? 0 : 1);
+    QCOMPARE(db.locks.count("UNlockColumnAndSave"), expectCleared ? 1 : 0);
+    QCOMPARE(db.locks.count("UNlockColumnKeineAenderung"), expectCleared ? 0 : 1);
+    QCOMPARE(columnShows, expectCleared ? 1 : 0);
     // The file itself waits for the next save.
     QCOMPARE(readAll(db.file(6)), contentOf(6));
 }

@@ -1,3 +1,4 @@
+#include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 #include "storage/AppState.h"
 #include "ui/CategoryButton.h"
@@ -90,7 +91,8 @@ struct Column
 
     test::ScriptedHost host;
     AppState state;
-    CategoryColumn column{state};
+    test::FakeLocks locks;
+    CategoryColumn column{state, locks};
     CategoryColumnHooks hooks;
     QList<int> selects;
     bool switchRefused = false;
@@ -268,19 +270,16 @@ void TestCategoryColumn::dragGestures()
 void TestCategoryColumn::pressOnAnotherCategorySelectsIt()
 {
     Column c;
-    int reloads = 0;
-    c.hooks.reloadColumnIfChanged = [&] { ++reloads; };
-    c.column.setHooks(c.hooks);
     Column::send(c.column.button(8), QEvent::MouseButtonPress, {5, 5}, {100, 100}, Qt::LeftButton);
     QCOMPARE(c.selects, QList<int>{8});
     QCOMPARE(c.state.currentCategory, 8);
-    QCOMPARE(reloads, 1);
+    QCOMPARE(c.locks.count("reloadColumnIfChanged"), 1);
 
     // While a move runs, presses are ignored altogether.
     c.column.setMoveInProgress(true);
     Column::send(c.column.button(9), QEvent::MouseButtonPress, {5, 5}, {100, 100}, Qt::LeftButton);
     QCOMPARE(c.selects, QList<int>{8});
-    QCOMPARE(reloads, 1);
+    QCOMPARE(c.locks.count("reloadColumnIfChanged"), 1);
 }
 
 // When the category left cannot be saved, the pressed button's category does
@@ -355,14 +354,12 @@ void TestCategoryColumn::renameAccept()
     QFETCH(QString, expectedCaption);
     QFETCH(QString, expectedTitle);
     Column c;
-    int saves = 0;
     int marks = 0;
     CategoryRenameHooks hooks;
     hooks.pageCaption = [&] { return pageCaption; };
     hooks.setPageCaption = [&](const QString &text) { pageCaption = text; };
     hooks.titleLine = [&] { return title; };
     hooks.setTitleLine = [&](const QString &text) { title = text; };
-    hooks.unlockColumnAndSave = [&] { ++saves; };
     hooks.markCategoryChanged = [&] { ++marks; };
     c.column.setRenameHooks(hooks);
 
@@ -381,18 +378,12 @@ void TestCategoryColumn::renameAccept()
     QCOMPARE(title, expectedTitle.trimmed().isEmpty() ? newName : expectedTitle);
     QVERIFY(c.state.categoryChanged);
     QCOMPARE(marks, 1);
-    QCOMPARE(saves, 1);
+    QCOMPARE(c.locks.count("UNlockColumnAndSave"), 1);
 }
 
 void TestCategoryColumn::renameCancelChangesNothing()
 {
     Column c;
-    int saves = 0;
-    int unchanged = 0;
-    CategoryRenameHooks hooks;
-    hooks.unlockColumnAndSave = [&] { ++saves; };
-    hooks.unlockColumnKeineAenderung = [&] { ++unchanged; };
-    c.column.setRenameHooks(hooks);
     c.column.startRename(3);
     QLineEdit *box = c.column.rename().box();
     box->setText(QStringLiteral("Other"));
@@ -400,22 +391,20 @@ void TestCategoryColumn::renameCancelChangesNothing()
     QCOMPARE(c.state.column.columnCategories[3].categoryName, QStringLiteral("Cat 3"));
     QCOMPARE(c.column.button(3)->text(), QStringLiteral("Cat 3"));
     QVERIFY(!c.state.categoryChanged);
-    QCOMPARE(saves, 0);
-    QCOMPARE(unchanged, 1);
+    QCOMPARE(c.locks.count("UNlockColumnAndSave"), 0);
+    QCOMPARE(c.locks.count("UNlockColumnKeineAenderung"), 1);
 
     // Accepting the same text is no change either.
     c.column.startRename(3);
     c.column.finishRename();
-    QCOMPARE(unchanged, 2);
-    QCOMPARE(saves, 0);
+    QCOMPARE(c.locks.count("UNlockColumnKeineAenderung"), 2);
+    QCOMPARE(c.locks.count("UNlockColumnAndSave"), 0);
 }
 
 void TestCategoryColumn::renameRefusedByTheLock()
 {
     Column c;
-    CategoryRenameHooks hooks;
-    hooks.lockColumnAndCategory = [] { return false; };
-    c.column.setRenameHooks(hooks);
+    c.locks.grant = false;
     c.column.startRename(3);
     QVERIFY(!c.column.rename().isOpen());
     QVERIFY(c.column.rename().box()->isHidden());
@@ -489,12 +478,7 @@ void TestCategoryColumn::menuEnabling()
 void TestCategoryColumn::colorCommand()
 {
     Column c;
-    int saves = 0;
-    bool lockSucceeds = false;
-    CategoryColumnHooks hooks;
-    hooks.lockColumnAndCategory = [&] { return lockSucceeds; };
-    hooks.unlockColumnAndSave = [&] { ++saves; };
-    c.column.setHooks(hooks);
+    c.locks.grant = false;
     c.column.openMenu(7, QPoint(10, 10));
     c.column.menu()->close();
     QAction *purple = c.column.menu()->findChild<QAction *>("mnuCategoryColorPurple");
@@ -502,13 +486,13 @@ void TestCategoryColumn::colorCommand()
 
     purple->trigger();
     QCOMPARE(c.state.column.columnCategories[7].categoryColor, CATEGORYNORMAL);
-    QCOMPARE(saves, 0);
+    QCOMPARE(c.locks.count("UNlockColumnAndSave"), 0);
 
-    lockSucceeds = true;
+    c.locks.grant = true;
     purple->trigger();
     QCOMPARE(c.state.column.columnCategories[7].categoryColor, CATEGORYPURPLE);
     QCOMPARE(c.column.button(7)->categoryColor(), CATEGORYPURPLE);
-    QCOMPARE(saves, 1);
+    QCOMPARE(c.locks.count("UNlockColumnAndSave"), 1);
 }
 
 void TestCategoryColumn::hintText()

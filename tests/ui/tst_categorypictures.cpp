@@ -1,3 +1,4 @@
+#include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 #include "storage/AppState.h"
 #include "ui/CategoryButton.h"
@@ -136,7 +137,8 @@ void TestCategoryPictures::renderColumn()
     input.tabBarHeight = 40;
     const LayoutMetrics metrics = windowLayoutMetrics(input);
 
-    CategoryColumn column(state);
+    test::FakeLocks locks;
+    CategoryColumn column(state, locks);
     column.setLayoutMetrics(metrics);
     column.showColumn();
     // The button font as the window sets it for this size.

@@ -1,5 +1,6 @@
 // The binding between a category model and the live page elements: what
 // showCategory puts on the pages, collectCategory gives back.
+#include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesign.h"
@@ -216,6 +217,7 @@ class TestCategoryView : public QObject
 
     test::ScriptedHost m_host;
     AppState m_state;
+    test::FakeLocks m_locks;
     std::unique_ptr<QWidget> m_window;
     PageArea *m_area = nullptr;
     std::unique_ptr<CategoryView> m_view;
@@ -238,12 +240,8 @@ private slots:
         m_window->resize(1024, 768);
         m_area = new PageArea(m_state, m_window.get());
         m_area->resize(1024, 768);
-        PagesHooks hooks;
-        hooks.lockActualCategory = [this] {
-            m_state.categoryChanged = true;
-            return true;
-        };
-        m_area->setHooks(hooks);
+        m_locks.setState(&m_state);
+        m_area->setLockService(m_locks);
         m_view = std::make_unique<CategoryView>(*m_area);
         m_window->show();
     }

@@ -1,3 +1,4 @@
+#include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 
 #include "pages/PageTextField.h"
@@ -71,6 +72,7 @@ private:
     QStringList calls_;
     RecordingOpener opener_;
     std::unique_ptr<QWidget> window_;
+    test::FakeLocks locks_;
     std::unique_ptr<TextFieldController> controller_;
 };
 
@@ -79,13 +81,14 @@ void TestChangeTracking::init()
     host_ = test::ScriptedHost();
     state_ = AppState();
     state_.host = &host_;
+    locks_ = test::FakeLocks(&state_);
     lockCalls_ = 0;
     allowLock_ = true;
     loading_ = applyingFonts_ = hasPage_ = hasCategory_ = false;
     pages_ = 1;
     calls_.clear();
     hooks_ = TextFieldHooks();
-    hooks_.lockActualCategory = [this] {
+    locks_.onLockCategory = [this] {
         ++lockCalls_;
         if (allowLock_)
             state_.categoryChanged = true;
@@ -102,7 +105,8 @@ void TestChangeTracking::init()
     hooks_.pasteCategory = [this] { calls_ << "pasteCategory"; };
     window_ = std::make_unique<QWidget>();
     window_->resize(400, 300);
-    controller_ = std::make_unique<TextFieldController>(state_, hooks_, window_.get(), &opener_);
+    controller_ =
+        std::make_unique<TextFieldController>(state_, locks_, hooks_, window_.get(), &opener_);
 }
 
 void TestChangeTracking::cleanup()
@@ -220,8 +224,7 @@ void TestChangeTracking::fullFieldIsReported()
 
 void TestChangeTracking::lockFaultIsReportedOnce()
 {
-    hooks_.lockActualCategory = []() -> bool { throw std::runtime_error("control fault"); };
-    controller_->context().setHooks(hooks_);
+    locks_.onLockCategory = []() -> bool { throw std::runtime_error("control fault"); };
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
     field->insertPlainText(QStringLiteral("a"));
     field->insertPlainText(QStringLiteral("b"));

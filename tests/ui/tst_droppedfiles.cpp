@@ -1,3 +1,4 @@
+#include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 
 #include "storage/AppState.h"
@@ -52,6 +53,7 @@ private:
     TextFieldHooks hooks_;
     NoOpener opener_;
     std::unique_ptr<QWidget> window_;
+    test::FakeLocks locks_;
     std::unique_ptr<TextFieldController> controller_;
 };
 
@@ -60,10 +62,12 @@ void TestDroppedFiles::init()
     host_ = test::ScriptedHost();
     state_ = AppState();
     state_.host = &host_;
+    locks_ = test::FakeLocks(&state_);
     hooks_ = TextFieldHooks();
     window_ = std::make_unique<QWidget>();
     window_->resize(420, 300);
-    controller_ = std::make_unique<TextFieldController>(state_, hooks_, window_.get(), &opener_);
+    controller_ =
+        std::make_unique<TextFieldController>(state_, locks_, hooks_, window_.get(), &opener_);
 }
 
 void TestDroppedFiles::cleanup()

@@ -1,3 +1,4 @@
+#include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 
 #include "rtf/RtfFormats.h"
@@ -83,6 +84,7 @@ private:
     AppState state_;
     int lockCalls_ = 0;
     bool allowLock_ = true;
+    test::FakeLocks locks_;
     std::unique_ptr<TextFieldContext> context_;
     std::unique_ptr<FormatCommands> format_;
     std::unique_ptr<QTextEdit> field_;
@@ -93,10 +95,11 @@ void TestFormatCommands::init()
     host_ = test::ScriptedHost();
     state_ = AppState();
     state_.host = &host_;
+    locks_ = test::FakeLocks(&state_);
     lockCalls_ = 0;
     allowLock_ = true;
     TextFieldHooks hooks;
-    hooks.lockActualCategory = [this] {
+    locks_.onLockCategory = [this] {
         ++lockCalls_;
         if (allowLock_)
             state_.categoryChanged = true;
@@ -104,7 +107,7 @@ void TestFormatCommands::init()
     };
     hooks.mainFontName = [] { return QStringLiteral("Liberation Serif"); };
     hooks.textFieldFontSize = [] { return qreal(12); };
-    context_ = std::make_unique<TextFieldContext>(state_, hooks);
+    context_ = std::make_unique<TextFieldContext>(state_, locks_, hooks);
     format_ = std::make_unique<FormatCommands>(*context_);
     field_ = std::make_unique<QTextEdit>();
     field_->setPlainText(QStringLiteral("Hello world"));

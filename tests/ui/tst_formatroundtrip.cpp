@@ -1,3 +1,4 @@
+#include "common/FakeLocks.h"
 #include "rtf/RtfFormats.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
@@ -139,7 +140,8 @@ void TestFormatRoundTrip::everyFormatSurvivesRtf()
     TextFieldHooks hooks;
     hooks.mainFontName = [] { return QStringLiteral("Liberation Serif"); };
     hooks.textFieldFontSize = [] { return qreal(12); };
-    TextFieldContext context(state, hooks);
+    test::FakeLocks locks(&state);
+    TextFieldContext context(state, locks, hooks);
     FormatCommands format(context);
 
     QTextEdit field;

@@ -1,3 +1,4 @@
+#include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 
 #include "platform/Launcher.h"
@@ -94,6 +95,7 @@ private:
     int lockCalls_ = 0;
     RecordingOpener opener_;
     std::unique_ptr<QWidget> window_;
+    test::FakeLocks locks_;
     std::unique_ptr<TextFieldController> controller_;
 };
 
@@ -111,17 +113,19 @@ void TestLinks::init()
     host_ = test::ScriptedHost();
     state_ = AppState();
     state_.host = &host_;
+    locks_ = test::FakeLocks(&state_);
     lockCalls_ = 0;
     opener_.opened.clear();
     TextFieldHooks hooks;
-    hooks.lockActualCategory = [this] {
+    locks_.onLockCategory = [this] {
         ++lockCalls_;
         state_.categoryChanged = true;
         return true;
     };
     window_ = std::make_unique<QWidget>();
     window_->resize(400, 300);
-    controller_ = std::make_unique<TextFieldController>(state_, hooks, window_.get(), &opener_);
+    controller_ =
+        std::make_unique<TextFieldController>(state_, locks_, hooks, window_.get(), &opener_);
 }
 
 void TestLinks::cleanup()

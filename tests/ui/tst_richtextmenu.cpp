@@ -1,3 +1,4 @@
+#include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 
 #include "storage/AppState.h"
@@ -63,6 +64,7 @@ private:
     bool hasPage_ = false;
     NoOpener opener_;
     std::unique_ptr<QWidget> window_;
+    test::FakeLocks locks_;
     std::unique_ptr<TextFieldController> controller_;
     QTextEdit *field_ = nullptr;
     QLineEdit *title_ = nullptr;
@@ -74,6 +76,7 @@ void TestRichTextMenu::init()
     host_ = test::ScriptedHost();
     state_ = AppState();
     state_.host = &host_;
+    locks_ = test::FakeLocks(&state_);
     hasPage_ = false;
     differs_ = true;
     hooks_ = TextFieldHooks();
@@ -83,7 +86,8 @@ void TestRichTextMenu::init()
     hooks_.showPageDesignChooser = [] {};
     hooks_.maximizeField = [](QWidget *) {};
     window_ = std::make_unique<QWidget>();
-    controller_ = std::make_unique<TextFieldController>(state_, hooks_, window_.get(), &opener_);
+    controller_ =
+        std::make_unique<TextFieldController>(state_, locks_, hooks_, window_.get(), &opener_);
     field_ = new QTextEdit(window_.get());
     field_->setObjectName(QStringLiteral("page1rich1"));
     title_ = new QLineEdit(window_.get());

@@ -20,7 +20,12 @@ enum class KeyTable { Rename, Freeform, Normal };
 // modifiers are held; `anyOf` asks for at least one of its modifiers.
 struct KeyChord
 {
-    int key = 0;
+    KeyChord(int key, Qt::KeyboardModifiers all = {}, Qt::KeyboardModifiers anyOf = {})
+        : key(key), all(all), anyOf(anyOf)
+    {
+    }
+
+    int key;
     Qt::KeyboardModifiers all;
     Qt::KeyboardModifiers anyOf;
 
@@ -32,11 +37,18 @@ struct KeyChord
 // character either.
 struct KeyRow
 {
-    KeyTable table = KeyTable::Normal;
+    KeyRow(KeyTable table, KeyChord chord, std::function<bool()> condition,
+           std::function<void()> action, bool consume = true)
+        : table(table), chord(chord), condition(std::move(condition)), action(std::move(action)),
+          consume(consume)
+    {
+    }
+
+    KeyTable table;
     KeyChord chord;
     std::function<bool()> condition; // empty: always
     std::function<void()> action;
-    bool consume = true;
+    bool consume;
 };
 
 // The window-level key handler: every key pressed in the main window passes
