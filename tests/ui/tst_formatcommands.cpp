@@ -1,4 +1,5 @@
 #include "common/ScriptedHost.h"
+#include "common/TextColors.h"
 
 #include "rtf/RtfFormats.h"
 #include "storage/AppState.h"
@@ -15,19 +16,11 @@
 #include <QTextList>
 
 using namespace fh;
+using test::colorAt;
 
 namespace {
 
 constexpr quint32 kRed = 0x0000FF;
-
-QColor colorAt(const QTextEdit &field, int position)
-{
-    QTextCursor cursor(field.document());
-    cursor.setPosition(position + 1);
-    const QTextCharFormat format = cursor.charFormat();
-    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
-                                                            : QColor();
-}
 
 QTextCharFormat formatAt(const QTextEdit &field, int position)
 {

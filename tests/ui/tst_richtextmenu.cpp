@@ -1,3 +1,4 @@
+#include "common/RecordingOpener.h"
 #include "common/ScriptedHost.h"
 
 #include "storage/AppState.h"
@@ -14,12 +15,6 @@
 using namespace fh;
 
 namespace {
-
-class NoOpener : public LinksOpener
-{
-public:
-    void open(const QString &) override {}
-};
 
 // Object names of a menu's items in order, "-" for a separator, hidden ones left out
 // unless asked for.
@@ -61,7 +56,7 @@ private:
     TextFieldHooks hooks_;
     bool differs_ = true;
     bool hasPage_ = false;
-    NoOpener opener_;
+    test::RecordingOpener opener_;
     std::unique_ptr<QWidget> window_;
     std::unique_ptr<TextFieldController> controller_;
     QTextEdit *field_ = nullptr;
@@ -83,7 +78,7 @@ void TestRichTextMenu::init()
     hooks_.showPageDesignChooser = [] {};
     hooks_.maximizeField = [](QWidget *) {};
     window_ = std::make_unique<QWidget>();
-    controller_ = std::make_unique<TextFieldController>(state_, hooks_, window_.get(), &opener_);
+    controller_ = std::make_unique<TextFieldController>(state_, hooks_, window_.get());
     field_ = new QTextEdit(window_.get());
     field_->setObjectName(QStringLiteral("page1rich1"));
     title_ = new QLineEdit(window_.get());
