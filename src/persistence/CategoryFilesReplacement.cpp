@@ -6,33 +6,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace fh {
-
-namespace {
-
-// Saves run on the user-interface thread only; so do the tests that set these.
-int pendingReplaceFaults = 0;
-int pendingLinkRefusals = 0;
-
-bool takeFault(int &pending)
-{
-    return pending > 0 && pending-- > 0;
-}
-
-int linkFile(const QByteArray &from, const QByteArray &to)
-{
-    if (takeFault(pendingLinkRefusals)) {
-        errno = EPERM;
-        return -1;
-    }
-    return ::link(from.constData(), to.constData());
-}
-
-} // namespace
 
 CategoryFileReplacement::CategoryFileReplacement(const QString &fileName, const QString &backupName)
     : m_fileName(fileName), m_backupName(backupName)
@@ -51,9 +27,7 @@ bool CategoryFileReplacement::keepBackup()
 {
     if (m_fileName.isEmpty() || m_backupName.isEmpty())
         return false;
-    const QByteArray from = QFile::encodeName(m_fileName);
-    const QByteArray to = QFile::encodeName(m_backupName);
-    if (linkFile(from, to) == 0) {
+    if (FileOperations::current().linkFile(m_fileName, m_backupName)) {
         m_backupIsLink = true;
         return true;
     }
@@ -67,14 +41,11 @@ bool CategoryFileReplacement::keepBackup()
 
 bool CategoryFileReplacement::replaceWith(const QString &newFileName)
 {
-    if (takeFault(pendingReplaceFaults))
-        return false;
     // The new file is the old one's successor: same readers and writers.
     copyPermissions(m_backupName, newFileName);
     if (!m_backupIsLink)
         return moveFileDurably(newFileName, m_fileName);
-    if (::rename(QFile::encodeName(newFileName).constData(),
-                 QFile::encodeName(m_fileName).constData()) != 0)
+    if (!FileOperations::current().renameOver(newFileName, m_fileName))
         return false;
     syncDirectory(QFileInfo(m_fileName).absolutePath());
     return true;
@@ -90,16 +61,6 @@ bool CategoryFileReplacement::restoreBackup()
 bool CategoryFileReplacement::removeBackup()
 {
     return removeFile(m_backupName);
-}
-
-void CategoryFileReplacement::failNextReplaces(int n)
-{
-    pendingReplaceFaults = n;
-}
-
-void CategoryFileReplacement::refuseNextLinks(int n)
-{
-    pendingLinkRefusals = n;
 }
 
 } // namespace fh

@@ -29,11 +29,6 @@ public:
 
     QString fileName() const { return m_fileName; }
 
-    // Test seams: make the next n calls of replaceWith fail; make the next n
-    // backups behave as on a file system without second names.
-    static void failNextReplaces(int n);
-    static void refuseNextLinks(int n);
-
 private:
     QString m_fileName;
     QString m_backupName;

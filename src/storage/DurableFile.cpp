@@ -18,19 +18,8 @@ namespace fh {
 
 namespace {
 
-std::atomic<int> pendingWriteFaults{0};
-std::atomic<int> pendingMoveFaults{0};
-std::atomic<int> pendingAttributeFaults{0};
-
-bool takeFault(std::atomic<int> &counter)
-{
-    int n = counter.load();
-    while (n > 0) {
-        if (counter.compare_exchange_weak(n, n - 1))
-            return true;
-    }
-    return false;
-}
+// Saves may run off the user-interface thread.
+std::atomic<FileOperations *> installedOperations{nullptr};
 
 QByteArray nativePath(const QString &path)
 {
@@ -144,10 +133,30 @@ int renameNoReplace(const QByteArray &from, const QByteArray &to)
 
 } // namespace
 
+FileOperations &FileOperations::current()
+{
+    static FileOperations fileSystem;
+    FileOperations *installed = installedOperations.load();
+    return installed ? *installed : fileSystem;
+}
+
+ScopedFileOperations::ScopedFileOperations(FileOperations &operations)
+    : m_previous(installedOperations.exchange(&operations))
+{
+}
+
+ScopedFileOperations::~ScopedFileOperations()
+{
+    installedOperations.store(m_previous);
+}
+
 bool writeFileDurably(const QString &path, const QByteArray &data)
 {
-    if (path.isEmpty() || takeFault(pendingWriteFaults))
-        return false;
+    return !path.isEmpty() && FileOperations::current().writeFile(path, data);
+}
+
+bool FileOperations::writeFile(const QString &path, const QByteArray &data)
+{
     const int fd =
         ::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -170,8 +179,11 @@ bool syncDirectory(const QString &directory)
 
 bool moveFileDurably(const QString &from, const QString &to)
 {
-    if (from.isEmpty() || to.isEmpty() || takeFault(pendingMoveFaults))
-        return false;
+    return !from.isEmpty() && !to.isEmpty() && FileOperations::current().moveFile(from, to);
+}
+
+bool FileOperations::moveFile(const QString &from, const QString &to)
+{
     const QByteArray source = nativePath(from);
     const QByteArray target = nativePath(to);
     if (!exists(source) || exists(target))
@@ -215,8 +227,11 @@ bool removeFile(const QString &path)
 
 bool copyFileDurably(const QString &from, const QString &to)
 {
-    if (from.isEmpty() || to.isEmpty() || takeFault(pendingWriteFaults))
-        return false;
+    return !from.isEmpty() && !to.isEmpty() && FileOperations::current().copyFile(from, to);
+}
+
+bool FileOperations::copyFile(const QString &from, const QString &to)
+{
     const QByteArray temp = nativePath(temporarySibling(to));
     if (!copyToNewFile(nativePath(from), temp))
         return false;
@@ -247,13 +262,22 @@ bool replaceFileDurably(const QString &path, const QByteArray &data)
     }
     if (QFileInfo::exists(path))
         copyPermissions(path, temp);
-    if (takeFault(pendingMoveFaults) ||
-        ::rename(nativePath(temp).constData(), nativePath(path).constData()) != 0) {
+    if (!FileOperations::current().renameOver(temp, path)) {
         removeFile(temp);
         return false;
     }
     syncDirectory(directoryOf(path));
     return true;
+}
+
+bool FileOperations::renameOver(const QString &from, const QString &to)
+{
+    return ::rename(nativePath(from).constData(), nativePath(to).constData()) == 0;
+}
+
+bool FileOperations::linkFile(const QString &from, const QString &to)
+{
+    return ::link(nativePath(from).constData(), nativePath(to).constData()) == 0;
 }
 
 bool copyPermissions(const QString &from, const QString &to)
@@ -326,9 +350,15 @@ bool isReadOnly(const QString &path)
 
 bool setReadOnly(const QString &path, bool readOnly)
 {
+    return !path.isEmpty() && QFileInfo::exists(path) &&
+           FileOperations::current().setReadOnly(path, readOnly);
+}
+
+bool FileOperations::setReadOnly(const QString &path, bool readOnly)
+{
     struct stat st;
     const QByteArray name = nativePath(path);
-    if (path.isEmpty() || ::stat(name.constData(), &st) != 0 || takeFault(pendingAttributeFaults))
+    if (::stat(name.constData(), &st) != 0)
         return false;
     const mode_t mode = st.st_mode & 07777;
     const FileIdentity identity(st.st_dev, st.st_ino);
@@ -356,28 +386,6 @@ bool setReadOnly(const QString &path, bool readOnly)
     if (taken != takenWriteBits.end())
         takenWriteBits.erase(taken);
     return true;
-}
-
-void FileFaults::failNextWrites(int n)
-{
-    pendingWriteFaults = n;
-}
-
-void FileFaults::failNextMoves(int n)
-{
-    pendingMoveFaults = n;
-}
-
-void FileFaults::failNextAttributeChanges(int n)
-{
-    pendingAttributeFaults = n;
-}
-
-void FileFaults::reset()
-{
-    pendingAttributeFaults = 0;
-    pendingWriteFaults = 0;
-    pendingMoveFaults = 0;
 }
 
 } // namespace fh

@@ -48,16 +48,42 @@ bool isReadOnly(const QString &path);
 // more, so a lock cannot leave a file writable for other users.
 bool setReadOnly(const QString &path, bool readOnly);
 
-// Test seam: make the next N writes, moves or attribute changes fail as if
-// the file system refused.
-struct FileFaults
+// The file-system steps the helpers above are built from. The default is the
+// real file system; another set (one that fails, say) is installed for a
+// scope with ScopedFileOperations.
+class FileOperations
 {
-    static void failNextWrites(int n);
-    // Counts moves and the final rename of replaceFileDurably.
-    static void failNextMoves(int n);
-    // Counts calls of setReadOnly.
-    static void failNextAttributeChanges(int n);
-    static void reset();
+public:
+    virtual ~FileOperations() = default;
+
+    // writeFileDurably, once the path is known to be non-empty.
+    virtual bool writeFile(const QString &path, const QByteArray &data);
+    // copyFileDurably, with both names non-empty.
+    virtual bool copyFile(const QString &from, const QString &to);
+    // moveFileDurably, with both names non-empty.
+    virtual bool moveFile(const QString &from, const QString &to);
+    // One rename of from onto to, replacing it; no directory sync.
+    virtual bool renameOver(const QString &from, const QString &to);
+    // A second name for a file; false with errno set as link() does.
+    virtual bool linkFile(const QString &from, const QString &to);
+    // setReadOnly on an existing file.
+    virtual bool setReadOnly(const QString &path, bool readOnly);
+
+    // The operations in use: the real file system unless a scope installed others.
+    static FileOperations &current();
+};
+
+// Installs operations for its lifetime; the previous ones come back after.
+class ScopedFileOperations
+{
+public:
+    explicit ScopedFileOperations(FileOperations &operations);
+    ~ScopedFileOperations();
+    ScopedFileOperations(const ScopedFileOperations &) = delete;
+    ScopedFileOperations &operator=(const ScopedFileOperations &) = delete;
+
+private:
+    FileOperations *m_previous;
 };
 
 } // namespace fh

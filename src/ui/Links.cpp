@@ -4,7 +4,6 @@
 #include "storage/ProductInfo.h"
 #include "ui/FormatCommands.h"
 #include "ui/LinksFieldText.h"
-#include "ui/LinksOpener.h"
 #include "ui/TextFieldContext.h"
 #include "ui/TextFieldTexts.h"
 #include "ui/WordUnderCaret.h"
@@ -77,15 +76,14 @@ void selectInField(QTextEdit *field, const QString &word, int documentStart)
 
 } // namespace
 
-Links::Links(TextFieldContext &context, FormatCommands &format, LinksOpener &opener)
-    : context_(context), format_(format), opener_(opener)
+Links::Links(TextFieldContext &context, FormatCommands &format) : context_(context), format_(format)
 {
 }
 
 void Links::rtfURLClick(const QString &linkText)
 {
     try {
-        opener_.open(linkText);
+        openWithShell(linkText);
     } catch (const std::exception &) {
         context_.showError(faultReportText(QLatin1String(textfieldtexts::kUrlClickOperation)));
     }
@@ -109,7 +107,7 @@ void Links::openLineWord(QLineEdit *line, const QString &word)
         // A word such as "HTTPS" or "wwwroot" is no address: it would be taken
         // as a file name.
         if (!shellUrl(word).isLocalFile())
-            opener_.open(word);
+            openWithShell(word);
     } else if (isNetworkPath(word) || isDrivePath(word)) {
         selectInLine(line, word);
         openPath(trimBlanks(word));
@@ -142,7 +140,7 @@ void Links::openFieldWord(QTextEdit *field, const QString &word, int documentSta
         selectInField(field, path, documentStart >= 0 ? documentStart + shift : -1);
         format_.fontColor(field, kFoundColor);
         if (pathExists(path)) {
-            opener_.open(path);
+            openWithShell(path);
         } else {
             format_.fontColor(field, kMissingColor);
             context_.showError(pathMessage(path));
@@ -163,7 +161,7 @@ void Links::openFieldWord(QTextEdit *field, const QString &word, int documentSta
 void Links::openPath(const QString &path)
 {
     if (pathExists(path))
-        opener_.open(path);
+        openWithShell(path);
     else
         context_.showError(pathMessage(path));
 }
@@ -171,7 +169,7 @@ void Links::openPath(const QString &path)
 void Links::openMail(const QString &address)
 {
     const QString mail = hasMailtoPrefix(address) ? address : QStringLiteral("Mailto:") + address;
-    opener_.open(mail);
+    openWithShell(mail);
 }
 
 } // namespace fh

@@ -8,7 +8,6 @@ class QTextEdit;
 namespace fh {
 
 class FormatCommands;
-class LinksOpener;
 class TextFieldContext;
 
 // Opens what the notes name: links on click, and web addresses, paths and
@@ -17,7 +16,7 @@ class TextFieldContext;
 class Links
 {
 public:
-    Links(TextFieldContext &context, FormatCommands &format, LinksOpener &opener);
+    Links(TextFieldContext &context, FormatCommands &format);
 
     // A click on a link the field shows.
     void rtfURLClick(const QString &linkText);
@@ -34,7 +33,6 @@ private:
 
     TextFieldContext &context_;
     FormatCommands &format_;
-    LinksOpener &opener_;
 };
 
 } // namespace fh

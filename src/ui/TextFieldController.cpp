@@ -56,12 +56,9 @@ void afterDefaultHandling(QObject *context, Element *element, Handler handler)
 } // namespace
 
 TextFieldController::TextFieldController(AppState &state, CategoryLockService &locks,
-                                         TextFieldHooks hooks, QWidget *menuParent,
-                                         LinksOpener *opener)
+                                         TextFieldHooks hooks, QWidget *menuParent)
     : QObject(menuParent), context_(state, locks, std::move(hooks)), changeTracking_(context_),
-      format_(context_), paste_(context_, focus_),
-      ownOpener_(opener ? nullptr : std::make_unique<DesktopLinksOpener>()),
-      opener_(opener ? *opener : *ownOpener_), links_(context_, format_, opener_),
+      format_(context_), paste_(context_, focus_), links_(context_, format_),
       droppedFiles_(context_),
       menu_(std::make_unique<RichTextMenu>(context_, format_, paste_, menuParent))
 {

@@ -4,7 +4,6 @@
 #include "ui/DroppedFiles.h"
 #include "ui/FormatCommands.h"
 #include "ui/Links.h"
-#include "ui/LinksOpener.h"
 #include "ui/PasteTextOnly.h"
 #include "ui/RichTextMenu.h"
 #include "ui/TextFieldContext.h"
@@ -29,9 +28,8 @@ class TextFieldController : public QObject
 {
     Q_OBJECT
 public:
-    // opener: where links and paths go; none: the desktop's.
     TextFieldController(AppState &state, CategoryLockService &locks, TextFieldHooks hooks,
-                        QWidget *menuParent, LinksOpener *opener = nullptr);
+                        QWidget *menuParent);
     ~TextFieldController() override;
 
     void attach(QWidget *element);
@@ -69,8 +67,6 @@ private:
     ChangeTracking changeTracking_;
     FormatCommands format_;
     PasteCommands paste_;
-    std::unique_ptr<LinksOpener> ownOpener_;
-    LinksOpener &opener_;
     Links links_;
     DroppedFiles droppedFiles_;
     std::unique_ptr<RichTextMenu> menu_;

@@ -10,24 +10,10 @@
 #include "app/MainWindow.h"
 #include "app/StartupSequence.h"
 #include "app/WelcomeStorage.h"
+#include "common/SandboxFolders.h"
 #include "common/ScriptedHost.h"
 
 namespace fh::test {
-
-// The program, user data, common data, documents and temp folders under root,
-// created when missing.
-inline StorageLocations::BaseFolders programFolders(const QTemporaryDir &root)
-{
-    for (const char *dir : {"program", "data", "common", "documents", "tmp"})
-        QDir().mkpath(root.filePath(QString::fromLatin1(dir)));
-    StorageLocations::BaseFolders f;
-    f.programDirectory = root.filePath(QStringLiteral("program/"));
-    f.userDataFolder = root.filePath(QStringLiteral("data/"));
-    f.commonDataFolder = root.filePath(QStringLiteral("common/"));
-    f.documentsFolder = root.filePath(QStringLiteral("documents/"));
-    f.systemTempFolder = root.filePath(QStringLiteral("tmp"));
-    return f;
-}
 
 // The welcome dialog accepted with DEFAULT storage, as the user would.
 inline bool acceptDefaultStorage(WelcomeStorage &storage)

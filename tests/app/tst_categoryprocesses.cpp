@@ -14,6 +14,7 @@
 
 #include "app/MainWindow.h"
 #include "app/StartupSequence.h"
+#include "common/SandboxFolders.h"
 #include "common/ScriptedHost.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
@@ -96,13 +97,7 @@ class TestCategoryProcesses : public QObject
     // window of this test process on the same database.
     StorageLocations::BaseFolders folders() const
     {
-        StorageLocations::BaseFolders f;
-        f.programDirectory = m_root.filePath(QStringLiteral("program/"));
-        f.userDataFolder = m_root.filePath(QStringLiteral("home/data/"));
-        f.commonDataFolder = m_root.filePath(QStringLiteral("common/"));
-        f.documentsFolder = m_root.filePath(QStringLiteral("home/Documents/"));
-        f.systemTempFolder = m_root.filePath(QStringLiteral("tmp"));
-        return f;
+        return test::sandboxFolders(m_root.path(), test::homeLayout());
     }
 
     QProcess *start()

@@ -13,6 +13,7 @@
 
 #include "ProgramRun.h"
 #include "app/ExitController.h"
+#include "common/FailingFileOperations.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
 #include "pages/PageTabs.h"
@@ -138,11 +139,14 @@ class TestCategorySwitch : public QObject
     }
 
 private slots:
-    void cleanup() { FileFaults::reset(); }
+    void cleanup() { m_files.reset(); }
 
     void failedSaveRefusesToLeave_data();
     void failedSaveRefusesToLeave();
     void exitAfterARefusedSwitchAsksAgain();
+
+private:
+    test::FailingFileOperations m_files;
 };
 
 void TestCategorySwitch::failedSaveRefusesToLeave_data()
@@ -173,7 +177,7 @@ void TestCategorySwitch::failedSaveRefusesToLeave()
     const QString retry = persistenceTexts::saveFailedRetry(run.file(1));
 
     // The folder takes no writes, for as long as the test says.
-    FileFaults::failNextWrites(1000000);
+    m_files.failNextWrites(1000000);
     run.host.answers = answers;
     if (path == QLatin1String("click")) {
         QTest::mouseClick(run.button(2), Qt::LeftButton);
@@ -203,7 +207,7 @@ void TestCategorySwitch::failedSaveRefusesToLeave()
 
     // Writable again: the switch saves the notes and their file is unlocked
     // with the mode it had.
-    FileFaults::reset();
+    m_files.reset();
     QTest::mouseClick(run.button(2), Qt::LeftButton);
     QCOMPARE(run.window.state().currentCategory, 2);
     QCOMPARE(run.host.questions.size(), questions + 1);
@@ -226,7 +230,7 @@ void TestCategorySwitch::exitAfterARefusedSwitchAsksAgain()
     QTemporaryDir root;
     Run run(test::programFolders(root));
     startAndType(run);
-    FileFaults::failNextWrites(1000000);
+    m_files.failNextWrites(1000000);
     run.host.answers = {false};
     QTest::mouseClick(run.button(2), Qt::LeftButton);
     QCOMPARE(run.window.state().currentCategory, 1);

@@ -34,13 +34,7 @@ class TestFirstStartProcess : public QObject
     // The folders the program finds from its own place, HOME and the XDG variables.
     StorageLocations::BaseFolders folders() const
     {
-        StorageLocations::BaseFolders f;
-        f.programDirectory = path("program/");
-        f.userDataFolder = path("home/data/");
-        f.commonDataFolder = path("common/");
-        f.documentsFolder = path("home/Documents/");
-        f.systemTempFolder = path("tmp");
-        return f;
+        return test::sandboxFolders(m_root.path(), test::homeLayout());
     }
 
     static void markUnread(const QString &file)

@@ -52,13 +52,13 @@ QByteArray columnFile()
         joinFileLines(columnFileLines(column, QString::fromLatin1(kVersionText))));
 }
 
-bool writeAged(const QString &path, const QByteArray &bytes, int minutes)
+// Ages count from one moment, so that files of the same age have the same time.
+bool writeAged(const QString &path, const QByteArray &bytes, int minutes, const QDateTime &now)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size() && file.flush() &&
-           file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutes),
-                            QFileDevice::FileModificationTime);
+           file.setFileTime(now.addSecs(-60 * minutes), QFileDevice::FileModificationTime);
 }
 
 } // namespace
@@ -168,8 +168,9 @@ private slots:
         QFETCH(bool, removed);
         const QString path = (inDatabase ? database() : temp()) + name;
         const QString category3File = database() + getCategoryFileName(3);
-        QVERIFY(writeAged(category3File, category3, category3Minutes));
-        QVERIFY(writeAged(path, content, minutes));
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(writeAged(category3File, category3, category3Minutes, now));
+        QVERIFY(writeAged(path, content, minutes, now));
         QStringList before = QDir(database()).entryList(QDir::Files);
         before.sort();
 

@@ -10,31 +10,21 @@
 #include <QtTest>
 
 #include "ProgramRun.h"
+#include "common/RecordingOpener.h"
+#include "common/TextColors.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"
 #include "pages/PageTabBar.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
-#include "platform/Launcher.h"
 
 #include <QUrl>
 
 using namespace fh;
+using test::colorAt;
 
 namespace {
-
-class RecordingLauncher : public Launcher
-{
-public:
-    bool openUrl(const QUrl &url) override
-    {
-        urls << url.toString();
-        return true;
-    }
-    bool showItems(const QUrl &) override { return true; }
-    QStringList urls;
-};
 
 // The double click the window system sends (press, release, press, double
 // click, release), or the double-click event alone.
@@ -47,13 +37,6 @@ void doubleClick(QWidget *window, QWidget *widget, const QPoint &at, bool throug
     QCoreApplication::processEvents();
 }
 
-QColor colorAt(const QTextEdit *field, int position)
-{
-    QTextCursor cursor(field->document());
-    cursor.setPosition(position + 1);
-    return cursor.charFormat().foreground().color();
-}
-
 } // namespace
 
 class TestWindowGestures : public QObject
@@ -62,8 +45,7 @@ class TestWindowGestures : public QObject
 
     QTemporaryDir m_root;
     std::unique_ptr<test::ProgramRun> m_run;
-    RecordingLauncher m_launcher;
-    Launcher *m_previousLauncher = nullptr;
+    test::RecordingOpener m_launcher;
 
     MainWindow &window() { return m_run->window; }
     PageArea &area() { return m_run->window.pageArea(); }
@@ -73,18 +55,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
-        m_previousLauncher = Launcher::setCurrent(&m_launcher);
         m_run = std::make_unique<test::ProgramRun>(test::programFolders(m_root));
         QVERIFY(m_run->start());
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
     }
 
-    void cleanupTestCase()
-    {
-        m_run.reset();
-        Launcher::setCurrent(m_previousLauncher);
-    }
+    void cleanupTestCase() { m_run.reset(); }
 
     void tabDoubleClickStartsTheRename_data()
     {
@@ -140,37 +117,39 @@ private slots:
                             QStringLiteral("  ve sonra"));
         window().saveCategory();
         QVERIFY(!window().state().categoryChanged);
-        m_launcher.urls.clear();
+        m_launcher.clear();
 
         const QString address = QStringLiteral("ali.veli@example.com");
         const int start = int(field->toPlainText().indexOf(address));
         QTextCursor at(field->document());
         at.setPosition(start + 10);
         doubleClick(&window(), field->viewport(), field->cursorRect(at).center(), true);
-        QTRY_COMPARE(m_launcher.urls, QStringList{QStringLiteral("mailto:ali.veli@example.com")});
+        QTRY_COMPARE(m_launcher.openedUrls(),
+                     QStringList{QStringLiteral("mailto:ali.veli@example.com")});
         QCOMPARE(field->textCursor().selectedText(), address);
         for (int i = 0; i < address.size(); ++i)
-            QCOMPARE(colorAt(field, start + i), QColor(0, 0, 0xFF));
-        QVERIFY(colorAt(field, start + int(address.size())) != QColor(0, 0, 0xFF));
+            QCOMPARE(colorAt(*field, start + i), QColor(0, 0, 0xFF));
+        QVERIFY(colorAt(*field, start + int(address.size())) != QColor(0, 0, 0xFF));
         QCOMPARE(field->document()->blockCount(), 2);
         QVERIFY(m_run->host.errors.isEmpty());
 
         // Once coloured, opening the address again changes nothing.
         window().saveCategory();
         QVERIFY(!window().state().categoryChanged);
-        m_launcher.urls.clear();
+        m_launcher.clear();
         at.setPosition(start + 3);
         doubleClick(&window(), field->viewport(), field->cursorRect(at).center(), true);
-        QTRY_COMPARE(m_launcher.urls, QStringList{QStringLiteral("mailto:ali.veli@example.com")});
+        QTRY_COMPARE(m_launcher.openedUrls(),
+                     QStringList{QStringLiteral("mailto:ali.veli@example.com")});
         QVERIFY(!window().state().categoryChanged);
 
         // The path on the next line opens on its own, wrapped or not; the
         // double click is on its start, as joining runs forward.
-        m_launcher.urls.clear();
+        m_launcher.clear();
         const QTextBlock second = field->document()->lastBlock();
         at.setPosition(second.position() + int(second.text().indexOf(path)) + 2);
         doubleClick(&window(), field->viewport(), field->cursorRect(at).center(), true);
-        QTRY_COMPARE(m_launcher.urls, QStringList{QUrl::fromLocalFile(path).toString()});
+        QTRY_COMPARE(m_launcher.openedUrls(), QStringList{QUrl::fromLocalFile(path).toString()});
         QVERIFY(m_run->host.errors.isEmpty());
     }
 };

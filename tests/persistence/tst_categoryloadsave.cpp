@@ -1,6 +1,6 @@
 #include "tst_categoryloadsave_fixture.h"
 
-#include "persistence/CategoryFilesReplacement.h"
+#include "common/FailingFileOperations.h"
 #include "persistence/CategoryFormatWriter.h"
 #include "persistence/PersistenceTexts.h"
 #include "storage/DurableFile.h"
@@ -51,16 +51,15 @@ private:
     std::unique_ptr<TempDatabase> m_dirs;
     QString m_database;
     QString m_temp;
-    static void resetFaults();
+    void resetFaults();
     // Loads category 1 (creating the data files) and takes its lock.
     void loadAndLock(Instance &instance);
+    test::FailingFileOperations m_files;
 };
 
 void TestCategoryLoadSave::resetFaults()
 {
-    FileFaults::reset();
-    CategoryFileReplacement::failNextReplaces(0);
-    CategoryFileReplacement::refuseNextLinks(0);
+    m_files.reset();
 }
 
 void TestCategoryLoadSave::init()
@@ -137,7 +136,7 @@ void TestCategoryLoadSave::saveWritesFileAndReleasesLock()
     Instance a(m_database, m_temp);
     loadAndLock(a);
     if (!links)
-        CategoryFileReplacement::refuseNextLinks(1);
+        m_files.refuseNextLinks(1);
     a.state.column.columnCategories[1].categoryName = name;
     if (pages > 0)
         a.view.model() = sampleCategory(QStringLiteral("saved"), pages);
@@ -233,7 +232,7 @@ void TestCategoryLoadSave::saveWithoutFileIsFatal()
     loadAndLock(a);
     const QByteArray before = readAll(a.categoryFile());
     if (noTempFile)
-        FileFaults::failNextWrites(1); // the database directory refuses too
+        m_files.failNextWrites(1); // the database directory refuses too
     else
         a.state.currentCategory = 61;
 
@@ -257,7 +256,7 @@ void TestCategoryLoadSave::failedWritesAskOnceAndKeepLock()
     loadAndLock(a);
     const QByteArray before = readAll(a.categoryFile());
     a.view.model() = sampleCategory(QStringLiteral("large"), 10, 4000);
-    FileFaults::failNextWrites(2);
+    m_files.failNextWrites(2);
 
     QVERIFY(!a.store.SaveCategory());
 
@@ -272,13 +271,13 @@ void TestCategoryLoadSave::failedWritesAskOnceAndKeepLock()
     QVERIFY(!a.store.isSaving());
 
     // Reported once: the next failure stays quiet.
-    FileFaults::failNextWrites(2);
+    m_files.failNextWrites(2);
     QVERIFY(!a.store.SaveCategory());
     QCOMPARE(a.host.questions.size(), 1);
     QVERIFY(a.state.categoryChanged);
 
     // With room again the save succeeds and failures are reported again.
-    FileFaults::reset();
+    m_files.reset();
     QVERIFY(a.store.SaveCategory());
     QVERIFY(!a.state.saveErrorReported);
     QCOMPARE(readAll(a.categoryFile()), writeCategoryContent(a.view.model()));
@@ -289,7 +288,7 @@ void TestCategoryLoadSave::retryAfterFailedWriteSaves()
     Instance a(m_database, m_temp);
     loadAndLock(a);
     a.view.model() = sampleCategory(QStringLiteral("retried"), 2);
-    FileFaults::failNextWrites(2);
+    m_files.failNextWrites(2);
     a.host.answers = {true};
 
     QVERIFY(a.store.SaveCategory());
@@ -339,11 +338,11 @@ void TestCategoryLoadSave::failedMoveKeepsNotesAndExits()
     const QByteArray before = readAll(a.categoryFile());
     a.view.model() = sampleCategory(QStringLiteral("kept"), 2);
     if (!links)
-        CategoryFileReplacement::refuseNextLinks(1);
+        m_files.refuseNextLinks(1);
     if (fileVanished)
         QVERIFY(QFile::remove(a.categoryFile()));
     else
-        CategoryFileReplacement::failNextReplaces(1);
+        m_files.failNextMoves(1, a.categoryFile());
 
     QVERIFY(!a.store.SaveCategory());
 
@@ -512,7 +511,7 @@ void TestCategoryLoadSave::reloadKeepsTab()
 void TestCategoryLoadSave::ensureDataFilesRetriesAfterFailure()
 {
     Instance a(m_database, m_temp);
-    FileFaults::failNextWrites(2); // category 1, at its load and again when ensured
+    m_files.failNextWrites(2); // category 1, at its load and again when ensured
 
     QVERIFY(a.store.LoadCategory());
     QVERIFY(!QFileInfo::exists(a.categoryFile()));

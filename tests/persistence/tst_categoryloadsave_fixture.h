@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SandboxFolders.h"
 #include "common/ScriptedHost.h"
 #include "persistence/CategoryLoadSave.h"
 #include "persistence/CategoryLoadSaveModelView.h"
@@ -122,14 +123,9 @@ struct Instance
     Instance(const QString &databaseDirectory, const QString &tempDirectory)
     {
         state.host = &host;
-        StorageLocations::BaseFolders folders;
-        const QString base = QDir(tempDirectory).absoluteFilePath(QStringLiteral("base"));
-        folders.programDirectory = base + QStringLiteral("/program/");
-        folders.userDataFolder = base + QStringLiteral("/user/");
-        folders.commonDataFolder = base + QStringLiteral("/common/");
-        folders.documentsFolder = base + QStringLiteral("/documents/");
-        folders.systemTempFolder = tempDirectory;
-        state.locations.setBaseFolders(folders);
+        state.locations.setBaseFolders(
+            test::sandboxFolders(QDir(tempDirectory).absoluteFilePath(QStringLiteral("base")),
+                                 {.userData = QStringLiteral("user/"), .temp = tempDirectory}));
         state.locations.setHost(&host);
         state.locations.setDatabasePath(databaseDirectory);
         state.locations.setTempPath(tempDirectory);

@@ -1,4 +1,6 @@
+#include "common/FailingFileOperations.h"
 #include "common/FakeLocks.h"
+#include "common/SandboxFolders.h"
 #include "common/ScriptedHost.h"
 #include "persistence/CategoryDeletion.h"
 #include "persistence/CategoryLoadSaveModelView.h"
@@ -46,14 +48,9 @@ struct Database
         const QString tempPath =
             otherTempBase.isEmpty() ? dir.filePath(QStringLiteral("temp")) : otherTemp.path();
         state.host = &host;
-        StorageLocations::BaseFolders folders;
-        const QString base = dir.filePath(QStringLiteral("base"));
-        folders.programDirectory = base + QStringLiteral("/program/");
-        folders.userDataFolder = base + QStringLiteral("/user/");
-        folders.commonDataFolder = base + QStringLiteral("/common/");
-        folders.documentsFolder = base + QStringLiteral("/documents/");
-        folders.systemTempFolder = tempPath;
-        state.locations.setBaseFolders(folders);
+        state.locations.setBaseFolders(
+            test::sandboxFolders(dir.filePath(QStringLiteral("base")),
+                                 {.userData = QStringLiteral("user/"), .temp = tempPath}));
         state.locations.setHost(&host);
         state.locations.setDatabasePath(dir.filePath(QStringLiteral("db")));
         state.locations.setTempPath(tempPath);
@@ -130,7 +127,7 @@ class TestCategoryReorder : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { FileFaults::reset(); }
+    void cleanup() { m_files.reset(); }
 
     void swapExchangesFilesAndColumnEntries_data();
     void swapExchangesFilesAndColumnEntries();
@@ -147,6 +144,9 @@ private slots:
     void failedSaveMovesNothing();
     void deleteCategory_data();
     void deleteCategory();
+
+private:
+    test::FailingFileOperations m_files;
 };
 
 void TestCategoryReorder::swapExchangesFilesAndColumnEntries_data()
@@ -242,7 +242,7 @@ void TestCategoryReorder::failedExchangeIsUndone()
     db.hooks.moveFile = [&](const QString &from, const QString &to) {
         return !failingMoves.contains(++moveCalls) && moveFileDurably(from, to);
     };
-    FileFaults::failNextAttributeChanges(attributeFaults);
+    m_files.failNextAttributeChanges(attributeFaults);
     const TColumn column = db.state.column;
     CategoryReorder reorder(db.state, db.locks, db.hooks);
 

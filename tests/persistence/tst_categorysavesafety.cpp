@@ -5,6 +5,7 @@
 // is not replaced without asking.
 #include "tst_categoryloadsave_fixture.h"
 
+#include "common/FailingFileOperations.h"
 #include "persistence/CategoryFormatReader.h"
 #include "persistence/CategoryFormatWriter.h"
 #include "persistence/PersistenceTexts.h"
@@ -101,11 +102,12 @@ private:
     std::unique_ptr<TempDatabase> m_dirs;
     QString m_database;
     QString m_temp;
+    test::FailingFileOperations m_files;
 };
 
 void TestCategorySaveSafety::init()
 {
-    FileFaults::reset();
+    m_files.reset();
     m_dirs = std::make_unique<TempDatabase>();
     QVERIFY(m_dirs->valid);
     m_database = m_dirs->database;
@@ -114,7 +116,7 @@ void TestCategorySaveSafety::init()
 
 void TestCategorySaveSafety::cleanup()
 {
-    FileFaults::reset();
+    m_files.reset();
     m_dirs.reset();
 }
 
@@ -198,7 +200,7 @@ void TestCategorySaveSafety::damagedFileThatCannotBeCopiedIsRepaired()
     const QByteArray bytes = withFirst(writeCategoryContent(namedFields()), "<Field id = \"2\" >",
                                        "<Field id = \"2\" X");
     QVERIFY(writeBytes(a.categoryFile(), bytes));
-    FileFaults::failNextWrites(1);
+    m_files.failNextWrites(1);
     a.host.answers = {true};
 
     QVERIFY(a.store.LoadCategory());
@@ -232,7 +234,7 @@ void TestCategorySaveSafety::unusableTempDirectorySavesBesideTheCategoryFile()
     if (how == QLatin1String("full")) {
         small = std::make_unique<SmallFileSystem>(temp);
         if (!small->mounted())
-            FileFaults::failNextWrites(1); // no tmpfs here: the disk refuses through the seam
+            m_files.failNextWrites(1); // no tmpfs here: the disk refuses through the seam
     } else {
         QVERIFY(QDir().mkpath(temp));
     }

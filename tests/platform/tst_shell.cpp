@@ -1,6 +1,6 @@
+#include "common/RecordingOpener.h"
 #include "platform/Beep.h"
 #include "platform/BusyCursor.h"
-#include "platform/Launcher.h"
 #include "platform/Shell.h"
 
 #include <QCursor>
@@ -19,28 +19,6 @@ bool busyCursorShown()
     return cursor && cursor->shape() == Qt::WaitCursor;
 }
 
-class RecordingLauncher : public Launcher
-{
-public:
-    bool openUrl(const QUrl &url) override
-    {
-        opened << url;
-        busyWhileLaunching << busyCursorShown();
-        return false;
-    }
-    bool showItems(const QUrl &file) override
-    {
-        shown << file;
-        busyWhileLaunching << busyCursorShown();
-        return fileManagerAvailable;
-    }
-
-    bool fileManagerAvailable = true;
-    QList<QUrl> opened;
-    QList<QUrl> shown;
-    QList<bool> busyWhileLaunching;
-};
-
 } // namespace
 
 class TestShell : public QObject
@@ -48,11 +26,11 @@ class TestShell : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_previous = Launcher::setCurrent(&m_launcher); }
-    void cleanup()
+    void init()
     {
-        Launcher::setCurrent(m_previous);
-        m_launcher = RecordingLauncher();
+        m_launcher.clear();
+        m_launcher.opens = false;
+        m_launcher.fileManagerAvailable = true;
     }
 
     void shellUrl_data();
@@ -65,8 +43,7 @@ private slots:
     void beepWithoutDisplayIsHarmless();
 
 private:
-    RecordingLauncher m_launcher;
-    Launcher *m_previous = nullptr;
+    test::RecordingOpener m_launcher;
 };
 
 void TestShell::shellUrl_data()

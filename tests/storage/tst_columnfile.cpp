@@ -1,4 +1,4 @@
-#include "common/ScriptedHost.h"
+#include "common/DataFileFixture.h"
 #include "storage/AppState.h"
 #include "storage/ColumnFile.h"
 #include "storage/DurableFile.h"
@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUuid>
 
 using namespace fh;
 
@@ -85,7 +84,7 @@ int nameLineOf(int i)
 
 } // namespace
 
-class TstColumnFile : public QObject
+class TstColumnFile : public QObject, private test::DataFileFixture
 {
     Q_OBJECT
 
@@ -121,16 +120,6 @@ private slots:
 private:
     QString columnPath() const { return m_dir->filePath("db/Column1.xml"); }
     QString dbDirectory() const { return m_dir->filePath("db"); }
-    QString tempDirectory() const { return m_dir->filePath("temp"); }
-    static TemporaryNameSource namerIn(const QString &directory)
-    {
-        return [directory](const QString &prefix) {
-            return directory + u'/' + prefix + u'_' +
-                   QUuid::createUuid().toString(QUuid::WithBraces).toUpper() +
-                   QStringLiteral(".tmp");
-        };
-    }
-    TemporaryNameSource namer() const { return namerIn(tempDirectory()); }
     ColumnStore store()
     {
         const QString path = columnPath();
@@ -142,27 +131,17 @@ private:
     {
         return QDir(dbDirectory()).entryList(QDir::Files | QDir::Hidden);
     }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    test::ScriptedHost m_host;
-    AppState m_state;
 };
 
 void TstColumnFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir().mkpath(tempDirectory()));
+    QVERIFY(startOver());
     QVERIFY(QDir().mkpath(dbDirectory()));
-    m_host = test::ScriptedHost();
-    m_state = AppState();
-    m_state.host = &m_host;
-    FileFaults::reset();
 }
 
 void TstColumnFile::cleanup()
 {
-    FileFaults::reset();
+    m_files.reset();
 }
 
 void TstColumnFile::colorKeywords_data()
@@ -324,8 +303,8 @@ void TstColumnFile::writeFailures()
     const TemporaryNameSource names = [&](const QString &prefix) {
         return prefix == failingPrefix ? QStringLiteral("ERROR") : inTemp(prefix);
     };
-    FileFaults::failNextWrites(writeFaults);
-    FileFaults::failNextMoves(moveFaults);
+    m_files.failNextWrites(writeFaults);
+    m_files.failNextMoves(moveFaults);
     QCOMPARE(writeColumnFile(numbered(), columnPath(), errorReported, kVersion, names, m_host),
              result);
     QCOMPARE(m_host.waits, waits);
@@ -452,7 +431,7 @@ void TstColumnFile::saveFailureAsksOnceThenQuiet()
     ColumnStore columns = store();
     m_state.column = numbered();
     m_state.columnChanged = true;
-    FileFaults::failNextWrites(2);
+    m_files.failNextWrites(2);
     QCOMPARE(columns.saveColumnIfChanged(), 1);
     QCOMPARE(m_host.questions, QStringList{saveRetryQuestionText(columnPath())});
     QCOMPARE(m_host.waits, QList<int>{10000});
@@ -462,7 +441,7 @@ void TstColumnFile::saveFailureAsksOnceThenQuiet()
     QCOMPARE(columns.columnTimeStamp(), qint64(-1));
 
     m_state.columnChanged = true;
-    FileFaults::failNextWrites(2);
+    m_files.failNextWrites(2);
     QCOMPARE(columns.saveColumnIfChanged(), 1);
     QCOMPARE(m_host.questions.size(), 1);
     QCOMPARE(m_host.waits.size(), 1);
@@ -477,7 +456,7 @@ void TstColumnFile::saveRetryAnsweredYesWrites()
     ColumnStore columns = store();
     m_state.column = numbered();
     m_state.columnChanged = true;
-    FileFaults::failNextWrites(2);
+    m_files.failNextWrites(2);
     m_host.answers = {true};
     QCOMPARE(columns.saveColumnIfChanged(), 0);
     QCOMPARE(readColumnFile(columnPath(), m_host), numbered());

@@ -1,3 +1,4 @@
+#include "common/FailingFileOperations.h"
 #include "storage/DurableFile.h"
 
 #include <QDateTime>
@@ -59,7 +60,7 @@ class TestDurableFile : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { FileFaults::reset(); }
+    void cleanup() { files.reset(); }
 
     void writeCreatesAndTruncates();
     void writeFailures();
@@ -89,6 +90,7 @@ private slots:
 private:
     QTemporaryDir dir;
     QString path(const QString &name) const { return dir.filePath(name); }
+    test::FailingFileOperations files;
 };
 
 void TestDurableFile::writeCreatesAndTruncates()
@@ -117,7 +119,7 @@ void TestDurableFile::injectedWriteFaultsAreCounted()
 {
     const QString file = path("faults.txt");
     QVERIFY(writeFileDurably(file, "old"));
-    FileFaults::failNextWrites(2);
+    files.failNextWrites(2);
     QVERIFY(!writeFileDurably(file, "new"));
     QVERIFY(!copyFileDurably(file, path("copy.txt")));
     QCOMPARE(readAll(file), QByteArray("old"));
@@ -232,7 +234,7 @@ void TestDurableFile::injectedMoveFault()
     const QString from = path("fault-from.txt");
     const QString to = path("fault-to.txt");
     QVERIFY(makeFile(from, "x"));
-    FileFaults::failNextMoves(1);
+    files.failNextMoves(1);
     QVERIFY(!moveFileDurably(from, to));
     QVERIFY(QFile::exists(from));
     QVERIFY(!QFile::exists(to));
@@ -445,7 +447,7 @@ void TestDurableFile::failedReplaceKeepsTheOldFile()
     QTemporaryDir local;
     const QString file = local.filePath("settings.xml");
     QVERIFY(makeFile(file, "old settings"));
-    failWrite ? FileFaults::failNextWrites(1) : FileFaults::failNextMoves(1);
+    failWrite ? files.failNextWrites(1) : files.failNextMoves(1);
     QVERIFY(!replaceFileDurably(file, "new"));
     QCOMPARE(readAll(file), QByteArray("old settings"));
     QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.xml"});

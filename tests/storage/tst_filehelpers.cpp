@@ -1,3 +1,4 @@
+#include "common/FailingFileOperations.h"
 #include "common/ScriptedHost.h"
 #include "storage/DurableFile.h"
 #include "storage/FileHelperTexts.h"
@@ -80,7 +81,7 @@ class TestFileHelpers : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { FileFaults::reset(); }
+    void cleanup() { m_files.reset(); }
 
     void testDirectoryAccess_data();
     void testDirectoryAccess();
@@ -91,6 +92,9 @@ private slots:
     void shortenText_data();
     void shortenText();
     void getFileChecksum();
+
+private:
+    test::FailingFileOperations m_files;
 };
 
 void TestFileHelpers::testDirectoryAccess_data()
@@ -124,9 +128,9 @@ void TestFileHelpers::testDirectoryAccess()
         directory = root.filePath("file/");
     }
     if (setup == AttributeFault)
-        FileFaults::failNextAttributeChanges(1);
+        m_files.failNextAttributeChanges(1);
     if (setup == WriteFault)
-        FileFaults::failNextWrites(1);
+        m_files.failNextWrites(1);
     std::unique_ptr<RestrictedDirectory> restricted;
     if (setup == ReadOnlyDirectory || setup == AppendOnly) {
         restricted = std::make_unique<RestrictedDirectory>(

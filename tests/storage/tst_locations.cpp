@@ -1,3 +1,4 @@
+#include "common/SandboxFolders.h"
 #include "common/ScriptedHost.h"
 #include "storage/FileHelperTexts.h"
 #include "storage/FileNames.h"
@@ -66,13 +67,11 @@ private:
 
 StorageLocations::BaseFolders TestLocations::folders() const
 {
-    StorageLocations::BaseFolders base;
-    base.programDirectory = at("program");
-    base.userDataFolder = at("home/.local/share");
-    base.commonDataFolder = at("usr/share");
-    base.documentsFolder = at("home/Documents");
-    base.systemTempFolder = at("tmp");
-    return base;
+    return test::sandboxFolders(m_root->path(), {.program = QStringLiteral("program"),
+                                                 .userData = QStringLiteral("home/.local/share"),
+                                                 .commonData = QStringLiteral("usr/share"),
+                                                 .documents = QStringLiteral("home/Documents"),
+                                                 .temp = QStringLiteral("tmp")});
 }
 
 void TestLocations::init()

@@ -1,4 +1,4 @@
-#include "common/ScriptedHost.h"
+#include "common/DataFileFixture.h"
 #include "storage/AppState.h"
 #include "storage/DurableFile.h"
 #include "storage/ProductInfo.h"
@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUuid>
 
 #include <functional>
 
@@ -110,7 +109,7 @@ char *toString(const TUser &u)
 }
 } // namespace fh
 
-class TstSettingsFile : public QObject
+class TstSettingsFile : public QObject, private test::DataFileFixture
 {
     Q_OBJECT
 
@@ -148,36 +147,16 @@ private slots:
 
 private:
     QString settingsPath() const { return m_dir->filePath("UserLite.xml"); }
-    QString tempDirectory() const { return m_dir->filePath("temp"); }
-    TemporaryNameSource namer() const
-    {
-        const QString directory = tempDirectory();
-        return [directory](const QString &prefix) {
-            return directory + u'/' + prefix + u'_' +
-                   QUuid::createUuid().toString(QUuid::WithBraces).toUpper() +
-                   QStringLiteral(".tmp");
-        };
-    }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    test::ScriptedHost m_host;
-    AppState m_state;
 };
 
 void TstSettingsFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir().mkpath(tempDirectory()));
-    m_host = test::ScriptedHost();
-    m_state = AppState();
-    m_state.host = &m_host;
-    FileFaults::reset();
+    QVERIFY(startOver());
 }
 
 void TstSettingsFile::cleanup()
 {
-    FileFaults::reset();
+    m_files.reset();
 }
 
 void TstSettingsFile::standardFileIsByteExact()
@@ -391,7 +370,7 @@ void TstSettingsFile::writeRetries()
     QFETCH(bool, errorReported);
     QFETCH(int, result);
     QFETCH(QList<int>, waits);
-    FileFaults::failNextWrites(failures);
+    m_files.failNextWrites(failures);
     QCOMPARE(writeSettingsFile(TUser(), settingsPath(), errorReported, kVersion, m_host), result);
     QCOMPARE(m_host.waits, waits);
     QCOMPARE(QFile::exists(settingsPath()), result == 0);
@@ -415,7 +394,7 @@ void TstSettingsFile::failedWriteKeepsTheOldFile()
     const QByteArray before = readAll(settingsPath());
     QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner));
 
-    failWrites ? FileFaults::failNextWrites(2) : FileFaults::failNextMoves(2);
+    failWrites ? m_files.failNextWrites(2) : m_files.failNextMoves(2);
     QCOMPARE(writeSettingsFile(TUser(), settingsPath(), false, kVersion, m_host), 1);
     QCOMPARE(readAll(settingsPath()), before);
     QCOMPARE(readSettingsFile(settingsPath(), m_host).userSourceModeType, SourceModeType::PORTABLE);
@@ -533,7 +512,7 @@ void TstSettingsFile::loadRepairThatCannotMoveTheFileEnds()
     TemporaryNameSource names = [](const QString &) { return QStringLiteral("ERROR"); };
     if (nameFormed) {
         names = namer();
-        FileFaults::failNextMoves(1);
+        m_files.failNextMoves(1);
     }
     QVERIFY(!loadSettings(m_state, settingsPath(), names));
     QCOMPARE(m_host.emergencyExits, 1);
@@ -588,7 +567,7 @@ void TstSettingsFile::saveFailureIsAskedOnceThenQuiet()
     SettingsSaveContext context;
     context.fileName = settingsPath();
     m_state.settingsChanged = true;
-    FileFaults::failNextWrites(2);
+    m_files.failNextWrites(2);
     m_host.answers = {false};
     QCOMPARE(saveSettings(m_state, context), 1);
     QCOMPARE(m_host.questions, QStringList{saveRetryQuestionText(settingsPath())});
@@ -599,7 +578,7 @@ void TstSettingsFile::saveFailureIsAskedOnceThenQuiet()
 
     // A second failure in the same run neither waits nor asks.
     m_state.settingsChanged = true;
-    FileFaults::failNextWrites(2);
+    m_files.failNextWrites(2);
     QCOMPARE(saveSettings(m_state, context), 1);
     QCOMPARE(m_host.questions.size(), 1);
     QCOMPARE(m_host.waits.size(), 1);
@@ -616,7 +595,7 @@ void TstSettingsFile::saveRetryAnsweredYesWrites()
     SettingsSaveContext context;
     context.fileName = settingsPath();
     m_state.settingsChanged = true;
-    FileFaults::failNextWrites(2);
+    m_files.failNextWrites(2);
     m_host.answers = {true};
     QCOMPARE(saveSettings(m_state, context), 0);
     QVERIFY(QFile::exists(settingsPath()));

@@ -1,4 +1,5 @@
 #include "common/FakeLocks.h"
+#include "common/RecordingOpener.h"
 #include "common/ScriptedHost.h"
 
 #include "pages/PageTextField.h"
@@ -19,17 +20,6 @@
 #include <stdexcept>
 
 using namespace fh;
-
-namespace {
-
-class RecordingOpener : public LinksOpener
-{
-public:
-    void open(const QString &target) override { opened << target; }
-    QStringList opened;
-};
-
-} // namespace
 
 class TestChangeTracking : public QObject
 {
@@ -70,7 +60,7 @@ private:
     bool hasCategory_ = false;
     int pages_ = 1;
     QStringList calls_;
-    RecordingOpener opener_;
+    test::RecordingOpener opener_;
     std::unique_ptr<QWidget> window_;
     test::FakeLocks locks_;
     std::unique_ptr<TextFieldController> controller_;
@@ -105,8 +95,7 @@ void TestChangeTracking::init()
     hooks_.pasteCategory = [this] { calls_ << "pasteCategory"; };
     window_ = std::make_unique<QWidget>();
     window_->resize(400, 300);
-    controller_ =
-        std::make_unique<TextFieldController>(state_, locks_, hooks_, window_.get(), &opener_);
+    controller_ = std::make_unique<TextFieldController>(state_, locks_, hooks_, window_.get());
 }
 
 void TestChangeTracking::cleanup()

@@ -1,4 +1,5 @@
 #include "common/FakeLocks.h"
+#include "common/RecordingOpener.h"
 #include "common/ScriptedHost.h"
 
 #include "storage/AppState.h"
@@ -13,12 +14,6 @@
 using namespace fh;
 
 namespace {
-
-class NoOpener : public LinksOpener
-{
-public:
-    void open(const QString &) override {}
-};
 
 QList<QUrl> files(const QStringList &paths)
 {
@@ -51,7 +46,7 @@ private:
     test::ScriptedHost host_;
     AppState state_;
     TextFieldHooks hooks_;
-    NoOpener opener_;
+    test::RecordingOpener opener_;
     std::unique_ptr<QWidget> window_;
     test::FakeLocks locks_;
     std::unique_ptr<TextFieldController> controller_;
@@ -66,8 +61,7 @@ void TestDroppedFiles::init()
     hooks_ = TextFieldHooks();
     window_ = std::make_unique<QWidget>();
     window_->resize(420, 300);
-    controller_ =
-        std::make_unique<TextFieldController>(state_, locks_, hooks_, window_.get(), &opener_);
+    controller_ = std::make_unique<TextFieldController>(state_, locks_, hooks_, window_.get());
 }
 
 void TestDroppedFiles::cleanup()

@@ -1,5 +1,6 @@
 #include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
+#include "common/TextColors.h"
 
 #include "rtf/RtfFormats.h"
 #include "storage/AppState.h"
@@ -16,19 +17,11 @@
 #include <QTextList>
 
 using namespace fh;
+using test::colorAt;
 
 namespace {
 
 constexpr quint32 kRed = 0x0000FF;
-
-QColor colorAt(const QTextEdit &field, int position)
-{
-    QTextCursor cursor(field.document());
-    cursor.setPosition(position + 1);
-    const QTextCharFormat format = cursor.charFormat();
-    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
-                                                            : QColor();
-}
 
 QTextCharFormat formatAt(const QTextEdit &field, int position)
 {

@@ -1,7 +1,9 @@
 #include "common/FakeLocks.h"
+#include "common/RecordingOpener.h"
 #include "common/ScriptedHost.h"
+#include "common/TextColors.h"
 
-#include "platform/Launcher.h"
+#include "platform/Shell.h"
 #include "rtf/RtfWriter.h"
 #include "storage/AppState.h"
 #include "storage/ProductInfo.h"
@@ -19,23 +21,17 @@
 #include <QTextLayout>
 
 using namespace fh;
+using test::colorAt;
 
 namespace {
 
-class RecordingOpener : public LinksOpener
+// The addresses the desktop is asked to open for targets.
+QStringList urlsOf(const QStringList &targets)
 {
-public:
-    void open(const QString &target) override { opened << target; }
-    QStringList opened;
-};
-
-QColor colorAt(const QTextEdit &field, int position)
-{
-    QTextCursor cursor(field.document());
-    cursor.setPosition(position + 1);
-    const QTextCharFormat format = cursor.charFormat();
-    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
-                                                            : QColor();
+    QStringList urls;
+    for (const QString &target : targets)
+        urls << shellUrl(target).toString();
+    return urls;
 }
 
 // What the field's own double click leaves: the clicked word selected.
@@ -43,18 +39,6 @@ void selectWord(QTextEdit &field, const QString &word)
 {
     field.setTextCursor(field.document()->find(word));
 }
-
-class RecordingLauncher : public Launcher
-{
-public:
-    bool openUrl(const QUrl &url) override
-    {
-        urls << url.toString();
-        return true;
-    }
-    bool showItems(const QUrl &) override { return true; }
-    QStringList urls;
-};
 
 const QColor kGreen(0, 0x80, 0);
 const QColor kRed(0xFF, 0, 0);
@@ -82,7 +66,7 @@ private slots:
     void doubleClickEventsReachTheHandlers();
     void linkClickOpensLink();
     void linkDisplayLeavesDocumentAndRtfAlone();
-    void desktopOpenerGoesThroughTheLauncher();
+    void linksOpenThroughTheLauncher();
 
 private:
     QTextEdit *addField(int width = 380);
@@ -93,7 +77,7 @@ private:
     test::ScriptedHost host_;
     AppState state_;
     int lockCalls_ = 0;
-    RecordingOpener opener_;
+    test::RecordingOpener opener_;
     std::unique_ptr<QWidget> window_;
     test::FakeLocks locks_;
     std::unique_ptr<TextFieldController> controller_;
@@ -115,7 +99,7 @@ void TestLinks::init()
     state_.host = &host_;
     locks_ = test::FakeLocks(&state_);
     lockCalls_ = 0;
-    opener_.opened.clear();
+    opener_.clear();
     TextFieldHooks hooks;
     locks_.onLockCategory = [this] {
         ++lockCalls_;
@@ -124,8 +108,7 @@ void TestLinks::init()
     };
     window_ = std::make_unique<QWidget>();
     window_->resize(400, 300);
-    controller_ =
-        std::make_unique<TextFieldController>(state_, locks_, hooks, window_.get(), &opener_);
+    controller_ = std::make_unique<TextFieldController>(state_, locks_, hooks, window_.get());
 }
 
 void TestLinks::cleanup()
@@ -221,7 +204,7 @@ void TestLinks::lineDoubleClick()
     line->setSelection(start, int(clicked.size()));
     controller_->links().ctlInDescriptionDblClick(line);
     QFETCH(QString, opened);
-    QCOMPARE(opener_.opened, opened.isEmpty() ? QStringList{} : QStringList{opened});
+    QCOMPARE(opener_.openedUrls(), urlsOf(opened.isEmpty() ? QStringList{} : QStringList{opened}));
     QFETCH(QString, error);
     QCOMPARE(host_.errors, error.isEmpty() ? QStringList{} : QStringList{error});
     QTEST(line->selectedText(), "selected");
@@ -233,7 +216,7 @@ void TestLinks::fieldPathFoundIsGreen()
     field->setPlainText(QStringLiteral("open ") + existing_ + QStringLiteral("  later"));
     selectWord(*field, QStringLiteral("Notes"));
     controller_->links().ctlInFieldDblClick(field);
-    QCOMPARE(opener_.opened, QStringList{existing_});
+    QCOMPARE(opener_.openedUrls(), urlsOf({existing_}));
     QVERIFY(host_.errors.isEmpty());
     QCOMPARE(field->textCursor().selectedText(), existing_);
     QCOMPARE(colorAt(*field, 5), kGreen);
@@ -284,15 +267,15 @@ void TestLinks::fieldWrappedPathIsJoined()
     start.setPosition(5);
     field->setTextCursor(start);
     controller_->links().ctlInFieldDblClick(field);
-    QCOMPARE(opener_.opened, QStringList{existing_});
+    QCOMPARE(opener_.openedUrls(), urlsOf({existing_}));
 
     // Without word wrap the caret line stands alone and still holds the path.
-    opener_.opened.clear();
+    opener_.clear();
     field->setLineWrapMode(QTextEdit::NoWrap);
     QCoreApplication::processEvents();
     selectWord(*field, QStringLiteral("b.txt"));
     controller_->links().ctlInFieldDblClick(field);
-    QCOMPARE(opener_.opened, QStringList{existing_});
+    QCOMPARE(opener_.openedUrls(), urlsOf({existing_}));
 }
 
 void TestLinks::fieldMailAddress_data()
@@ -310,7 +293,8 @@ void TestLinks::fieldMailAddress()
     field->setPlainText(QStringLiteral("write ") + address + QStringLiteral(" soon"));
     selectWord(*field, QStringLiteral("example"));
     controller_->links().ctlInFieldDblClick(field);
-    QTEST(opener_.opened, "opened");
+    QFETCH(QStringList, opened);
+    QCOMPARE(opener_.openedUrls(), urlsOf(opened));
     QCOMPARE(field->textCursor().selectedText(), address);
     QCOMPARE(colorAt(*field, 6), kBlue);
     QVERIFY(!colorAt(*field, 6 + int(address.size())).isValid());
@@ -348,7 +332,7 @@ void TestLinks::doubleClickEventsReachTheHandlers()
     QCoreApplication::processEvents();
     QTest::mouseDClick(line, Qt::LeftButton, {}, QPoint(10, line->height() / 2));
     QCoreApplication::processEvents();
-    QCOMPARE(opener_.opened, (QStringList{"Mailto:bob@example.org", "www.example.org"}));
+    QCOMPARE(opener_.openedUrls(), urlsOf({"Mailto:bob@example.org", "www.example.org"}));
 }
 
 void TestLinks::linkClickOpensLink()
@@ -359,7 +343,7 @@ void TestLinks::linkClickOpensLink()
     QTextCursor at(field->document());
     at.setPosition(10);
     QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, field->cursorRect(at).center());
-    QCOMPARE(opener_.opened, QStringList{"www.example.com"});
+    QCOMPARE(opener_.openedUrls(), urlsOf({"www.example.com"}));
 
     // A click on a plain word opens nothing.
     at.setPosition(1);
@@ -367,7 +351,7 @@ void TestLinks::linkClickOpensLink()
     QCOMPARE(opener_.opened.size(), 1);
 
     controller_->links().rtfURLClick(QStringLiteral("https://x.org/a"));
-    QCOMPARE(opener_.opened.last(), QStringLiteral("https://x.org/a"));
+    QCOMPARE(opener_.openedUrls().last(), QStringLiteral("https://x.org/a"));
 }
 
 void TestLinks::linkDisplayLeavesDocumentAndRtfAlone()
@@ -397,17 +381,13 @@ void TestLinks::linkDisplayLeavesDocumentAndRtfAlone()
     QCOMPARE(lockCalls_, 0);
 }
 
-void TestLinks::desktopOpenerGoesThroughTheLauncher()
+void TestLinks::linksOpenThroughTheLauncher()
 {
-    RecordingLauncher launcher;
-    Launcher *previous = Launcher::setCurrent(&launcher);
-    DesktopLinksOpener opener;
-    opener.open(QStringLiteral("www.example.com"));
-    opener.open(QStringLiteral("Mailto:a@b.c"));
-    opener.open(existing_);
-    Launcher::setCurrent(previous);
-    QCOMPARE(launcher.urls, (QStringList{"http://www.example.com", "mailto:a@b.c",
-                                         QUrl::fromLocalFile(existing_).toString()}));
+    controller_->links().rtfURLClick(QStringLiteral("www.example.com"));
+    controller_->links().rtfURLClick(QStringLiteral("Mailto:a@b.c"));
+    controller_->links().rtfURLClick(existing_);
+    QCOMPARE(opener_.openedUrls(), (QStringList{"http://www.example.com", "mailto:a@b.c",
+                                                QUrl::fromLocalFile(existing_).toString()}));
 }
 
 QTEST_MAIN(TestLinks)

@@ -1,4 +1,5 @@
 #include "common/FakeLocks.h"
+#include "common/RecordingOpener.h"
 #include "common/ScriptedHost.h"
 
 #include "storage/AppState.h"
@@ -15,12 +16,6 @@
 using namespace fh;
 
 namespace {
-
-class NoOpener : public LinksOpener
-{
-public:
-    void open(const QString &) override {}
-};
 
 // Object names of a menu's items in order, "-" for a separator, hidden ones left out
 // unless asked for.
@@ -62,7 +57,7 @@ private:
     TextFieldHooks hooks_;
     bool differs_ = true;
     bool hasPage_ = false;
-    NoOpener opener_;
+    test::RecordingOpener opener_;
     std::unique_ptr<QWidget> window_;
     test::FakeLocks locks_;
     std::unique_ptr<TextFieldController> controller_;
@@ -86,8 +81,7 @@ void TestRichTextMenu::init()
     hooks_.showPageDesignChooser = [] {};
     hooks_.maximizeField = [](QWidget *) {};
     window_ = std::make_unique<QWidget>();
-    controller_ =
-        std::make_unique<TextFieldController>(state_, locks_, hooks_, window_.get(), &opener_);
+    controller_ = std::make_unique<TextFieldController>(state_, locks_, hooks_, window_.get());
     field_ = new QTextEdit(window_.get());
     field_->setObjectName(QStringLiteral("page1rich1"));
     title_ = new QLineEdit(window_.get());

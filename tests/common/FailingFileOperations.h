@@ -1,0 +1,47 @@
+#pragma once
+
+#include "storage/DurableFile.h"
+
+#include <QString>
+
+#include <atomic>
+
+namespace fh::test {
+
+// The real file system, except that the next N writes, moves or attribute
+// changes fail as if the file system refused, and the next N second names
+// are refused as on a file system without them. Installed for its lifetime.
+class FailingFileOperations : public FileOperations
+{
+public:
+    FailingFileOperations() : m_scope(*this) {}
+
+    // Counts writeFileDurably and copyFileDurably.
+    void failNextWrites(int n) { m_writes = n; }
+    // Counts moves and the final rename of a replace; with onto given, only
+    // those onto that file.
+    void failNextMoves(int n, const QString &onto = QString());
+    // Counts calls of setReadOnly on existing files.
+    void failNextAttributeChanges(int n) { m_attributes = n; }
+    void refuseNextLinks(int n) { m_links = n; }
+    void reset();
+
+    bool writeFile(const QString &path, const QByteArray &data) override;
+    bool copyFile(const QString &from, const QString &to) override;
+    bool moveFile(const QString &from, const QString &to) override;
+    bool renameOver(const QString &from, const QString &to) override;
+    bool linkFile(const QString &from, const QString &to) override;
+    bool setReadOnly(const QString &path, bool readOnly) override;
+
+private:
+    bool moveFails(const QString &to);
+
+    std::atomic<int> m_writes{0};
+    std::atomic<int> m_moves{0};
+    std::atomic<int> m_attributes{0};
+    std::atomic<int> m_links{0};
+    QString m_movesOnto;
+    ScopedFileOperations m_scope;
+};
+
+} // namespace fh::test
