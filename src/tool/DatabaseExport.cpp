@@ -69,17 +69,18 @@ bool writeFile(const QString &path, const QString &text)
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.flush();
 }
 
-const char kStyleSheet[] = "body{font-family:Arial,Liberation Sans,sans-serif;margin:1em;}\n"
-                           ".page{position:relative;}\n"
-                           ".title{font-size:1.4em;font-weight:bold;padding:4px;margin:0 0 8px;}\n"
-                           ".fields{display:flex;flex-wrap:wrap;gap:8px;}\n"
-                           ".fields .field{flex:1 1 40%;min-width:16em;}\n"
-                           ".freeform{position:relative;width:100%;height:90vh;}\n"
-                           ".freeform .field{position:absolute;overflow:auto;box-sizing:border-box;}\n"
-                           ".field{border:1px solid #bbb;padding:4px;}\n"
-                           ".description{font-weight:bold;margin:0 0 4px;}\n"
-                           ".field p{margin:0 0 .3em;}\n"
-                           "img{max-width:100%;}\n";
+const char kStyleSheet[] =
+    "body{font-family:Arial,Liberation Sans,sans-serif;margin:1em;}\n"
+    ".page{position:relative;}\n"
+    ".title{font-size:1.4em;font-weight:bold;padding:4px;margin:0 0 8px;}\n"
+    ".fields{display:flex;flex-wrap:wrap;gap:8px;}\n"
+    ".fields .field{flex:1 1 40%;min-width:16em;}\n"
+    ".freeform{position:relative;width:100%;height:90vh;}\n"
+    ".freeform .field{position:absolute;overflow:auto;box-sizing:border-box;}\n"
+    ".field{border:1px solid #bbb;padding:4px;}\n"
+    ".description{font-weight:bold;margin:0 0 4px;}\n"
+    ".field p{margin:0 0 .3em;}\n"
+    "img{max-width:100%;}\n";
 
 class Exporter
 {
@@ -104,8 +105,8 @@ public:
                 result = kExitDamaged;
                 continue;
             }
-            QString name = number <= kCategoryCount ? column.columnCategories[number].categoryName
-                                                    : QString();
+            QString name =
+                number <= kCategoryCount ? column.columnCategories[number].categoryName : QString();
             if (name.isEmpty())
                 name = loaded.category.name;
             if (!exportCategory(number, name, loaded.category, index))
@@ -174,7 +175,8 @@ private:
                               file.write(png) == png.size() && file.flush();
             return QString::fromUtf8(QUrl::toPercentEncoding(name));
         };
-        const QString text = isHtml() ? pageHtml(page, savePicture) : pageMarkdown(page, savePicture);
+        const QString text =
+            isHtml() ? pageHtml(page, savePicture) : pageMarkdown(page, savePicture);
         return writeFile(QDir(folder).filePath(base + extension()), text) && picturesWritten;
     }
 
@@ -199,10 +201,11 @@ private:
                                       "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
                            .arg(pageHeading(page).toHtmlEscaped(), QLatin1String(kStyleSheet));
         if (page.titleVisible)
-            html += QStringLiteral("<h1 class=\"title\" style=\"%1\">%2</h1>\n")
-                        .arg(colorStyle(QStringLiteral("color"), page.titleFontColor) +
-                                 colorStyle(QStringLiteral("background"), page.titleBackgroundColor),
-                             pageHeading(page).toHtmlEscaped());
+            html +=
+                QStringLiteral("<h1 class=\"title\" style=\"%1\">%2</h1>\n")
+                    .arg(colorStyle(QStringLiteral("color"), page.titleFontColor) +
+                             colorStyle(QStringLiteral("background"), page.titleBackgroundColor),
+                         pageHeading(page).toHtmlEscaped());
         const bool freeform = page.isFreeform();
         html += QStringLiteral("<div class=\"page %1\" data-design=\"%2\">\n")
                     .arg(freeform ? QStringLiteral("freeform") : QStringLiteral("fields"),
@@ -234,11 +237,12 @@ private:
     bool writeIndex(const QStringList &index)
     {
         const QString title = QStringLiteral("Folioharbour Lite");
-        QString text = isHtml() ? QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta "
-                                                 "charset=\"utf-8\">\n<title>%1</title>\n</head>\n"
-                                                 "<body>\n<h1>%1</h1>\n%2</body>\n</html>\n")
-                                      .arg(title, index.join(QLatin1Char('\n')))
-                                : QStringLiteral("# %1\n\n%2").arg(title, index.join(QLatin1Char('\n')));
+        QString text = isHtml()
+                           ? QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta "
+                                            "charset=\"utf-8\">\n<title>%1</title>\n</head>\n"
+                                            "<body>\n<h1>%1</h1>\n%2</body>\n</html>\n")
+                                 .arg(title, index.join(QLatin1Char('\n')))
+                           : QStringLiteral("# %1\n\n%2").arg(title, index.join(QLatin1Char('\n')));
         const QString path = QDir(m_request.output).filePath(QStringLiteral("index") + extension());
         if (!writeFile(path, text)) {
             m_err << tooltext::cannotWrite(path);
@@ -274,8 +278,9 @@ int runExport(const ExportRequest &request, QTextStream &err)
             err << tooltext::notADirectory(request.output);
             return kExitFailure;
         }
-        if (!request.force && !QDir(request.output).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                            QDir::Hidden | QDir::System)) {
+        if (!request.force &&
+            !QDir(request.output)
+                 .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
             err << tooltext::outputNotEmpty(request.output);
             return kExitFailure;
         }

@@ -119,8 +119,9 @@ QString htmlRun(const Run &run, const PictureSaver &savePicture)
 {
     if (run.format.isImageFormat()) {
         const QString name = pictureName(run.format, savePicture);
-        return name.isEmpty() ? QString()
-                              : QStringLiteral("<img src=\"%1\" alt=\"\">").arg(name.toHtmlEscaped());
+        return name.isEmpty()
+                   ? QString()
+                   : QStringLiteral("<img src=\"%1\" alt=\"\">").arg(name.toHtmlEscaped());
     }
     QString text = QString(run.text).remove(QChar::ObjectReplacementCharacter).toHtmlEscaped();
     text.replace(QChar::LineSeparator, QStringLiteral("<br>"));

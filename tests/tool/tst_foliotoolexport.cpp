@@ -162,8 +162,9 @@ void writeDatabase(const QString &dir)
     setEmptyColumn(column);
     column.columnCategories[1].categoryName = QStringLiteral("Giriş");
     column.columnCategories[3].categoryName = QStringLiteral("Üçüncü");
-    QVERIFY(writeBytes(QDir(dir).filePath(QLatin1String(kColumnFileName)),
-                       encodeFileText(joinFileLines(columnFileLines(column, QLatin1String(kVersionText))))));
+    QVERIFY(writeBytes(
+        QDir(dir).filePath(QLatin1String(kColumnFileName)),
+        encodeFileText(joinFileLines(columnFileLines(column, QLatin1String(kVersionText))))));
 }
 
 QStringList relativeFiles(const QString &dir)
@@ -214,9 +215,10 @@ private slots:
         const QString out = m_dir->filePath(QStringLiteral("out"));
         const QMap<QString, QByteArray> before = snapshot(m_database);
         QByteArray err;
-        QCOMPARE(runTool({QStringLiteral("export"), m_database, out, QStringLiteral("--format"), format},
-                         &err),
-                 0);
+        QCOMPARE(
+            runTool({QStringLiteral("export"), m_database, out, QStringLiteral("--format"), format},
+                    &err),
+            0);
         QVERIFY2(!err.contains("Cannot"), err.constData());
         QCOMPARE(snapshot(m_database), before);
 
@@ -243,7 +245,8 @@ private slots:
     {
         const QString out = m_dir->filePath(QStringLiteral("out"));
         QCOMPARE(runTool({QStringLiteral("export"), m_database, out, QStringLiteral("--format"),
-                          QStringLiteral("markdown"), QStringLiteral("--category"), QStringLiteral("3")}),
+                          QStringLiteral("markdown"), QStringLiteral("--category"),
+                          QStringLiteral("3")}),
                  0);
         QCOMPARE(relativeFiles(out),
                  QStringList({QStringLiteral("03 Üçüncü/01 Tek.md"), QStringLiteral("index.md")}));

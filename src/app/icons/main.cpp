@@ -26,9 +26,8 @@ int main(int argc, char *argv[])
         return 1;
     for (const int size : {48, 64, 128, 256}) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-        if (!out.mkpath(folder) ||
-            !fh::artwork::logo(size).save(out.filePath(folder + QLatin1Char('/') + name +
-                                                       QStringLiteral(".png"))))
+        if (!out.mkpath(folder) || !fh::artwork::logo(size).save(out.filePath(
+                                       folder + QLatin1Char('/') + name + QStringLiteral(".png"))))
             return 1;
     }
     return 0;
