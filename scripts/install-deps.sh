@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils
   clang-format git
+  desktop-file-utils appstream file man-db dpkg-dev
 )
 if [ "${FH_WITH_BENCH:-0}" = 1 ]; then
   packages+=(libbenchmark-dev unrtf hyperfine imagemagick)

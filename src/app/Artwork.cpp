@@ -1,9 +1,11 @@
 #include "app/Artwork.h"
 
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStringList>
 
 namespace fh::artwork {
 
@@ -48,54 +50,153 @@ void paintWaves(QPainter &painter, const QRectF &area, int count, qreal opacity)
 
 } // namespace
 
-QPixmap logo(int size)
-{
-    QPixmap pixmap = transparentPixmap(QSize(size, size));
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(size * 0.04, size * 0.04, size * 0.92, size * 0.92);
+namespace {
 
-    QLinearGradient sky(box.topLeft(), box.bottomLeft());
-    sky.setColorAt(0, kSea.lighter(125));
-    sky.setColorAt(1, kHarbour);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(sky);
-    painter.drawRoundedRect(box, size * 0.22, size * 0.22);
+// The logo's shapes at a given size, shared by the painted and the SVG form so
+// both show the same picture.
+struct LogoShapes
+{
+    QRectF box;
+    qreal cornerRadius = 0;
+    QLinearGradient sky;
+    QPainterPath leftPage;
+    QPainterPath rightPage;
+    QPainterPath wave;
+    qreal waveWidth = 0;
+};
+
+const QColor kRightPage = kPaper.darker(108);
+
+LogoShapes logoShapes(qreal size)
+{
+    LogoShapes shapes;
+    const QRectF box(size * 0.04, size * 0.04, size * 0.92, size * 0.92);
+    shapes.box = box;
+    shapes.cornerRadius = size * 0.22;
+    shapes.sky = QLinearGradient(box.topLeft(), box.bottomLeft());
+    shapes.sky.setColorAt(0, kSea.lighter(125));
+    shapes.sky.setColorAt(1, kHarbour);
 
     // An open folio: two pages meeting at a spine.
     const qreal top = box.top() + box.height() * 0.22;
     const qreal bottom = box.top() + box.height() * 0.70;
     const qreal mid = box.center().x();
     const qreal half = box.width() * 0.34;
-    QPainterPath left;
-    left.moveTo(mid, top + size * 0.05);
-    left.quadTo(mid - half * 0.5, top - size * 0.02, mid - half, top + size * 0.03);
-    left.lineTo(mid - half, bottom);
-    left.quadTo(mid - half * 0.5, bottom - size * 0.05, mid, bottom + size * 0.02);
-    left.closeSubpath();
-    QPainterPath right;
-    right.moveTo(mid, top + size * 0.05);
-    right.quadTo(mid + half * 0.5, top - size * 0.02, mid + half, top + size * 0.03);
-    right.lineTo(mid + half, bottom);
-    right.quadTo(mid + half * 0.5, bottom - size * 0.05, mid, bottom + size * 0.02);
-    right.closeSubpath();
-    painter.setBrush(kPaper);
-    painter.drawPath(left);
-    painter.setBrush(kPaper.darker(108));
-    painter.drawPath(right);
+    const auto page = [&](qreal side) {
+        QPainterPath path;
+        path.moveTo(mid, top + size * 0.05);
+        path.quadTo(mid + side * half * 0.5, top - size * 0.02, mid + side * half,
+                    top + size * 0.03);
+        path.lineTo(mid + side * half, bottom);
+        path.quadTo(mid + side * half * 0.5, bottom - size * 0.05, mid, bottom + size * 0.02);
+        path.closeSubpath();
+        return path;
+    };
+    shapes.leftPage = page(-1);
+    shapes.rightPage = page(1);
 
     // A single wave beneath: the harbour.
-    QPen wavePen(kFoam, qMax(1.0, size * 0.05), Qt::SolidLine, Qt::RoundCap);
-    painter.setPen(wavePen);
-    painter.setBrush(Qt::NoBrush);
-    QPainterPath wave;
+    shapes.waveWidth = qMax(1.0, size * 0.05);
     const qreal waveY = box.top() + box.height() * 0.83;
-    wave.moveTo(box.left() + box.width() * 0.2, waveY);
-    wave.quadTo(box.left() + box.width() * 0.35, waveY - size * 0.06, box.center().x(), waveY);
-    wave.quadTo(box.left() + box.width() * 0.65, waveY + size * 0.06,
-                box.right() - box.width() * 0.2, waveY);
-    painter.drawPath(wave);
+    shapes.wave.moveTo(box.left() + box.width() * 0.2, waveY);
+    shapes.wave.quadTo(box.left() + box.width() * 0.35, waveY - size * 0.06, box.center().x(),
+                       waveY);
+    shapes.wave.quadTo(box.left() + box.width() * 0.65, waveY + size * 0.06,
+                       box.right() - box.width() * 0.2, waveY);
+    return shapes;
+}
+
+QString svgNumber(qreal value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+QString svgPathData(const QPainterPath &path)
+{
+    QStringList parts;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const QString point = svgNumber(element.x) + QLatin1Char(' ') + svgNumber(element.y);
+        switch (element.type) {
+        case QPainterPath::MoveToElement:
+            parts << QStringLiteral("M ") + point;
+            break;
+        case QPainterPath::LineToElement:
+            parts << QStringLiteral("L ") + point;
+            break;
+        case QPainterPath::CurveToElement:
+            parts << QStringLiteral("C ") + point;
+            break;
+        case QPainterPath::CurveToDataElement:
+            parts << point;
+            break;
+        }
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QPixmap logo(int size)
+{
+    QPixmap pixmap = transparentPixmap(QSize(size, size));
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const LogoShapes shapes = logoShapes(size);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shapes.sky);
+    painter.drawRoundedRect(shapes.box, shapes.cornerRadius, shapes.cornerRadius);
+    painter.setBrush(kPaper);
+    painter.drawPath(shapes.leftPage);
+    painter.setBrush(kRightPage);
+    painter.drawPath(shapes.rightPage);
+
+    painter.setPen(QPen(kFoam, shapes.waveWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shapes.wave);
     return pixmap;
+}
+
+QByteArray logoSvg()
+{
+    constexpr int kSize = 256;
+    const LogoShapes shapes = logoShapes(kSize);
+    const QGradientStops stops = shapes.sky.stops();
+    QString svg;
+    svg += QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                          "viewBox=\"0 0 %1 %1\">\n")
+               .arg(kSize);
+    svg += QStringLiteral("<defs><linearGradient id=\"sky\" gradientUnits=\"userSpaceOnUse\" "
+                          "x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\">")
+               .arg(svgNumber(shapes.sky.start().x()), svgNumber(shapes.sky.start().y()),
+                    svgNumber(shapes.sky.finalStop().x()), svgNumber(shapes.sky.finalStop().y()));
+    for (const QGradientStop &stop : stops)
+        svg += QStringLiteral("<stop offset=\"%1\" stop-color=\"%2\"/>")
+                   .arg(svgNumber(stop.first), stop.second.name());
+    svg += QStringLiteral("</linearGradient></defs>\n");
+    svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" "
+                          "fill=\"url(#sky)\"/>\n")
+               .arg(svgNumber(shapes.box.x()), svgNumber(shapes.box.y()),
+                    svgNumber(shapes.box.width()), svgNumber(shapes.box.height()),
+                    svgNumber(shapes.cornerRadius));
+    svg += QStringLiteral("<path d=\"%1\" fill=\"%2\"/>\n")
+               .arg(svgPathData(shapes.leftPage), kPaper.name());
+    svg += QStringLiteral("<path d=\"%1\" fill=\"%2\"/>\n")
+               .arg(svgPathData(shapes.rightPage), kRightPage.name());
+    svg += QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" "
+                          "stroke-linecap=\"round\"/>\n")
+               .arg(svgPathData(shapes.wave), kFoam.name(), svgNumber(shapes.waveWidth));
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
+}
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(logo(size));
+    return icon;
 }
 
 QPixmap welcomeBackground(const QSize &size, bool secondPage)

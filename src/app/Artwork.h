@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 
@@ -9,6 +11,10 @@ namespace fh::artwork {
 // One palette: deep harbour blue, sea green and warm paper.
 
 QPixmap logo(int size);
+// The same logo as a scalable SVG document (installed as the desktop icon).
+QByteArray logoSvg();
+// The logo at the usual icon sizes, for the windows.
+QIcon windowIcon();
 // Backgrounds of the first and second page of the welcome dialog and of the about box.
 QPixmap welcomeBackground(const QSize &size, bool secondPage);
 QPixmap aboutBackground(const QSize &size);

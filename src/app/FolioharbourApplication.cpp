@@ -1,5 +1,6 @@
 #include "app/FolioharbourApplication.h"
 
+#include "app/Artwork.h"
 #include "storage/ProductInfo.h"
 
 #include <QMessageBox>
@@ -42,7 +43,10 @@ void FolioharbourApplication::setIdentity()
 {
     setApplicationName(QString::fromLatin1(kApplicationTitle));
     setOrganizationName(QStringLiteral("Folioharbour"));
-    setDesktopFileName(QStringLiteral("folioharbour"));
+    // The installed desktop entry's id: docks and the window manager find the
+    // menu entry and its icon through it.
+    setDesktopFileName(QStringLiteral(FH_APP_ID));
+    setWindowIcon(artwork::windowIcon());
 }
 
 QString FolioharbourApplication::unknownErrorText(const QString &message, const QString &kind)

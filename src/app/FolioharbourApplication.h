@@ -14,7 +14,7 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // The names the desktop knows the program by (WM_CLASS, desktop file).
+    // The names the desktop knows the program by (WM_CLASS, desktop file, icon).
     // No display name: the platform would append it to every window title.
     static void setIdentity();
 

@@ -6,6 +6,8 @@ QString usage()
 {
     return QStringLiteral("Usage: folioharbour-tool dump FILE\n"
                           "       folioharbour-tool check DIR\n"
+                          "       folioharbour-tool export DIR OUT --format markdown|html\n"
+                          "                         [--category N] [--force]\n"
                           "\n"
                           "dump   prints a category, column or settings file as one JSON object;\n"
                           "       exit code 0 when it loads cleanly, 1 when it is damaged.\n"
@@ -13,6 +15,9 @@ QString usage()
                           "       one) the settings file in DIR and prints one line per file with\n"
                           "       its load status;\n"
                           "       exit code 1 when any of them is damaged or missing.\n"
+                          "export writes the notes in DIR (or category N) to OUT, a folder per\n"
+                          "       category and a file per page, pictures as PNG files and an\n"
+                          "       index; OUT must be empty unless --force is given.\n"
                           "Load status: 0 loaded, 1 unreadable, 2 missing, 3 tag missing,\n"
                           "             4 parse error, 5 empty or too short.\n");
 }
@@ -35,6 +40,21 @@ QString unknownKind(const QString &fileName)
 QString notADirectory(const QString &path)
 {
     return QStringLiteral("Not a directory: %1\n").arg(path);
+}
+
+QString cannotWrite(const QString &path)
+{
+    return QStringLiteral("Cannot write %1\n").arg(path);
+}
+
+QString outputNotEmpty(const QString &path)
+{
+    return QStringLiteral("%1 is not empty; --force writes into it anyway\n").arg(path);
+}
+
+QString outputInsideDatabase(const QString &path)
+{
+    return QStringLiteral("%1 lies in the database folder; choose another folder\n").arg(path);
 }
 
 QString statusMeaning(int status)

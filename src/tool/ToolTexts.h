@@ -9,6 +9,9 @@ QString unknownCommand(const QString &command);
 QString cannotOpen(const QString &fileName);
 QString unknownKind(const QString &fileName);
 QString notADirectory(const QString &path);
+QString cannotWrite(const QString &path);
+QString outputNotEmpty(const QString &path);
+QString outputInsideDatabase(const QString &path);
 // "name: status meaning", one line of the check report.
 QString checkLine(const QString &fileName, int status);
 // A short word for a load status 0..5.
