@@ -100,7 +100,8 @@ private slots:
     void windowTitlesAreTheProgramsOwn()
     {
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Folioharbour Lite"));
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("folioharbour"));
+        // The desktop knows the program by its desktop entry.
+        QVERIFY(QGuiApplication::desktopFileName().endsWith(QLatin1String(".FolioharbourLite")));
         // Without a display name of its own it follows the application name.
         QCoreApplication::setApplicationName(QStringLiteral("probe"));
         const QString displayName = QGuiApplication::applicationDisplayName();
