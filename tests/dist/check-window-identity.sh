@@ -23,5 +23,7 @@ wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 window=$(timeout 60 xdotool search --sync --onlyvisible --class "^$wmclass\$" | head -n 1)
 echo "window $window: $(xprop -id "$window" WM_CLASS)"
 xprop -id "$window" WM_CLASS | grep -q "= \"folioharbour\", \"$wmclass\"\$"
-xprop -id "$window" _NET_WM_ICON | grep -q "_NET_WM_ICON(CARDINAL) = "
+# Read the whole (large) property first: grep -q would cut xprop off mid-write.
+icon=$(xprop -id "$window" _NET_WM_ICON)
+case "$icon" in "_NET_WM_ICON(CARDINAL) = "*) ;; *) echo "no window icon"; exit 1 ;; esac
 echo "window class and icon as the desktop entry says"
