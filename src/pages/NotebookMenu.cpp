@@ -14,37 +14,37 @@ bool isNotebookBackground(const QStackedWidget *notebook, const QWidget *widget)
 }
 
 NotebookMenu::NotebookMenu(QStackedWidget *notebook, const SpecialModes &modes, QWidget *parent)
-    : QMenu(parent), notebook_(notebook), modes_(modes),
-      freeformDesign_(addAction(QString::fromUtf8(pagestexts::kMenuFreeformDesign))),
-      pageDesign_(addAction(QString::fromUtf8(pagestexts::kMenuPageDesign)))
+    : QMenu(parent), m_notebook(notebook), m_modes(modes),
+      m_freeformDesign(addAction(QString::fromUtf8(pagestexts::kMenuFreeformDesign))),
+      m_pageDesign(addAction(QString::fromUtf8(pagestexts::kMenuPageDesign)))
 {
     setObjectName(QStringLiteral("pmnNotebook"));
-    freeformDesign_->setObjectName(QStringLiteral("mnuFreeformDesignNotebook"));
-    pageDesign_->setObjectName(QStringLiteral("mnuPageDesignNotebook"));
+    m_freeformDesign->setObjectName(QStringLiteral("mnuFreeformDesignNotebook"));
+    m_pageDesign->setObjectName(QStringLiteral("mnuPageDesignNotebook"));
     connect(this, &QMenu::aboutToShow, this, [this] {
-        const bool available = !available_ || available_();
-        freeformDesign_->setEnabled(available);
-        pageDesign_->setEnabled(available);
+        const bool available = !m_available || m_available();
+        m_freeformDesign->setEnabled(available);
+        m_pageDesign->setEnabled(available);
     });
     // Presses on a page's own background reach the notebook, which ignores them.
-    notebook_->installEventFilter(this);
+    m_notebook->installEventFilter(this);
 }
 
 bool NotebookMenu::refused() const
 {
-    return modes_.any();
+    return m_modes.any();
 }
 
 bool NotebookMenu::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != notebook_ || event->type() != QEvent::MouseButtonPress)
+    if (watched != m_notebook || event->type() != QEvent::MouseButtonPress)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() != Qt::RightButton)
         return false;
     // Presses a page element passes on are the element's: it has its own menu.
-    const QWidget *hit = notebook_->childAt(mouse->position().toPoint());
-    if (hit && !isNotebookBackground(notebook_, hit))
+    const QWidget *hit = m_notebook->childAt(mouse->position().toPoint());
+    if (hit && !isNotebookBackground(m_notebook, hit))
         return false;
     if (!refused())
         popup(mouse->globalPosition().toPoint());

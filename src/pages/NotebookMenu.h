@@ -22,9 +22,9 @@ public:
     NotebookMenu(QStackedWidget *notebook, const SpecialModes &modes, QWidget *parent);
 
     // Whether anyone carries out the design commands yet.
-    void setCommandsAvailable(std::function<bool()> query) { available_ = std::move(query); }
-    QAction *freeformDesignAction() const { return freeformDesign_; }
-    QAction *pageDesignAction() const { return pageDesign_; }
+    void setCommandsAvailable(std::function<bool()> query) { m_available = std::move(query); }
+    QAction *freeformDesignAction() const { return m_freeformDesign; }
+    QAction *pageDesignAction() const { return m_pageDesign; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,11 +32,11 @@ protected:
 private:
     bool refused() const;
 
-    QStackedWidget *notebook_;
-    const SpecialModes &modes_;
-    std::function<bool()> available_;
-    QAction *freeformDesign_;
-    QAction *pageDesign_;
+    QStackedWidget *m_notebook;
+    const SpecialModes &m_modes;
+    std::function<bool()> m_available;
+    QAction *m_freeformDesign;
+    QAction *m_pageDesign;
 };
 
 } // namespace fh

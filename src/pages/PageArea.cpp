@@ -21,59 +21,60 @@ namespace {
 class UpdatesPaused
 {
 public:
-    explicit UpdatesPaused(QWidget *w) : w_(w), wasEnabled_(w->updatesEnabled())
+    explicit UpdatesPaused(QWidget *w) : m_widget(w), m_wasEnabled(w->updatesEnabled())
     {
-        if (wasEnabled_)
-            w_->setUpdatesEnabled(false);
+        if (m_wasEnabled)
+            m_widget->setUpdatesEnabled(false);
     }
     ~UpdatesPaused()
     {
-        if (wasEnabled_)
-            w_->setUpdatesEnabled(true);
+        if (m_wasEnabled)
+            m_widget->setUpdatesEnabled(true);
     }
     UpdatesPaused(const UpdatesPaused &) = delete;
     UpdatesPaused &operator=(const UpdatesPaused &) = delete;
 
 private:
-    QWidget *w_;
-    bool wasEnabled_;
+    QWidget *m_widget;
+    bool m_wasEnabled;
 };
 
 } // namespace
 
 PageArea::PageArea(AppState &state, QWidget *parent)
-    : QWidget(parent), state_(state), notebook_(new QStackedWidget(this)),
-      tabBar_(new PageTabBar(this)), newTab_(new QPushButton(QStringLiteral("+"), this)),
-      deleteTab_(new QPushButton(QStringLiteral("\u2212"), this)), renameEdit_(new QLineEdit(this)),
-      pagesMenu_(new QMenu(this)), notebookMenu_(new NotebookMenu(notebook_, state.modes(), this))
+    : QWidget(parent), m_state(state), m_notebook(new QStackedWidget(this)),
+      m_tabBar(new PageTabBar(this)), m_newTab(new QPushButton(QStringLiteral("+"), this)),
+      m_deleteTab(new QPushButton(QStringLiteral("\u2212"), this)),
+      m_renameEdit(new QLineEdit(this)), m_pagesMenu(new QMenu(this)),
+      m_notebookMenu(new NotebookMenu(m_notebook, state.modes(), this))
 {
-    notebook_->setObjectName(QStringLiteral("ntbNotebook"));
-    newTab_->setObjectName(QStringLiteral("ButtonNewTab"));
-    deleteTab_->setObjectName(QStringLiteral("ButtonDeleteTab"));
-    renameEdit_->setObjectName(QStringLiteral("edtRename"));
-    pagesMenu_->setObjectName(QStringLiteral("pmnPagesMenu"));
-    newTab_->setToolTip(QString::fromUtf8(pagestexts::kNewTabHint));
-    deleteTab_->setToolTip(QString::fromUtf8(pagestexts::kDeleteTabHint));
-    tabBar_->setToolTip(QString::fromUtf8(pagestexts::kTabSetHint));
-    newTab_->setFocusPolicy(Qt::NoFocus);
-    deleteTab_->setFocusPolicy(Qt::NoFocus);
+    m_notebook->setObjectName(QStringLiteral("ntbNotebook"));
+    m_newTab->setObjectName(QStringLiteral("ButtonNewTab"));
+    m_deleteTab->setObjectName(QStringLiteral("ButtonDeleteTab"));
+    m_renameEdit->setObjectName(QStringLiteral("edtRename"));
+    m_pagesMenu->setObjectName(QStringLiteral("pmnPagesMenu"));
+    m_newTab->setToolTip(QString::fromUtf8(pagestexts::kNewTabHint));
+    m_deleteTab->setToolTip(QString::fromUtf8(pagestexts::kDeleteTabHint));
+    m_tabBar->setToolTip(QString::fromUtf8(pagestexts::kTabSetHint));
+    m_newTab->setFocusPolicy(Qt::NoFocus);
+    m_deleteTab->setFocusPolicy(Qt::NoFocus);
 
-    elements_ = new PageElements(notebook_, state.host, this);
-    designer_ = new PageDesigner(*elements_, notebook_, state.host, this);
+    m_elements = new PageElements(m_notebook, state.host, this);
+    m_designer = new PageDesigner(*m_elements, m_notebook, state.host, this);
     PageTabControls controls;
-    controls.tabBar = tabBar_;
-    controls.notebook = notebook_;
-    controls.newTabButton = newTab_;
-    controls.deleteTabButton = deleteTab_;
-    controls.renameEdit = renameEdit_;
-    controls.pagesMenu = pagesMenu_;
-    tabs_ = new PageTabs(state, controls, *elements_, *designer_, this);
+    controls.tabBar = m_tabBar;
+    controls.notebook = m_notebook;
+    controls.newTabButton = m_newTab;
+    controls.deleteTabButton = m_deleteTab;
+    controls.renameEdit = m_renameEdit;
+    controls.pagesMenu = m_pagesMenu;
+    m_tabs = new PageTabs(state, controls, *m_elements, *m_designer, this);
     // Both menus ask for the same design commands.
-    connect(notebookMenu_->freeformDesignAction(), &QAction::triggered, tabs_,
+    connect(m_notebookMenu->freeformDesignAction(), &QAction::triggered, m_tabs,
             &PageTabs::freeformDesignRequested);
-    connect(notebookMenu_->pageDesignAction(), &QAction::triggered, tabs_,
+    connect(m_notebookMenu->pageDesignAction(), &QAction::triggered, m_tabs,
             &PageTabs::pageDesignRequested);
-    notebookMenu_->setCommandsAvailable([this] { return tabs_->canRequestDesign(); });
+    m_notebookMenu->setCommandsAvailable([this] { return m_tabs->canRequestDesign(); });
     setHooks(PagesHooks());
 
     // A usable arrangement before the window passes its layout in.
@@ -84,16 +85,16 @@ PageArea::~PageArea() = default;
 
 void PageArea::setLockService(CategoryLockService &locks)
 {
-    tabs_->setLockService(locks);
-    designer_->setLockService(locks);
+    m_tabs->setLockService(locks);
+    m_designer->setLockService(locks);
 }
 
 void PageArea::setHooks(const PagesHooks &hooks)
 {
-    hooks_ = hooks;
-    tabs_->setHooks(hooks);
-    designer_->setLoadingCategory(
-        [this] { return hooks_.loadingCategory && hooks_.loadingCategory(); });
+    m_hooks = hooks;
+    m_tabs->setHooks(hooks);
+    m_designer->setLoadingCategory(
+        [this] { return m_hooks.loadingCategory && m_hooks.loadingCategory(); });
 }
 
 void PageArea::applyLayoutMetrics(const LayoutMetrics &m)
@@ -101,73 +102,73 @@ void PageArea::applyLayoutMetrics(const LayoutMetrics &m)
     const int margin = kFrameMargin;
     const int w = m.clientWidth;
     const int h = m.clientHeight;
-    notebook_->setGeometry(margin, margin, m.pageAreaWidth, m.pageAreaHeight);
-    tabBar_->setGeometry(margin + 50, m.tabBarTop, w - 2 * margin - m.columnWidth - 100,
-                         m.tabBarHeight);
-    newTab_->setGeometry(margin + 5, h - 67, 44, 48);
-    deleteTab_->setGeometry(w - margin - m.columnWidth - 49, h - 67, 44, 48);
-    designer_->setPageArea(QSize(m.pageAreaWidth, m.pageAreaHeight));
-    elements_->setGrid(m.grid);
-    tabs_->setSizeClass(m.sizeClass);
+    m_notebook->setGeometry(margin, margin, m.pageAreaWidth, m.pageAreaHeight);
+    m_tabBar->setGeometry(margin + 50, m.tabBarTop, w - 2 * margin - m.columnWidth - 100,
+                          m.tabBarHeight);
+    m_newTab->setGeometry(margin + 5, h - 67, 44, 48);
+    m_deleteTab->setGeometry(w - margin - m.columnWidth - 49, h - 67, 44, 48);
+    m_designer->setPageArea(QSize(m.pageAreaWidth, m.pageAreaHeight));
+    m_elements->setGrid(m.grid);
+    m_tabs->setSizeClass(m.sizeClass);
 }
 
 void PageArea::setFontSizes(const FontSizes &sizes)
 {
-    elements_->setFontSizes(sizes);
-    QFont f = tabBar_->font();
+    m_elements->setFontSizes(sizes);
+    QFont f = m_tabBar->font();
     if (sizes.pageTabs > 0 && f.pointSize() != sizes.pageTabs) {
         f.setPointSize(sizes.pageTabs);
-        tabBar_->setFont(f);
+        m_tabBar->setFont(f);
     }
 }
 
 void PageArea::setTextZoomPercent(int percent)
 {
-    elements_->setTextZoomPercent(percent);
+    m_elements->setTextZoomPercent(percent);
 }
 
 void PageArea::setMainFontName(const QString &name)
 {
-    elements_->setMainFontName(name);
-    QFont f = tabBar_->font();
+    m_elements->setMainFontName(name);
+    QFont f = m_tabBar->font();
     f.setFamily(name);
-    tabBar_->setFont(f);
+    m_tabBar->setFont(f);
 }
 
 void PageArea::setWordWrap(bool on)
 {
-    elements_->setWordWrap(on);
+    m_elements->setWordWrap(on);
 }
 
 void PageArea::relayAllPages()
 {
-    if (state_.modes().maximize())
-        emit state_.modes().leaveMaximizeRequested();
-    UpdatesPaused paused(notebook_);
-    for (int t = 1; t <= tabs_->pageCount(); ++t) {
-        const int page = tabs_->tabToPage(t - 1) + 1;
-        designer_->makePageDesign(page, designer_->designOfPage(page));
+    if (m_state.modes().maximize())
+        emit m_state.modes().leaveMaximizeRequested();
+    UpdatesPaused paused(m_notebook);
+    for (int t = 1; t <= m_tabs->pageCount(); ++t) {
+        const int page = m_tabs->tabToPage(t - 1) + 1;
+        m_designer->makePageDesign(page, m_designer->designOfPage(page));
     }
 }
 
 void PageArea::layOutSelectedPage()
 {
-    const int page = tabs_->selectedPageNumber();
+    const int page = m_tabs->selectedPageNumber();
     if (page > 0)
-        designer_->makePageDesign(page, designer_->designOfPage(page));
+        m_designer->makePageDesign(page, m_designer->designOfPage(page));
 }
 
 void PageArea::ClearWholeCategory(bool clearNameAndColour)
 {
-    elements_->clearCategoryFields();
-    elements_->clearCategoryLines();
-    tabs_->selectTab(0);
-    tabs_->showSelectedPage();
-    tabs_->setPageCount(2);
-    tabs_->resetTabCaptions();
-    tabs_->resetIdentityMap();
-    if (clearNameAndColour && hooks_.clearCategoryNameAndColour)
-        hooks_.clearCategoryNameAndColour();
+    m_elements->clearCategoryFields();
+    m_elements->clearCategoryLines();
+    m_tabs->selectTab(0);
+    m_tabs->showSelectedPage();
+    m_tabs->setPageCount(2);
+    m_tabs->resetTabCaptions();
+    m_tabs->resetIdentityMap();
+    if (clearNameAndColour && m_hooks.clearCategoryNameAndColour)
+        m_hooks.clearCategoryNameAndColour();
 }
 
 } // namespace fh

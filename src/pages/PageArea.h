@@ -34,21 +34,21 @@ public:
     PageArea(AppState &state, QWidget *parent = nullptr);
     ~PageArea() override;
 
-    PageElements &elements() { return *elements_; }
-    PageDesigner &designer() { return *designer_; }
-    PageTabs &tabs() { return *tabs_; }
+    PageElements &elements() { return *m_elements; }
+    PageDesigner &designer() { return *m_designer; }
+    PageTabs &tabs() { return *m_tabs; }
     void setHooks(const PagesHooks &hooks);
     // The window's locks; required before the first edit (made after the
     // area because the locks load into it).
     void setLockService(CategoryLockService &locks);
 
-    QStackedWidget *notebook() const { return notebook_; }
-    PageTabBar *tabBar() const { return tabBar_; }
-    QPushButton *newTabButton() const { return newTab_; }
-    QPushButton *deleteTabButton() const { return deleteTab_; }
-    QLineEdit *renameEdit() const { return renameEdit_; }
-    QMenu *pagesMenu() const { return pagesMenu_; }
-    NotebookMenu *notebookMenu() const { return notebookMenu_; }
+    QStackedWidget *notebook() const { return m_notebook; }
+    PageTabBar *tabBar() const { return m_tabBar; }
+    QPushButton *newTabButton() const { return m_newTab; }
+    QPushButton *deleteTabButton() const { return m_deleteTab; }
+    QLineEdit *renameEdit() const { return m_renameEdit; }
+    QMenu *pagesMenu() const { return m_pagesMenu; }
+    NotebookMenu *notebookMenu() const { return m_notebookMenu; }
 
     // Places the notebook, the tab bar and the page buttons by the window
     // layout and takes the metrics' page area as the grid. Pages are laid
@@ -67,18 +67,18 @@ public:
     void ClearWholeCategory(bool clearNameAndColour);
 
 private:
-    AppState &state_;
-    PagesHooks hooks_;
-    QStackedWidget *notebook_;
-    PageTabBar *tabBar_;
-    QPushButton *newTab_;
-    QPushButton *deleteTab_;
-    QLineEdit *renameEdit_;
-    QMenu *pagesMenu_;
-    NotebookMenu *notebookMenu_;
-    PageElements *elements_;
-    PageDesigner *designer_;
-    PageTabs *tabs_;
+    AppState &m_state;
+    PagesHooks m_hooks;
+    QStackedWidget *m_notebook;
+    PageTabBar *m_tabBar;
+    QPushButton *m_newTab;
+    QPushButton *m_deleteTab;
+    QLineEdit *m_renameEdit;
+    QMenu *m_pagesMenu;
+    NotebookMenu *m_notebookMenu;
+    PageElements *m_elements;
+    PageDesigner *m_designer;
+    PageTabs *m_tabs;
 };
 
 } // namespace fh

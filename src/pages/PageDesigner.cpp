@@ -32,23 +32,23 @@ void place(QWidget *w, const QRect &bounds)
 
 PageDesigner::PageDesigner(PageElements &elements, QStackedWidget *notebook, Host *host,
                            QObject *parent)
-    : QObject(parent), elements_(elements), notebook_(notebook), host_(host)
+    : QObject(parent), m_elements(elements), m_notebook(notebook), m_host(host)
 {
 }
 
 void PageDesigner::setPageArea(const QSize &size)
 {
-    pageArea_ = size;
+    m_pageArea = size;
 }
 
 PageGrid PageDesigner::grid() const
 {
-    const QSize size = pageArea_.isValid() ? pageArea_ : notebook_->size();
-    if (size != cachedGridSize_) {
-        cachedGrid_ = computePageGrid(size.width(), size.height());
-        cachedGridSize_ = size;
+    const QSize size = m_pageArea.isValid() ? m_pageArea : m_notebook->size();
+    if (size != m_cachedGridSize) {
+        m_cachedGrid = computePageGrid(size.width(), size.height());
+        m_cachedGridSize = size;
     }
-    return cachedGrid_;
+    return m_cachedGrid;
 }
 
 int PageDesigner::designOfPage(int page) const
@@ -58,17 +58,17 @@ int PageDesigner::designOfPage(int page) const
 
 TPageDesignRecord &PageDesigner::record(int page)
 {
-    return records_[static_cast<std::size_t>(page - 1)];
+    return m_records[static_cast<std::size_t>(page - 1)];
 }
 
 const TPageDesignRecord &PageDesigner::record(int page) const
 {
-    return records_[static_cast<std::size_t>(page - 1)];
+    return m_records[static_cast<std::size_t>(page - 1)];
 }
 
 void PageDesigner::resetDesignCodes()
 {
-    for (TPageDesignRecord &r : records_)
+    for (TPageDesignRecord &r : m_records)
         r.designCode = DESIGN_UNDEFINED;
 }
 
@@ -76,12 +76,12 @@ void PageDesigner::makePageDesign(int page, int design)
 {
     if (!validPage(page))
         return;
-    if (page > elements_.lastCreatedPage() && !elements_.createPage(page))
+    if (page > m_elements.lastCreatedPage() && !m_elements.createPage(page))
         return;
     record(page).designCode = static_cast<std::uint8_t>(design);
     const PageGrid g = grid();
-    elements_.setGrid(g);
-    if (PageLineEdit *title = elements_.getTitleLine(page))
+    m_elements.setGrid(g);
+    if (PageLineEdit *title = m_elements.getTitleLine(page))
         place(title, QRect(g.fieldAreaLeft, g.titleTop, g.fieldAreaWidth, g.titleHeight));
     if (!placeFields(page, design))
         reportFault(QStringLiteral("makePageDesign"));
@@ -91,10 +91,10 @@ bool PageDesigner::placeFields(int page, int design)
 {
     const PageGrid g = grid();
     const PageLayout layout =
-        computePageLayout(design, g, record(page), notebook_->width(), notebook_->height());
+        computePageLayout(design, g, record(page), m_notebook->width(), m_notebook->height());
     if (design == FREEFORM) {
         for (const FieldPlacement &p : layout.fields) {
-            PageTextField *field = elements_.findTextField(page, p.field);
+            PageTextField *field = m_elements.findTextField(page, p.field);
             if (!field)
                 break;
             if (p.visible) {
@@ -111,7 +111,7 @@ bool PageDesigner::placeFields(int page, int design)
         return true;
     }
     for (const FieldPlacement &p : layout.fields) {
-        PageTextField *field = elements_.getTextField(page, p.field);
+        PageTextField *field = m_elements.getTextField(page, p.field);
         if (!field)
             return false;
         place(field, p.bounds);
@@ -129,7 +129,7 @@ bool PageDesigner::placeFields(int page, int design)
 
 void PageDesigner::placeDescriptionLine(QWidget *field, const QRect &bounds)
 {
-    if (PageLineEdit *line = elements_.getDescriptionOfField(field))
+    if (PageLineEdit *line = m_elements.getDescriptionOfField(field))
         place(line, bounds);
 }
 
@@ -143,7 +143,7 @@ void PageDesigner::hideDescriptionLine(QWidget *field)
 {
     if (!field)
         return;
-    if (PageLineEdit *line = elements_.getDescriptionOfField(field))
+    if (PageLineEdit *line = m_elements.getDescriptionOfField(field))
         line->hide();
 }
 
@@ -152,12 +152,12 @@ void PageDesigner::makeAllFollowingPageElementsInvisible(int page, int firstFiel
     if (!validPage(page) || firstField < 1 || firstField > kMaxFields)
         return;
     for (int m = firstField; m <= kMaxFields; ++m) {
-        PageTextField *field = elements_.findTextField(page, m);
+        PageTextField *field = m_elements.findTextField(page, m);
         if (!field)
             continue;
         field->hide();
         // Only an existing line needs hiding; do not create one for it.
-        if (PageLineEdit *line = elements_.findDescriptionLine(page, m))
+        if (PageLineEdit *line = m_elements.findDescriptionLine(page, m))
             line->hide();
         TFieldRecord &r = record(page).field(m);
         r.descriptionVisible = 0;
@@ -167,10 +167,10 @@ void PageDesigner::makeAllFollowingPageElementsInvisible(int page, int firstFiel
 
 void PageDesigner::copyDescriptionLineToTitleLineInSpecialCases(int page, QWidget *field)
 {
-    PageLineEdit *description = elements_.getDescriptionOfField(field);
+    PageLineEdit *description = m_elements.getDescriptionOfField(field);
     if (!description || description->text().trimmed().isEmpty())
         return;
-    PageLineEdit *title = elements_.findTitleLine(page);
+    PageLineEdit *title = m_elements.findTitleLine(page);
     if (!title || title->isHidden() || !title->text().trimmed().isEmpty())
         return;
     const QColor fontColor = description->fontColor();
@@ -179,9 +179,9 @@ void PageDesigner::copyDescriptionLineToTitleLineInSpecialCases(int page, QWidge
     description->clear();
     // Colour changes are edits of their own: they need the category's lock,
     // except during a load, which shows the file and must never take it.
-    const bool loading = loading_ && loading_();
-    Q_ASSERT(loading || locks_);
-    if (loading || (locks_ && locks_->lockActualCategory())) {
+    const bool loading = m_loading && m_loading();
+    Q_ASSERT(loading || m_locks);
+    if (loading || (m_locks && m_locks->lockActualCategory())) {
         title->setFontColor(fontColor);
         title->setBackgroundColor(background);
         description->setFontColor(QColor(0, 0, 0));
@@ -191,8 +191,8 @@ void PageDesigner::copyDescriptionLineToTitleLineInSpecialCases(int page, QWidge
 
 void PageDesigner::reportFault(const QString &operation)
 {
-    if (host_)
-        host_->showError(faultReportText(operation));
+    if (m_host)
+        m_host->showError(faultReportText(operation));
 }
 
 } // namespace fh

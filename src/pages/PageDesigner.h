@@ -28,9 +28,9 @@ public:
                  QObject *parent = nullptr);
 
     // The colour changes of a heading moved into the title need the lock.
-    void setLockService(CategoryLockService &locks) { locks_ = &locks; }
+    void setLockService(CategoryLockService &locks) { m_locks = &locks; }
     // During a load the heading is only shown in the title: no lock, no change.
-    void setLoadingCategory(std::function<bool()> loading) { loading_ = std::move(loading); }
+    void setLoadingCategory(std::function<bool()> loading) { m_loading = std::move(loading); }
 
     // The page area the grid divides; until set, the notebook's own size.
     void setPageArea(const QSize &size);
@@ -40,7 +40,7 @@ public:
     int designOfPage(int page) const;
     TPageDesignRecord &record(int page);
     const TPageDesignRecord &record(int page) const;
-    PageDesignRecords &records() { return records_; }
+    PageDesignRecords &records() { return m_records; }
     // Every page back to DESIGN_UNDEFINED; the field records stay.
     void resetDesignCodes();
 
@@ -55,15 +55,15 @@ private:
     void placeDescriptionLine(QWidget *field, const QRect &bounds);
     void reportFault(const QString &operation);
 
-    PageElements &elements_;
-    QStackedWidget *notebook_;
-    Host *host_;
-    CategoryLockService *locks_ = nullptr;
-    std::function<bool()> loading_;
-    QSize pageArea_;
-    mutable QSize cachedGridSize_;
-    mutable PageGrid cachedGrid_;
-    PageDesignRecords records_{};
+    PageElements &m_elements;
+    QStackedWidget *m_notebook;
+    Host *m_host;
+    CategoryLockService *m_locks = nullptr;
+    std::function<bool()> m_loading;
+    QSize m_pageArea;
+    mutable QSize m_cachedGridSize;
+    mutable PageGrid m_cachedGrid;
+    PageDesignRecords m_records{};
 };
 
 } // namespace fh

@@ -57,18 +57,18 @@ void setWholeTextFormat(QTextEdit *field, const QTextCharFormat &format)
 } // namespace
 
 PageElements::PageElements(QStackedWidget *notebook, Host *host, QObject *parent)
-    : QObject(parent), notebook_(notebook), host_(host)
+    : QObject(parent), m_notebook(notebook), m_host(host)
 {
-    if (notebook_->count() == 0)
+    if (m_notebook->count() == 0)
         createPage(1);
 }
 
 void PageElements::setMainFontName(const QString &name)
 {
-    fontName_ = name;
+    m_fontName = name;
     QTextCharFormat format;
     format.setFontFamilies({name});
-    for (QWidget *w : std::as_const(elements_)) {
+    for (QWidget *w : std::as_const(m_elements)) {
         QFont f = w->font();
         f.setFamily(name);
         if (auto *field = qobject_cast<QTextEdit *>(w)) {
@@ -85,15 +85,15 @@ void PageElements::setMainFontName(const QString &name)
 
 void PageElements::setFontSizes(const FontSizes &sizes)
 {
-    const bool fieldsChanged = sizes.textField != sizes_.textField;
-    const bool titlesChanged = sizes.title != sizes_.title;
-    const bool linesChanged = sizes.description != sizes_.description;
-    sizes_ = sizes;
+    const bool fieldsChanged = sizes.textField != m_sizes.textField;
+    const bool titlesChanged = sizes.title != m_sizes.title;
+    const bool linesChanged = sizes.description != m_sizes.description;
+    m_sizes = sizes;
     if (!fieldsChanged && !titlesChanged && !linesChanged)
         return;
     QTextCharFormat format;
     format.setFontPointSize(sizes.textField);
-    for (QWidget *w : std::as_const(elements_)) {
+    for (QWidget *w : std::as_const(m_elements)) {
         QFont f = w->font();
         if (auto *field = qobject_cast<QTextEdit *>(w)) {
             if (!fieldsChanged || !isBlankTextField(field))
@@ -116,8 +116,8 @@ void PageElements::setFontSizes(const FontSizes &sizes)
 
 void PageElements::setTextZoomPercent(int percent)
 {
-    textZoomPercent_ = percent;
-    for (QWidget *w : std::as_const(elements_)) {
+    m_textZoomPercent = percent;
+    for (QWidget *w : std::as_const(m_elements)) {
         if (auto *field = qobject_cast<PageTextField *>(w))
             field->setZoomPercent(percent);
     }
@@ -125,8 +125,8 @@ void PageElements::setTextZoomPercent(int percent)
 
 void PageElements::setWordWrap(bool on)
 {
-    wordWrap_ = on;
-    for (QWidget *w : std::as_const(elements_)) {
+    m_wordWrap = on;
+    for (QWidget *w : std::as_const(m_elements)) {
         if (auto *field = qobject_cast<PageTextField *>(w))
             field->setWordWrap(on);
     }
@@ -134,12 +134,12 @@ void PageElements::setWordWrap(bool on)
 
 void PageElements::setTextFieldFactory(std::function<PageTextField *(QWidget *)> factory)
 {
-    textFieldFactory_ = std::move(factory);
+    m_textFieldFactory = std::move(factory);
 }
 
 void PageElements::setLineFactory(std::function<PageLineEdit *(ElementKind, QWidget *)> factory)
 {
-    lineFactory_ = std::move(factory);
+    m_lineFactory = std::move(factory);
 }
 
 bool PageElements::createPage(int page)
@@ -150,22 +150,22 @@ bool PageElements::createPage(int page)
     }
     // Append every missing page, not just one: a page asked for out of order
     // must not leave its elements without a parent.
-    while (notebook_->count() < page) {
+    while (m_notebook->count() < page) {
         auto *p = new QWidget;
-        const int number = notebook_->count() + 1;
+        const int number = m_notebook->count() + 1;
         p->setObjectName(pagestexts::pageCaption(number));
         p->setWindowTitle(pagestexts::pageCaption(number));
-        notebook_->addWidget(p);
+        m_notebook->addWidget(p);
     }
-    lastCreatedPage_ = std::max(lastCreatedPage_, page);
+    m_lastCreatedPage = std::max(m_lastCreatedPage, page);
     return true;
 }
 
 QWidget *PageElements::notebookPage(int page) const
 {
-    if (page < 1 || page > notebook_->count())
+    if (page < 1 || page > m_notebook->count())
         return nullptr;
-    return notebook_->widget(page - 1);
+    return m_notebook->widget(page - 1);
 }
 
 PageLineEdit *PageElements::createLine(ElementKind kind, int page, int field, const QString &name,
@@ -178,7 +178,8 @@ PageLineEdit *PageElements::createLine(ElementKind kind, int page, int field, co
     }
     if (auto *existing = qobject_cast<PageLineEdit *>(findElement(name)))
         return existing;
-    PageLineEdit *line = lineFactory_ ? lineFactory_(kind, parent) : new PageLineEdit(kind, parent);
+    PageLineEdit *line =
+        m_lineFactory ? m_lineFactory(kind, parent) : new PageLineEdit(kind, parent);
     if (!line) {
         reportFault(QString::fromLatin1(operation));
         return nullptr;
@@ -189,14 +190,14 @@ PageLineEdit *PageElements::createLine(ElementKind kind, int page, int field, co
     line->setAlignment(Qt::AlignCenter);
     line->setAutoFillBackground(true);
     line->setBackgroundColor(kWhite);
-    QFont f(fontName_);
+    QFont f(m_fontName);
     const bool title = kind == ElementKind::TitleLine;
-    f.setPointSize(title ? sizes_.title : sizes_.description);
+    f.setPointSize(title ? m_sizes.title : m_sizes.description);
     f.setBold(title);
     line->setFont(f);
     if (title)
-        line->setGeometry(grid_.fieldAreaLeft, grid_.titleTop, grid_.fieldAreaWidth,
-                          grid_.titleHeight);
+        line->setGeometry(m_grid.fieldAreaLeft, m_grid.titleTop, m_grid.fieldAreaWidth,
+                          m_grid.titleHeight);
     else
         line->setGeometry(10, 10, 1, 1);
     connect(line, &QLineEdit::textChanged, this, [this, line] { emit elementTextChanged(line); });
@@ -204,8 +205,8 @@ PageLineEdit *PageElements::createLine(ElementKind kind, int page, int field, co
             [this, line] { emit lineLengthLimitHit(line); });
     line->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(line, &QWidget::customContextMenuRequested, this, [this, line](const QPoint &pos) {
-        if (contextMenu_)
-            contextMenu_->popup(line->mapToGlobal(pos));
+        if (m_contextMenu)
+            m_contextMenu->popup(line->mapToGlobal(pos));
     });
     line->installEventFilter(this);
     // Tab walks the title, then the description lines in field order.
@@ -245,7 +246,7 @@ PageTextField *PageElements::createTextFieldRichEdit(int page, int fieldNumber)
     if (auto *existing = qobject_cast<PageTextField *>(findElement(name)))
         return existing;
     PageTextField *field =
-        textFieldFactory_ ? textFieldFactory_(parent) : new PageTextField(parent);
+        m_textFieldFactory ? m_textFieldFactory(parent) : new PageTextField(parent);
     if (!field) {
         reportFault(QStringLiteral("createTextFieldRichEdit"));
         return nullptr;
@@ -254,20 +255,20 @@ PageTextField *PageElements::createTextFieldRichEdit(int page, int fieldNumber)
     field->setParent(parent);
     field->setFrameShape(QFrame::Box);
     field->setBackgroundColor(kWhite);
-    QFont f(fontName_);
-    f.setPointSize(sizes_.textField);
+    QFont f(m_fontName);
+    f.setPointSize(m_sizes.textField);
     field->setFont(f);
     field->document()->setDefaultFont(f);
     field->setLayoutDirection(Qt::LeftToRight);
-    field->setWordWrap(wordWrap_);
-    field->setZoomPercent(textZoomPercent_);
+    field->setWordWrap(m_wordWrap);
+    field->setZoomPercent(m_textZoomPercent);
     field->setGeometry(10, 10, 1, 1);
     connect(field, &QTextEdit::textChanged, this,
             [this, field] { emit elementTextChanged(field); });
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint &pos) {
-        if (contextMenu_)
-            contextMenu_->popup(field->viewport()->mapToGlobal(pos));
+        if (m_contextMenu)
+            m_contextMenu->popup(field->viewport()->mapToGlobal(pos));
     });
     field->installEventFilter(this);
     field->viewport()->installEventFilter(this);
@@ -278,7 +279,7 @@ PageTextField *PageElements::createTextFieldRichEdit(int page, int fieldNumber)
 void PageElements::registerElement(QWidget *element, const QString &name)
 {
     element->setObjectName(name);
-    elements_.insert(name, element);
+    m_elements.insert(name, element);
     emit elementCreated(element);
 }
 
@@ -382,13 +383,13 @@ void PageElements::clearTextField(PageTextField *field)
     QTextBlockFormat block;
     block.setAlignment(Qt::AlignLeft);
     cursor.setBlockFormat(block);
-    QFont f(fontName_);
-    f.setPointSize(sizes_.textField);
+    QFont f(m_fontName);
+    f.setPointSize(m_sizes.textField);
     field->setFont(f);
     field->document()->setDefaultFont(f);
     QTextCharFormat format;
-    format.setFontFamilies({fontName_});
-    format.setFontPointSize(sizes_.textField);
+    format.setFontFamilies({m_fontName});
+    format.setFontPointSize(m_sizes.textField);
     format.setForeground(QGuiApplication::palette().color(QPalette::WindowText));
     format.setFontWeight(QFont::Normal);
     format.setFontItalic(false);
@@ -440,8 +441,8 @@ void PageElements::clearCategoryLines()
 
 void PageElements::clearCurrentElements()
 {
-    currentTextField_ = nullptr;
-    currentLine_ = nullptr;
+    m_currentTextField = nullptr;
+    m_currentLine = nullptr;
     emit currentElementChanged();
 }
 
@@ -450,12 +451,12 @@ bool PageElements::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
         if (auto *field = qobject_cast<QTextEdit *>(watched)) {
-            currentTextField_ = field;
-            currentLine_ = nullptr;
+            m_currentTextField = field;
+            m_currentLine = nullptr;
             emit currentElementChanged();
         } else if (auto *line = qobject_cast<PageLineEdit *>(watched)) {
-            currentLine_ = line;
-            currentTextField_ = nullptr;
+            m_currentLine = line;
+            m_currentTextField = nullptr;
             emit currentElementChanged();
         }
         break;
@@ -477,14 +478,14 @@ bool PageElements::eventFilter(QObject *watched, QEvent *event)
 
 void PageElements::reportFault(const QString &operation)
 {
-    if (host_)
-        host_->showError(faultReportText(operation));
+    if (m_host)
+        m_host->showError(faultReportText(operation));
 }
 
 void PageElements::reportError(const QString &text)
 {
-    if (host_)
-        host_->showError(text);
+    if (m_host)
+        m_host->showError(text);
 }
 
 } // namespace fh

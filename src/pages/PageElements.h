@@ -34,21 +34,21 @@ public:
 
     // What new and cleared elements get.
     void setMainFontName(const QString &name);
-    QString mainFontName() const { return fontName_; }
+    QString mainFontName() const { return m_fontName; }
     void setFontSizes(const FontSizes &sizes);
-    const FontSizes &fontSizes() const { return sizes_; }
+    const FontSizes &fontSizes() const { return m_sizes; }
     void setTextZoomPercent(int percent);
     void setWordWrap(bool on);
-    void setContextMenu(QMenu *menu) { contextMenu_ = menu; }
+    void setContextMenu(QMenu *menu) { m_contextMenu = menu; }
     // The grid whose title rectangle a new title line starts with.
-    void setGrid(const PageGrid &grid) { grid_ = grid; }
+    void setGrid(const PageGrid &grid) { m_grid = grid; }
     // Lets a higher layer supply its own subclasses of the element controls.
     void setTextFieldFactory(std::function<PageTextField *(QWidget *parent)> factory);
     void setLineFactory(std::function<PageLineEdit *(ElementKind, QWidget *parent)> factory);
 
     // Notebook pages (page number N = index + 1); only ever appended.
     bool createPage(int page);
-    int lastCreatedPage() const { return lastCreatedPage_; }
+    int lastCreatedPage() const { return m_lastCreatedPage; }
     QWidget *notebookPage(int page) const;
 
     PageLineEdit *createTitleLineJvEdit(int page);
@@ -61,7 +61,7 @@ public:
     PageTextField *getTextField(int page, int field);
 
     // Lookup without creation.
-    QWidget *findElement(const QString &name) const { return elements_.value(name); }
+    QWidget *findElement(const QString &name) const { return m_elements.value(name); }
     PageLineEdit *findTitleLine(int page) const;
     PageLineEdit *findDescriptionLine(int page, int field) const;
     PageTextField *findTextField(int page, int field) const;
@@ -79,8 +79,8 @@ public:
     void clearCategoryLines();
 
     // The element the editing commands act on; focus sets one and clears the other.
-    QTextEdit *currentTextField() const { return currentTextField_; }
-    PageLineEdit *currentLine() const { return currentLine_; }
+    QTextEdit *currentTextField() const { return m_currentTextField; }
+    PageLineEdit *currentLine() const { return m_currentLine; }
     void clearCurrentElements();
 
 signals:
@@ -105,22 +105,22 @@ private:
     template <typename T, typename Create>
     T *counterpart(const QWidget *element, const QString &name, Create create);
 
-    QStackedWidget *notebook_;
-    Host *host_;
-    QHash<QString, QWidget *> elements_;
-    int lastCreatedPage_ = 1;
+    QStackedWidget *m_notebook;
+    Host *m_host;
+    QHash<QString, QWidget *> m_elements;
+    int m_lastCreatedPage = 1;
 
-    QString fontName_ = QStringLiteral("Arial");
-    FontSizes sizes_{10, 19, 18, 12, 11, 9};
-    int textZoomPercent_ = 100;
-    bool wordWrap_ = true;
-    QMenu *contextMenu_ = nullptr;
-    PageGrid grid_;
-    std::function<PageTextField *(QWidget *)> textFieldFactory_;
-    std::function<PageLineEdit *(ElementKind, QWidget *)> lineFactory_;
+    QString m_fontName = QStringLiteral("Arial");
+    FontSizes m_sizes{10, 19, 18, 12, 11, 9};
+    int m_textZoomPercent = 100;
+    bool m_wordWrap = true;
+    QMenu *m_contextMenu = nullptr;
+    PageGrid m_grid;
+    std::function<PageTextField *(QWidget *)> m_textFieldFactory;
+    std::function<PageLineEdit *(ElementKind, QWidget *)> m_lineFactory;
 
-    QPointer<QTextEdit> currentTextField_;
-    QPointer<PageLineEdit> currentLine_;
+    QPointer<QTextEdit> m_currentTextField;
+    QPointer<PageLineEdit> m_currentLine;
 };
 
 } // namespace fh

@@ -7,7 +7,7 @@
 
 namespace fh {
 
-PageLineEdit::PageLineEdit(ElementKind kind, QWidget *parent) : QLineEdit(parent), kind_(kind)
+PageLineEdit::PageLineEdit(ElementKind kind, QWidget *parent) : QLineEdit(parent), m_kind(kind)
 {
     setValidator(new StorableValueValidator(
         [this] {

@@ -15,7 +15,7 @@ class PageLineEdit : public QLineEdit
 public:
     PageLineEdit(ElementKind kind, QWidget *parent);
 
-    ElementKind kind() const { return kind_; }
+    ElementKind kind() const { return m_kind; }
 
     QColor fontColor() const;
     void setFontColor(const QColor &color);
@@ -31,7 +31,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    ElementKind kind_;
+    ElementKind m_kind;
 };
 
 } // namespace fh

@@ -41,81 +41,84 @@ bool isBlankCaption(const QString &caption)
 
 PageTabs::PageTabs(AppState &state, const PageTabControls &controls, PageElements &elements,
                    PageDesigner &designer, QObject *parent)
-    : QObject(parent), state_(state), c_(controls), elements_(elements), designer_(designer)
+    : QObject(parent), m_state(state), m_controls(controls), m_elements(elements),
+      m_designer(designer)
 {
     resetIdentityMap();
     buildMenu();
     // The first tab exists before anyone listens: creating it is no selection.
     setPageCount(1);
 
-    connect(c_.tabBar, &QTabBar::currentChanged, this, &PageTabs::onCurrentChanged);
-    connect(c_.tabBar, &QTabBar::tabBarClicked, this, &PageTabs::onTabClicked);
-    connect(c_.tabBar, &QTabBar::tabMoved, this, &PageTabs::onTabMoved);
-    connect(c_.tabBar, &PageTabBar::leftPressed, this, &PageTabs::onDragStart);
-    connect(c_.tabBar, &PageTabBar::released, this, &PageTabs::onDragEnd);
-    connect(c_.tabBar, &PageTabBar::doubleClicked, this, [this] {
+    connect(m_controls.tabBar, &QTabBar::currentChanged, this, &PageTabs::onCurrentChanged);
+    connect(m_controls.tabBar, &QTabBar::tabBarClicked, this, &PageTabs::onTabClicked);
+    connect(m_controls.tabBar, &QTabBar::tabMoved, this, &PageTabs::onTabMoved);
+    connect(m_controls.tabBar, &PageTabBar::leftPressed, this, &PageTabs::onDragStart);
+    connect(m_controls.tabBar, &PageTabBar::released, this, &PageTabs::onDragEnd);
+    connect(m_controls.tabBar, &PageTabBar::doubleClicked, this, [this] {
         const int sel = selectedTab();
-        if (sel >= 0 && sel < pageCount_)
+        if (sel >= 0 && sel < m_pageCount)
             startPageRename();
     });
-    c_.tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(c_.tabBar, &QWidget::customContextMenuRequested, this,
+    m_controls.tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_controls.tabBar, &QWidget::customContextMenuRequested, this,
             &PageTabs::onContextMenuRequested);
-    connect(c_.newTabButton, &QAbstractButton::clicked, this, &PageTabs::buttonNewTabClick);
-    connect(c_.deleteTabButton, &QAbstractButton::clicked, this, &PageTabs::buttonDeleteTabClick);
+    connect(m_controls.newTabButton, &QAbstractButton::clicked, this, &PageTabs::buttonNewTabClick);
+    connect(m_controls.deleteTabButton, &QAbstractButton::clicked, this,
+            &PageTabs::buttonDeleteTabClick);
 
-    c_.renameEdit->hide();
-    c_.renameEdit->setFrame(false);
-    c_.renameEdit->setAlignment(Qt::AlignCenter);
-    c_.renameEdit->setAutoFillBackground(true);
-    setPaletteColor(c_.renameEdit, QPalette::Base, QColor(240, 237, 246));
-    c_.renameEdit->installEventFilter(this);
+    m_controls.renameEdit->hide();
+    m_controls.renameEdit->setFrame(false);
+    m_controls.renameEdit->setAlignment(Qt::AlignCenter);
+    m_controls.renameEdit->setAutoFillBackground(true);
+    setPaletteColor(m_controls.renameEdit, QPalette::Base, QColor(240, 237, 246));
+    m_controls.renameEdit->installEventFilter(this);
     // Page and category names are stored values too.
-    c_.renameEdit->setValidator(new StorableValueValidator(
-        [edit = c_.renameEdit] { StorableValueValidator::showRefusalHint(edit); }, c_.renameEdit));
+    m_controls.renameEdit->setValidator(new StorableValueValidator(
+        [edit = m_controls.renameEdit] { StorableValueValidator::showRefusalHint(edit); },
+        m_controls.renameEdit));
 }
 
 void PageTabs::buildMenu()
 {
-    QMenu *m = c_.pagesMenu;
+    QMenu *m = m_controls.pagesMenu;
     auto add = [m](const char *text) { return m->addAction(QString::fromUtf8(text)); };
-    mnuRenamePage_ = add(pagestexts::kMenuRenamePage);
-    mnuInsertPage_ = add(pagestexts::kMenuInsertPage);
+    m_mnuRenamePage = add(pagestexts::kMenuRenamePage);
+    m_mnuInsertPage = add(pagestexts::kMenuInsertPage);
     m->addSeparator();
-    mnuCopyPage_ = add(pagestexts::kMenuCopyPage);
-    mnuPastePage_ = add(pagestexts::kMenuPastePage);
-    mnuDeletePage_ = add(pagestexts::kMenuDeletePage);
+    m_mnuCopyPage = add(pagestexts::kMenuCopyPage);
+    m_mnuPastePage = add(pagestexts::kMenuPastePage);
+    m_mnuDeletePage = add(pagestexts::kMenuDeletePage);
     m->addSeparator();
-    mnuFreeformDesign_ = add(pagestexts::kMenuFreeformDesign);
-    mnuFreeformDesign_->setShortcut(QKeySequence(Qt::Key_F5));
-    mnuPageDesign_ = add(pagestexts::kMenuPageDesign);
-    mnuRenamePage_->setObjectName(QStringLiteral("mnuRenamePage"));
-    mnuInsertPage_->setObjectName(QStringLiteral("mnuInsertPage"));
-    mnuCopyPage_->setObjectName(QStringLiteral("mnuCopyPage"));
-    mnuPastePage_->setObjectName(QStringLiteral("mnuPastePage"));
-    mnuDeletePage_->setObjectName(QStringLiteral("mnuDeletePage"));
-    mnuFreeformDesign_->setObjectName(QStringLiteral("mnuFreeformDesign"));
-    mnuPageDesign_->setObjectName(QStringLiteral("mnuPageDesign"));
+    m_mnuFreeformDesign = add(pagestexts::kMenuFreeformDesign);
+    m_mnuFreeformDesign->setShortcut(QKeySequence(Qt::Key_F5));
+    m_mnuPageDesign = add(pagestexts::kMenuPageDesign);
+    m_mnuRenamePage->setObjectName(QStringLiteral("mnuRenamePage"));
+    m_mnuInsertPage->setObjectName(QStringLiteral("mnuInsertPage"));
+    m_mnuCopyPage->setObjectName(QStringLiteral("mnuCopyPage"));
+    m_mnuPastePage->setObjectName(QStringLiteral("mnuPastePage"));
+    m_mnuDeletePage->setObjectName(QStringLiteral("mnuDeletePage"));
+    m_mnuFreeformDesign->setObjectName(QStringLiteral("mnuFreeformDesign"));
+    m_mnuPageDesign->setObjectName(QStringLiteral("mnuPageDesign"));
 
-    connect(mnuRenamePage_, &QAction::triggered, this, &PageTabs::mnuRenamePageClick);
-    connect(mnuInsertPage_, &QAction::triggered, this, &PageTabs::insertPage);
-    connect(mnuDeletePage_, &QAction::triggered, this, &PageTabs::deletePage);
-    connect(mnuCopyPage_, &QAction::triggered, this, &PageTabs::copyPageRequested);
-    connect(mnuPastePage_, &QAction::triggered, this, &PageTabs::pastePageRequested);
-    connect(mnuFreeformDesign_, &QAction::triggered, this, &PageTabs::freeformDesignRequested);
-    connect(mnuPageDesign_, &QAction::triggered, this, &PageTabs::pageDesignRequested);
+    connect(m_mnuRenamePage, &QAction::triggered, this, &PageTabs::mnuRenamePageClick);
+    connect(m_mnuInsertPage, &QAction::triggered, this, &PageTabs::insertPage);
+    connect(m_mnuDeletePage, &QAction::triggered, this, &PageTabs::deletePage);
+    connect(m_mnuCopyPage, &QAction::triggered, this, &PageTabs::copyPageRequested);
+    connect(m_mnuPastePage, &QAction::triggered, this, &PageTabs::pastePageRequested);
+    connect(m_mnuFreeformDesign, &QAction::triggered, this, &PageTabs::freeformDesignRequested);
+    connect(m_mnuPageDesign, &QAction::triggered, this, &PageTabs::pageDesignRequested);
     connect(m, &QMenu::aboutToShow, this, &PageTabs::pmnPagesMenuOnPopup);
 }
 
 int PageTabs::selectedTab() const
 {
-    return c_.tabBar->currentIndex();
+    return m_controls.tabBar->currentIndex();
 }
 
 void PageTabs::setTabToPage(int tab, int pageIndex)
 {
     if (tab >= 0 && tab < kMaxPages)
-        tabToPage_[static_cast<std::size_t>(tab)] = pageIndex;
+        m_tabToPage[static_cast<std::size_t>(tab)] = pageIndex;
 }
 
 int PageTabs::selectedPageNumber() const
@@ -126,75 +129,75 @@ int PageTabs::selectedPageNumber() const
 
 bool PageTabs::lockActualCategory()
 {
-    Q_ASSERT_X(locks_, "PageTabs", "no lock service");
-    return locks_ && locks_->lockActualCategory();
+    Q_ASSERT_X(m_locks, "PageTabs", "no lock service");
+    return m_locks && m_locks->lockActualCategory();
 }
 
 void PageTabs::markCategoryChanged()
 {
-    state_.categoryChanged = true;
+    m_state.categoryChanged = true;
     emit categoryMarkedChanged();
 }
 
 void PageTabs::setPageCount(int count)
 {
-    pageCount_ = count;
+    m_pageCount = count;
     updatePageButtons();
-    while (c_.tabBar->count() < count)
-        c_.tabBar->addTab(kUnnamed);
-    while (c_.tabBar->count() > std::max(count, 0))
-        c_.tabBar->removeTab(c_.tabBar->count() - 1);
+    while (m_controls.tabBar->count() < count)
+        m_controls.tabBar->addTab(kUnnamed);
+    while (m_controls.tabBar->count() > std::max(count, 0))
+        m_controls.tabBar->removeTab(m_controls.tabBar->count() - 1);
 }
 
 void PageTabs::updatePageButtons()
 {
-    if (pageCount_ <= 0) {
-        if (state_.host)
-            state_.host->showError(QString::fromLatin1(pagestexts::kInvalidPageNumber));
+    if (m_pageCount <= 0) {
+        if (m_state.host)
+            m_state.host->showError(QString::fromLatin1(pagestexts::kInvalidPageNumber));
         return;
     }
-    c_.newTabButton->setEnabled(pageCount_ != kMaxPages);
-    c_.deleteTabButton->setEnabled(pageCount_ >= 2);
+    m_controls.newTabButton->setEnabled(m_pageCount != kMaxPages);
+    m_controls.deleteTabButton->setEnabled(m_pageCount >= 2);
 }
 
 void PageTabs::resetTabCaptions()
 {
-    for (int i = 0; i < c_.tabBar->count(); ++i)
-        c_.tabBar->setTabText(i, kUnnamed);
+    for (int i = 0; i < m_controls.tabBar->count(); ++i)
+        m_controls.tabBar->setTabText(i, kUnnamed);
 }
 
 void PageTabs::swapPages(int i, int j)
 {
     if (i < 0 || j < 0 || i >= kMaxPages || j >= kMaxPages)
         return;
-    std::swap(tabToPage_[static_cast<std::size_t>(i)], tabToPage_[static_cast<std::size_t>(j)]);
-    const QString ci = c_.tabBar->tabText(i);
-    c_.tabBar->setTabText(i, c_.tabBar->tabText(j));
-    c_.tabBar->setTabText(j, ci);
+    std::swap(m_tabToPage[static_cast<std::size_t>(i)], m_tabToPage[static_cast<std::size_t>(j)]);
+    const QString ci = m_controls.tabBar->tabText(i);
+    m_controls.tabBar->setTabText(i, m_controls.tabBar->tabText(j));
+    m_controls.tabBar->setTabText(j, ci);
 }
 
 void PageTabs::selectTab(int tab)
 {
-    if (c_.tabBar->currentIndex() == tab)
+    if (m_controls.tabBar->currentIndex() == tab)
         return;
-    c_.tabBar->setCurrentIndex(tab);
+    m_controls.tabBar->setCurrentIndex(tab);
 }
 
 void PageTabs::showNotebookPage(int pageIndex)
 {
     if (pageIndex < 0 || pageIndex >= kMaxPages)
         return;
-    if (pageIndex >= c_.notebook->count())
-        elements_.createPage(pageIndex + 1);
-    c_.notebook->setCurrentIndex(pageIndex);
+    if (pageIndex >= m_controls.notebook->count())
+        m_elements.createPage(pageIndex + 1);
+    m_controls.notebook->setCurrentIndex(pageIndex);
 }
 
 void PageTabs::onCurrentChanged(int)
 {
-    if (undoingMove_)
+    if (m_undoingMove)
         return;
     // The change event, then the click event.
-    if (renameState_ != RenameNone)
+    if (m_renameState != RenameNone)
         endRename();
     showSelectedPage();
 }
@@ -207,25 +210,25 @@ void PageTabs::onTabClicked(int index)
 
 void PageTabs::showSelectedPage()
 {
-    if (renameState_ != RenameNone)
+    if (m_renameState != RenameNone)
         endRename();
-    elements_.clearCurrentElements();
-    state_.modes().leaveMaximizeAndFreeform();
+    m_elements.clearCurrentElements();
+    m_state.modes().leaveMaximizeAndFreeform();
     const int sel = selectedTab();
     if (sel < 0)
         return;
     showNotebookPage(tabToPage(sel));
-    state_.settingsChanged = true;
+    m_state.settingsChanged = true;
     emit selectedPageShown(sel);
 }
 
 void PageTabs::insertPage()
 {
-    if (lockActualCategory() && pageCount_ < kMaxPages) {
+    if (lockActualCategory() && m_pageCount < kMaxPages) {
         const int target = selectedTab() + 1;
-        setPageCount(pageCount_ + 1);
-        selectTab(pageCount_ - 1);
-        designer_.makePageDesign(tabToPage(selectedTab()) + 1, ONE_FIELD);
+        setPageCount(m_pageCount + 1);
+        selectTab(m_pageCount - 1);
+        m_designer.makePageDesign(tabToPage(selectedTab()) + 1, ONE_FIELD);
         clearPage();
         while (selectedTab() > target) {
             const int pos = selectedTab();
@@ -240,39 +243,39 @@ void PageTabs::insertPage()
 void PageTabs::deletePage()
 {
     const int i = selectedTab();
-    if (i < 0 || i >= pageCount_ || !lockActualCategory())
+    if (i < 0 || i >= m_pageCount || !lockActualCategory())
         return;
     if (!isPageEmpty(i)) {
-        const QString question = pagestexts::confirmDeletePage(c_.tabBar->tabText(i));
-        if (!state_.host || !state_.host->askYesNo(question))
+        const QString question = pagestexts::confirmDeletePage(m_controls.tabBar->tabText(i));
+        if (!m_state.host || !m_state.host->askYesNo(question))
             return;
     }
     clearPage();
-    while (selectedTab() < pageCount_ - 1) {
+    while (selectedTab() < m_pageCount - 1) {
         const int pos = selectedTab();
         swapPages(pos, pos + 1);
         selectTab(pos + 1);
     }
     // The emptied page stays in the map, free for the next insert.
     selectTab(std::max(i - 1, 0));
-    setPageCount(pageCount_ - 1);
+    setPageCount(m_pageCount - 1);
     showSelectedPage();
 }
 
 void PageTabs::buttonNewTabClick()
 {
-    if (renameState_ != RenameNone)
+    if (m_renameState != RenameNone)
         endRename();
-    if (pageCount_ >= kMaxPages)
+    if (m_pageCount >= kMaxPages)
         return;
     insertPage();
 }
 
 void PageTabs::buttonDeleteTabClick()
 {
-    if (renameState_ != RenameNone)
+    if (m_renameState != RenameNone)
         endRename();
-    if (pageCount_ <= 1)
+    if (m_pageCount <= 1)
         return;
     deletePage();
 }
@@ -280,7 +283,7 @@ void PageTabs::buttonDeleteTabClick()
 void PageTabs::MovePageLeftWithKey()
 {
     const int sel = selectedTab();
-    if (sel > 0 && sel < pageCount_ && lockActualCategory()) {
+    if (sel > 0 && sel < m_pageCount && lockActualCategory()) {
         swapPages(sel, sel - 1);
         selectTab(sel - 1);
     }
@@ -289,7 +292,7 @@ void PageTabs::MovePageLeftWithKey()
 void PageTabs::MovePageRightWithKey()
 {
     const int sel = selectedTab();
-    if (sel >= 0 && sel + 1 < pageCount_ && lockActualCategory()) {
+    if (sel >= 0 && sel + 1 < m_pageCount && lockActualCategory()) {
         swapPages(sel, sel + 1);
         selectTab(sel + 1);
     }
@@ -297,103 +300,104 @@ void PageTabs::MovePageRightWithKey()
 
 void PageTabs::onTabMoved(int from, int to)
 {
-    if (undoingMove_ || from == to)
+    if (m_undoingMove || from == to)
         return;
-    const quint64 resets = mapResets_;
-    if (!dragActive_ && !lockActualCategory()) {
+    const quint64 resets = m_mapResets;
+    if (!m_dragActive && !lockActualCategory()) {
         // Put the caption back, unless the refusal reloaded the category; the
         // selection stays at the drop position.
-        if (mapResets_ == resets) {
-            undoingMove_ = true;
-            c_.tabBar->moveTab(to, from);
-            c_.tabBar->setCurrentIndex(to);
-            undoingMove_ = false;
+        if (m_mapResets == resets) {
+            m_undoingMove = true;
+            m_controls.tabBar->moveTab(to, from);
+            m_controls.tabBar->setCurrentIndex(to);
+            m_undoingMove = false;
         }
         showSelectedPage();
         return;
     }
     // The bar has moved the caption already; the map follows it: the dragged
     // page lands at `to` and the pages between move one place towards `from`.
-    auto first = tabToPage_.begin();
+    auto first = m_tabToPage.begin();
     if (from < to)
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
         std::rotate(first + to, first + from, first + from + 1);
-    if (dragActive_)
-        dragMoved_ = true;
+    if (m_dragActive)
+        m_dragMoved = true;
     else
         showSelectedPage();
 }
 
 void PageTabs::onDragStart()
 {
-    dragActive_ = true;
-    dragMoved_ = false;
-    mapBeforeDrag_ = tabToPage_;
-    mapResetsBeforeDrag_ = mapResets_;
-    captionsBeforeDrag_.clear();
-    for (int t = 0; t < c_.tabBar->count(); ++t)
-        captionsBeforeDrag_ << c_.tabBar->tabText(t);
+    m_dragActive = true;
+    m_dragMoved = false;
+    m_mapBeforeDrag = m_tabToPage;
+    m_mapResetsBeforeDrag = m_mapResets;
+    m_captionsBeforeDrag.clear();
+    for (int t = 0; t < m_controls.tabBar->count(); ++t)
+        m_captionsBeforeDrag << m_controls.tabBar->tabText(t);
 }
 
 void PageTabs::onDragEnd()
 {
-    const bool moved = dragActive_ && dragMoved_;
-    dragActive_ = false;
-    dragMoved_ = false;
+    const bool moved = m_dragActive && m_dragMoved;
+    m_dragActive = false;
+    m_dragMoved = false;
     if (!moved)
         return;
     // A refusal that reloaded the category leaves the tabs as the file has
     // them now; the state before the drag belongs to pages that are gone.
-    if (!lockActualCategory() && mapResets_ == mapResetsBeforeDrag_) {
+    if (!lockActualCategory() && m_mapResets == m_mapResetsBeforeDrag) {
         // Map and captions as before the drag; the selection stays at the drop.
-        tabToPage_ = mapBeforeDrag_;
-        for (int t = 0; t < c_.tabBar->count() && t < captionsBeforeDrag_.size(); ++t)
-            c_.tabBar->setTabText(t, captionsBeforeDrag_.at(t));
+        m_tabToPage = m_mapBeforeDrag;
+        for (int t = 0; t < m_controls.tabBar->count() && t < m_captionsBeforeDrag.size(); ++t)
+            m_controls.tabBar->setTabText(t, m_captionsBeforeDrag.at(t));
     }
     showSelectedPage();
 }
 
 void PageTabs::startPageRename()
 {
-    if (renameState_ != RenameNone)
+    if (m_renameState != RenameNone)
         endRename();
     const int sel = selectedTab();
     if (sel < 0 || !lockActualCategory())
         return;
-    renameState_ = RenamePage;
-    QLineEdit *e = c_.renameEdit;
-    const int height = sizeClass_ == 0 ? 24 : sizeClass_ == 1 ? 20 : 16;
-    const int shift = sizeClass_ == 0 ? 6 : sizeClass_ == 1 ? 4 : 2;
-    const QRect tab = c_.tabBar->tabRect(sel);
-    const QRect bar = c_.tabBar->geometry();
+    m_renameState = RenamePage;
+    QLineEdit *e = m_controls.renameEdit;
+    const int height = m_sizeClass == 0 ? 24 : m_sizeClass == 1 ? 20 : 16;
+    const int shift = m_sizeClass == 0 ? 6 : m_sizeClass == 1 ? 4 : 2;
+    const QRect tab = m_controls.tabBar->tabRect(sel);
+    const QRect bar = m_controls.tabBar->geometry();
     const int tabHeight = std::min(PageTabBar::kTabHeight, bar.height());
     QPoint topLeft(bar.left() + tab.left() + 17, bar.top() + tabHeight / 2 - height / 2 + shift);
-    if (e->parentWidget() != c_.tabBar->parentWidget() && e->parentWidget())
-        topLeft = e->parentWidget()->mapFromGlobal(c_.tabBar->parentWidget()->mapToGlobal(topLeft));
+    if (e->parentWidget() != m_controls.tabBar->parentWidget() && e->parentWidget())
+        topLeft = e->parentWidget()->mapFromGlobal(
+            m_controls.tabBar->parentWidget()->mapToGlobal(topLeft));
     e->setGeometry(topLeft.x(), topLeft.y(), std::max(tab.width() - 22, 1), height);
-    e->setText(c_.tabBar->tabText(sel));
-    e->setFont(c_.tabBar->font());
+    e->setText(m_controls.tabBar->tabText(sel));
+    e->setFont(m_controls.tabBar->font());
     e->show();
     e->raise();
     e->setFocus();
     e->selectAll();
-    renamedTab_ = sel;
+    m_renamedTab = sel;
 }
 
 void PageTabs::mnuRenamePageClick()
 {
     const int sel = selectedTab();
-    if (sel >= 0 && sel < pageCount_)
+    if (sel >= 0 && sel < m_pageCount)
         startPageRename();
 }
 
 void PageTabs::startCategoryRename(const QRect &geometry, const QString &name, const QFont &font)
 {
-    if (renameState_ != RenameNone)
+    if (m_renameState != RenameNone)
         endRename();
-    renameState_ = RenameCategory;
-    QLineEdit *e = c_.renameEdit;
+    m_renameState = RenameCategory;
+    QLineEdit *e = m_controls.renameEdit;
     e->setGeometry(geometry);
     e->setText(name);
     e->setFont(font);
@@ -405,21 +409,21 @@ void PageTabs::startCategoryRename(const QRect &geometry, const QString &name, c
 
 void PageTabs::endRename()
 {
-    const int state = renameState_;
+    const int state = m_renameState;
     if (state == RenameNone)
         return;
     // Cleared first: hiding the edit takes its focus and would end it again.
-    renameState_ = RenameNone;
-    QString text = c_.renameEdit->text();
-    c_.renameEdit->hide();
+    m_renameState = RenameNone;
+    QString text = m_controls.renameEdit->text();
+    m_controls.renameEdit->hide();
 
     if (state == RenamePage) {
-        const int tab = renamedTab_;
-        if (tab < 0 || tab >= c_.tabBar->count() || text == c_.tabBar->tabText(tab))
+        const int tab = m_renamedTab;
+        if (tab < 0 || tab >= m_controls.tabBar->count() || text == m_controls.tabBar->tabText(tab))
             return;
         if (text.isEmpty())
             text = kUnnamed;
-        c_.tabBar->setTabText(tab, text);
+        m_controls.tabBar->setTabText(tab, text);
         showNotebookPage(tabToPage(tab));
         if (text != kUnnamed)
             setTitleIfBlank(tabToPage(tab), text);
@@ -427,14 +431,14 @@ void PageTabs::endRename()
         return;
     }
 
-    const bool changed = hooks_.renameCategory && hooks_.renameCategory(text);
+    const bool changed = m_hooks.renameCategory && m_hooks.renameCategory(text);
     if (!changed)
         return;
     const int sel = selectedTab();
     if (sel < 0)
         return;
-    if (!text.isEmpty() && isBlankCaption(c_.tabBar->tabText(sel)))
-        c_.tabBar->setTabText(sel, text);
+    if (!text.isEmpty() && isBlankCaption(m_controls.tabBar->tabText(sel)))
+        m_controls.tabBar->setTabText(sel, text);
     showNotebookPage(tabToPage(sel));
     setTitleIfBlank(tabToPage(sel), text);
     markCategoryChanged();
@@ -442,7 +446,7 @@ void PageTabs::endRename()
 
 void PageTabs::setTitleIfBlank(int pageIndex, const QString &text)
 {
-    PageLineEdit *title = elements_.getTitleLine(pageIndex + 1);
+    PageLineEdit *title = m_elements.getTitleLine(pageIndex + 1);
     if (title && title->text().trimmed().isEmpty())
         title->setText(text);
 }
@@ -452,47 +456,47 @@ void PageTabs::clearPage()
     const int sel = selectedTab();
     if (sel < 0)
         return;
-    c_.tabBar->setTabText(sel, kUnnamed);
-    elements_.clearPageElements(tabToPage(sel) + 1);
+    m_controls.tabBar->setTabText(sel, kUnnamed);
+    m_elements.clearPageElements(tabToPage(sel) + 1);
 }
 
 void PageTabs::resetIdentityMap()
 {
-    ++mapResets_;
+    ++m_mapResets;
     for (int t = 0; t < kMaxPages; ++t)
-        tabToPage_[static_cast<std::size_t>(t)] = t;
+        m_tabToPage[static_cast<std::size_t>(t)] = t;
 }
 
 void PageTabs::resetToEmptyCategory()
 {
-    designer_.resetDesignCodes();
+    m_designer.resetDesignCodes();
     resetIdentityMap();
-    if (c_.tabBar->count() > 0)
+    if (m_controls.tabBar->count() > 0)
         selectTab(0);
     showNotebookPage(tabToPage(0));
     setPageCount(1);
     resetTabCaptions();
-    designer_.makePageDesign(1, FOUR_FIELDS_SQUARES);
+    m_designer.makePageDesign(1, FOUR_FIELDS_SQUARES);
 }
 
 bool PageTabs::isPageEmpty(int tab) const
 {
-    if (tab < 0 || tab >= c_.tabBar->count())
+    if (tab < 0 || tab >= m_controls.tabBar->count())
         return true;
-    if (!isBlankCaption(c_.tabBar->tabText(tab)))
+    if (!isBlankCaption(m_controls.tabBar->tabText(tab)))
         return false;
     const int page = tabToPage(tab) + 1;
-    const PageLineEdit *title = elements_.findTitleLine(page);
+    const PageLineEdit *title = m_elements.findTitleLine(page);
     if (title && !title->isHidden() && !title->text().trimmed().isEmpty())
         return false;
     for (int m = 1; m <= kMaxFields; ++m) {
-        const PageTextField *field = elements_.findTextField(page, m);
+        const PageTextField *field = m_elements.findTextField(page, m);
         if (!field || field->isHidden())
             continue;
         // Any character counts, embedded objects included.
         if (!field->isEmptyText())
             return false;
-        const PageLineEdit *line = elements_.findDescriptionLine(page, m);
+        const PageLineEdit *line = m_elements.findDescriptionLine(page, m);
         if (line && !line->isHidden() && !line->text().trimmed().isEmpty())
             return false;
     }
@@ -512,44 +516,44 @@ bool PageTabs::canRequestPageCopy() const
 
 void PageTabs::pmnPagesMenuOnPopup()
 {
-    const bool f = state_.modes().freeform();
-    const bool x = state_.modes().maximize();
-    mnuRenamePage_->setEnabled(!f);
-    mnuDeletePage_->setEnabled(!f && pageCount_ >= 2 && !x);
-    mnuCopyPage_->setEnabled(!f && !x && canRequestPageCopy());
-    mnuInsertPage_->setEnabled(!f && pageCount_ < kMaxPages && !x);
-    mnuPageDesign_->setEnabled(!f && !x && canRequestDesign());
-    mnuFreeformDesign_->setEnabled(!f && !x && canRequestDesign());
-    mnuPastePage_->setEnabled(mnuInsertPage_->isEnabled() && hooks_.clipboardHoldsPage &&
-                              hooks_.clipboardHoldsPage());
+    const bool f = m_state.modes().freeform();
+    const bool x = m_state.modes().maximize();
+    m_mnuRenamePage->setEnabled(!f);
+    m_mnuDeletePage->setEnabled(!f && m_pageCount >= 2 && !x);
+    m_mnuCopyPage->setEnabled(!f && !x && canRequestPageCopy());
+    m_mnuInsertPage->setEnabled(!f && m_pageCount < kMaxPages && !x);
+    m_mnuPageDesign->setEnabled(!f && !x && canRequestDesign());
+    m_mnuFreeformDesign->setEnabled(!f && !x && canRequestDesign());
+    m_mnuPastePage->setEnabled(m_mnuInsertPage->isEnabled() && m_hooks.clipboardHoldsPage &&
+                               m_hooks.clipboardHoldsPage());
 }
 
 void PageTabs::onContextMenuRequested(const QPoint &pos)
 {
     if (selectedTab() < 0) {
-        if (c_.tabBar->count() > 0)
+        if (m_controls.tabBar->count() > 0)
             selectTab(0);
         return;
     }
-    const int tab = c_.tabBar->tabAt(pos);
-    if (tab < 0 || tab >= pageCount_)
+    const int tab = m_controls.tabBar->tabAt(pos);
+    if (tab < 0 || tab >= m_pageCount)
         return;
     selectTab(tab);
-    c_.pagesMenu->popup(c_.tabBar->mapToGlobal(pos));
+    m_controls.pagesMenu->popup(m_controls.tabBar->mapToGlobal(pos));
 }
 
 bool PageTabs::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != c_.renameEdit)
+    if (watched != m_controls.renameEdit)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             break;
-        if (renameState_ != RenameNone) {
+        if (m_renameState != RenameNone) {
             const int page = selectedPageNumber();
-            if (PageTextField *field = page > 0 ? elements_.getTextField(page, 1) : nullptr)
+            if (PageTextField *field = page > 0 ? m_elements.getTextField(page, 1) : nullptr)
                 field->setFocus();
             // Without a window to take the focus the edit keeps it: end here.
             endRename();

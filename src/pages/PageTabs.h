@@ -46,18 +46,18 @@ public:
     PageTabs(AppState &state, const PageTabControls &controls, PageElements &elements,
              PageDesigner &designer, QObject *parent = nullptr);
 
-    void setHooks(const PagesHooks &hooks) { hooks_ = hooks; }
-    void setLockService(CategoryLockService &locks) { locks_ = &locks; }
+    void setHooks(const PagesHooks &hooks) { m_hooks = hooks; }
+    void setLockService(CategoryLockService &locks) { m_locks = &locks; }
     // The window size class sizes the rename edit.
-    void setSizeClass(int sizeClass) { sizeClass_ = sizeClass; }
+    void setSizeClass(int sizeClass) { m_sizeClass = sizeClass; }
 
-    int pageCount() const { return pageCount_; }
+    int pageCount() const { return m_pageCount; }
     int selectedTab() const;
     // Notebook page index (0-based) of a tab position.
     // -1 for a position outside 0..49.
     int tabToPage(int tab) const
     {
-        return tab >= 0 && tab < kMaxPages ? tabToPage_[static_cast<std::size_t>(tab)] : -1;
+        return tab >= 0 && tab < kMaxPages ? m_tabToPage[static_cast<std::size_t>(tab)] : -1;
     }
     void setTabToPage(int tab, int pageIndex);
     // Page number (1-based) shown for the selected tab, 0 when none.
@@ -82,8 +82,8 @@ public:
     // Category rename over the given rectangle of the rename edit's parent.
     void startCategoryRename(const QRect &geometry, const QString &name, const QFont &font);
     void endRename();
-    int renameState() const { return renameState_; }
-    int renamedTab() const { return renamedTab_; }
+    int renameState() const { return m_renameState; }
+    int renamedTab() const { return m_renamedTab; }
 
     void clearPage();
     void resetIdentityMap();
@@ -123,36 +123,36 @@ private:
     void setTitleIfBlank(int pageIndex, const QString &text);
     void buildMenu();
 
-    AppState &state_;
-    PageTabControls c_;
-    PageElements &elements_;
-    PageDesigner &designer_;
-    PagesHooks hooks_;
-    CategoryLockService *locks_ = nullptr;
+    AppState &m_state;
+    PageTabControls m_controls;
+    PageElements &m_elements;
+    PageDesigner &m_designer;
+    PagesHooks m_hooks;
+    CategoryLockService *m_locks = nullptr;
 
-    std::array<int, kMaxPages> tabToPage_{};
-    int pageCount_ = 0;
-    int renameState_ = RenameNone;
-    int renamedTab_ = -1;
-    int sizeClass_ = 0;
-    bool undoingMove_ = false;
+    std::array<int, kMaxPages> m_tabToPage{};
+    int m_pageCount = 0;
+    int m_renameState = RenameNone;
+    int m_renamedTab = -1;
+    int m_sizeClass = 0;
+    bool m_undoingMove = false;
     // A drag moves the tab step by step; the lock is asked once, at the drop.
-    bool dragActive_ = false;
-    bool dragMoved_ = false;
+    bool m_dragActive = false;
+    bool m_dragMoved = false;
     // Every load resets the map: a refused lock that reloaded the category
     // shows as a new count, and the tabs then hold what the file holds.
-    quint64 mapResets_ = 0;
-    quint64 mapResetsBeforeDrag_ = 0;
-    std::array<int, kMaxPages> mapBeforeDrag_{};
-    QStringList captionsBeforeDrag_;
+    quint64 m_mapResets = 0;
+    quint64 m_mapResetsBeforeDrag = 0;
+    std::array<int, kMaxPages> m_mapBeforeDrag{};
+    QStringList m_captionsBeforeDrag;
 
-    QAction *mnuRenamePage_ = nullptr;
-    QAction *mnuInsertPage_ = nullptr;
-    QAction *mnuCopyPage_ = nullptr;
-    QAction *mnuPastePage_ = nullptr;
-    QAction *mnuDeletePage_ = nullptr;
-    QAction *mnuFreeformDesign_ = nullptr;
-    QAction *mnuPageDesign_ = nullptr;
+    QAction *m_mnuRenamePage = nullptr;
+    QAction *m_mnuInsertPage = nullptr;
+    QAction *m_mnuCopyPage = nullptr;
+    QAction *m_mnuPastePage = nullptr;
+    QAction *m_mnuDeletePage = nullptr;
+    QAction *m_mnuFreeformDesign = nullptr;
+    QAction *m_mnuPageDesign = nullptr;
 };
 
 } // namespace fh

@@ -22,7 +22,7 @@ PageTextField::PageTextField(QWidget *parent) : QTextEdit(parent)
     // makes the document the only true form of the content: text put into a
     // field that was never shown replaces what it had stored.
     connect(document(), &QTextDocument::contentsChange, this, [this] {
-        if (!readingContent_)
+        if (!m_readingContent)
             forgetStoredContent();
     });
 }
@@ -51,15 +51,15 @@ void PageTextField::setWordWrap(bool on)
 void PageTextField::setZoomPercent(int percent)
 {
     percent = qBound(10, percent, 500);
-    if (percent == zoomPercent_)
+    if (percent == m_zoomPercent)
         return;
-    zoomPercent_ = percent;
+    m_zoomPercent = percent;
     QAbstractTextDocumentLayout *layout = document()->documentLayout();
     if (percent == 100) {
         layout->setPaintDevice(nullptr);
     } else {
-        zoomDevice_.setDpi(qMax(1, logicalDpiY() * percent / 100));
-        layout->setPaintDevice(&zoomDevice_);
+        m_zoomDevice.setDpi(qMax(1, logicalDpiY() * percent / 100));
+        layout->setPaintDevice(&m_zoomDevice);
     }
     // Lays the text out again without announcing a change of the content.
     document()->setDefaultFont(document()->defaultFont());
@@ -69,36 +69,36 @@ void PageTextField::deferContent(const QByteArray &rtf)
 {
     // A load clears every field first; clearing again would only lay it out again.
     if (!document()->isEmpty()) {
-        readingContent_ = true;
+        m_readingContent = true;
         document()->clear();
-        readingContent_ = false;
+        m_readingContent = false;
     }
-    storedRtf_ = rtf;
-    hasDeferredContent_ = true;
-    storedStillCurrent_ = false;
+    m_storedRtf = rtf;
+    m_hasDeferredContent = true;
+    m_storedStillCurrent = false;
     if (isVisible())
         ensureContent();
 }
 
 void PageTextField::ensureContent()
 {
-    if (!hasDeferredContent_ || readingContent_)
+    if (!m_hasDeferredContent || m_readingContent)
         return;
-    hasDeferredContent_ = false;
-    readingContent_ = true;
-    readRtf(storedRtf_, document());
+    m_hasDeferredContent = false;
+    m_readingContent = true;
+    readRtf(m_storedRtf, document());
     // The caret rides along with the inserted text; a field opens at its start.
     setTextCursor(QTextCursor(document()));
     verticalScrollBar()->setValue(0);
-    readingContent_ = false;
-    storedStillCurrent_ = true;
+    m_readingContent = false;
+    m_storedStillCurrent = true;
 }
 
 void PageTextField::forgetStoredContent()
 {
-    storedRtf_ = QByteArray();
-    hasDeferredContent_ = false;
-    storedStillCurrent_ = false;
+    m_storedRtf = QByteArray();
+    m_hasDeferredContent = false;
+    m_storedStillCurrent = false;
 }
 
 void PageTextField::clearContent()

@@ -27,7 +27,7 @@ public:
 
     // The display zoom in percent (textZoomPercent): the text is drawn larger
     // or smaller, its formats stay as they are.
-    int zoomPercent() const { return zoomPercent_; }
+    int zoomPercent() const { return m_zoomPercent; }
     void setZoomPercent(int percent);
 
     void setWordWrap(bool on);
@@ -35,15 +35,15 @@ public:
     // Keeps non-empty stored rich text to be read later; a field already on
     // screen reads it at once.
     void deferContent(const QByteArray &rtf);
-    bool hasDeferredContent() const { return hasDeferredContent_; }
+    bool hasDeferredContent() const { return m_hasDeferredContent; }
     void ensureContent();
     // The stored text while it is still exactly the field's content: not yet
     // read, or read and not changed since. Saving it spares encoding the
     // document again.
-    bool hasStoredContent() const { return hasDeferredContent_ || storedStillCurrent_; }
-    const QByteArray &storedContent() const { return storedRtf_; }
+    bool hasStoredContent() const { return m_hasDeferredContent || m_storedStillCurrent; }
+    const QByteArray &storedContent() const { return m_storedRtf; }
     // The field is filling its document from stored text: no user edit.
-    bool isReadingContent() const { return readingContent_; }
+    bool isReadingContent() const { return m_readingContent; }
     // Clears the document, stored text included.
     void clearContent();
 
@@ -57,12 +57,12 @@ protected:
 private:
     void forgetStoredContent();
 
-    QByteArray storedRtf_;
-    bool hasDeferredContent_ = false;
-    bool storedStillCurrent_ = false;
-    bool readingContent_ = false;
-    int zoomPercent_ = 100;
-    TextZoomDevice zoomDevice_;
+    QByteArray m_storedRtf;
+    bool m_hasDeferredContent = false;
+    bool m_storedStillCurrent = false;
+    bool m_readingContent = false;
+    int m_zoomPercent = 100;
+    TextZoomDevice m_zoomDevice;
 };
 
 // Fewer than two lines and nothing but blanks: such a field takes new font

@@ -9,7 +9,7 @@
 namespace fh {
 
 StorableValueValidator::StorableValueValidator(std::function<void()> onRefused, QObject *parent)
-    : QValidator(parent), onRefused_(std::move(onRefused))
+    : QValidator(parent), m_onRefused(std::move(onRefused))
 {
 }
 
@@ -17,8 +17,8 @@ QValidator::State StorableValueValidator::validate(QString &input, int &) const
 {
     if (fitsTaggedValue(input))
         return Acceptable;
-    if (onRefused_)
-        onRefused_();
+    if (m_onRefused)
+        m_onRefused();
     return Invalid;
 }
 

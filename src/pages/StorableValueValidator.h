@@ -20,7 +20,7 @@ public:
     static void showRefusalHint(QWidget *edit);
 
 private:
-    std::function<void()> onRefused_;
+    std::function<void()> m_onRefused;
 };
 
 } // namespace fh

@@ -9,13 +9,13 @@ int TextZoomDevice::metric(PaintDeviceMetric metric) const
     case PdmDpiY:
     case PdmPhysicalDpiX:
     case PdmPhysicalDpiY:
-        return dpi_;
+        return m_dpi;
     case PdmWidth:
     case PdmHeight:
         return 1000;
     case PdmWidthMM:
     case PdmHeightMM:
-        return 1000 * 254 / (dpi_ * 10);
+        return 1000 * 254 / (m_dpi * 10);
     case PdmNumColors:
         return 0x7fffffff;
     case PdmDepth:

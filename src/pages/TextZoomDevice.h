@@ -10,15 +10,15 @@ namespace fh {
 class TextZoomDevice : public QPaintDevice
 {
 public:
-    void setDpi(int dpi) { dpi_ = dpi; }
-    int dpi() const { return dpi_; }
+    void setDpi(int dpi) { m_dpi = dpi; }
+    int dpi() const { return m_dpi; }
     QPaintEngine *paintEngine() const override { return nullptr; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
-    int dpi_ = 96;
+    int m_dpi = 96;
 };
 
 } // namespace fh

@@ -11,21 +11,21 @@
 
 namespace fh {
 
-ChangeTracking::ChangeTracking(TextFieldContext &context) : context_(context) {}
+ChangeTracking::ChangeTracking(TextFieldContext &context) : m_context(context) {}
 
 void ChangeTracking::ctlOnChangeSaveTest(QWidget *element)
 {
-    AppState &state = context_.state();
-    if (context_.loadingCategory() || context_.applyingFonts() || state.starting)
+    AppState &state = m_context.state();
+    if (m_context.loadingCategory() || m_context.applyingFonts() || state.starting)
         return;
     try {
         if (!state.categoryChanged)
-            context_.lockActualCategory();
+            m_context.lockActualCategory();
         checkLength(element);
     } catch (const std::exception &) {
-        if (!limitMessageShown_) {
-            limitMessageShown_ = true;
-            context_.showError(textfieldtexts::richEditLimitReached());
+        if (!m_limitMessageShown) {
+            m_limitMessageShown = true;
+            m_context.showError(textfieldtexts::richEditLimitReached());
         }
     }
 }
@@ -34,11 +34,11 @@ void ChangeTracking::checkLength(QWidget *element) const
 {
     // Title and description lines have no maximum length.
     const auto *field = qobject_cast<const QTextEdit *>(element);
-    if (!field || textFieldMaxLength_ <= 0)
+    if (!field || m_textFieldMaxLength <= 0)
         return;
     const qint64 length = field->document()->characterCount() - 1;
-    if (length >= textFieldMaxLength_)
-        context_.showError(textfieldtexts::fieldFull());
+    if (length >= m_textFieldMaxLength)
+        m_context.showError(textfieldtexts::fieldFull());
 }
 
 } // namespace fh

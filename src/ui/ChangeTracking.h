@@ -20,15 +20,15 @@ public:
 
     void ctlOnChangeSaveTest(QWidget *element);
 
-    void setTextFieldMaxLength(qint64 length) { textFieldMaxLength_ = length; }
+    void setTextFieldMaxLength(qint64 length) { m_textFieldMaxLength = length; }
 
 private:
     void checkLength(QWidget *element) const;
 
-    TextFieldContext &context_;
-    qint64 textFieldMaxLength_ = kTextFieldMaxLength;
+    TextFieldContext &m_context;
+    qint64 m_textFieldMaxLength = kTextFieldMaxLength;
     // The control's size fault is reported once per run.
-    bool limitMessageShown_ = false;
+    bool m_limitMessageShown = false;
 };
 
 } // namespace fh

@@ -37,19 +37,19 @@ bool carriesDroppedFiles(const QMimeData *data)
     return std::any_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); });
 }
 
-DroppedFiles::DroppedFiles(TextFieldContext &context) : context_(context) {}
+DroppedFiles::DroppedFiles(TextFieldContext &context) : m_context(context) {}
 
 bool DroppedFiles::dropFiles(QTextEdit *fieldUnderMouse, const QPoint &globalPosition,
                              const QStringList &names)
 {
     QTextEdit *target = fieldUnderMouse;
-    if (!target && context_.hooks().firstFieldOfCurrentPage) {
-        QTextEdit *first = context_.hooks().firstFieldOfCurrentPage();
+    if (!target && m_context.hooks().firstFieldOfCurrentPage) {
+        QTextEdit *first = m_context.hooks().firstFieldOfCurrentPage();
         if (first && first->isVisible())
             target = first;
     }
     if (!target) {
-        context_.showError(textfieldtexts::noDropTarget());
+        m_context.showError(textfieldtexts::noDropTarget());
         return false;
     }
     try {
@@ -57,7 +57,7 @@ bool DroppedFiles::dropFiles(QTextEdit *fieldUnderMouse, const QPoint &globalPos
         try {
             cursor = target->cursorForPosition(target->viewport()->mapFromGlobal(globalPosition));
         } catch (const std::exception &) {
-            context_.showError(
+            m_context.showError(
                 faultReportText(QLatin1String(textfieldtexts::kDropPositionOperation)));
             cursor = QTextCursor(target->document());
         }
@@ -70,7 +70,7 @@ bool DroppedFiles::dropFiles(QTextEdit *fieldUnderMouse, const QPoint &globalPos
         target->window()->activateWindow();
         return true;
     } catch (const std::exception &) {
-        context_.showError(faultReportText(QLatin1String(textfieldtexts::kDropOperation)));
+        m_context.showError(faultReportText(QLatin1String(textfieldtexts::kDropOperation)));
         return false;
     }
 }

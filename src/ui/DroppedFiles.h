@@ -32,7 +32,7 @@ public:
                    const QStringList &names);
 
 private:
-    TextFieldContext &context_;
+    TextFieldContext &m_context;
 };
 
 } // namespace fh

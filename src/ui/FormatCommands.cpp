@@ -71,7 +71,7 @@ void setFirstIndent(QTextEdit *field, qreal points)
 
 } // namespace
 
-FormatCommands::FormatCommands(TextFieldContext &context) : context_(context) {}
+FormatCommands::FormatCommands(TextFieldContext &context) : m_context(context) {}
 
 void FormatCommands::toggleStyle(QTextEdit *field, CharacterStyle style)
 {
@@ -94,9 +94,9 @@ void FormatCommands::fontSmaller(QTextEdit *field)
 
 void FormatCommands::restoreStandard(QTextEdit *field)
 {
-    if (!context_.lockActualCategory())
+    if (!m_context.lockActualCategory())
         return;
-    applyStandardFormat(field, context_.mainFontName(), context_.textFieldFontSize());
+    applyStandardFormat(field, m_context.mainFontName(), m_context.textFieldFontSize());
 }
 
 void FormatCommands::fontColor(QWidget *element, quint32 tcolor)
@@ -106,14 +106,14 @@ void FormatCommands::fontColor(QWidget *element, quint32 tcolor)
         const QTextCursor selection = field->textCursor();
         if (rangeHasTextColor(field, selection.selectionStart(), selection.selectionEnd(), color))
             return;
-        if (!context_.lockActualCategory())
+        if (!m_context.lockActualCategory())
             return;
         changeSelectionCharFormat(
             field, [&color](QTextCharFormat &format) { format.setForeground(color); });
         return;
     }
     if (auto *line = qobject_cast<QLineEdit *>(element)) {
-        if (!context_.lockActualCategory())
+        if (!m_context.lockActualCategory())
             return;
         const int caret = line->cursorPosition();
         line->selectAll();
@@ -125,7 +125,7 @@ void FormatCommands::fontColor(QWidget *element, quint32 tcolor)
 
 void FormatCommands::backgroundColor(QWidget *element, quint32 tcolor)
 {
-    if (!element || !context_.lockActualCategory())
+    if (!element || !m_context.lockActualCategory())
         return;
     setElementBackground(element, colorFromTColor(tcolor));
     if (auto *field = qobject_cast<QTextEdit *>(element)) {
@@ -175,23 +175,23 @@ void FormatCommands::copyFormat(const QTextEdit *field)
 {
     if (!field)
         return;
-    copied_ = copyFormatOf(field);
-    formatCopied_ = true;
+    m_copied = copyFormatOf(field);
+    m_formatCopied = true;
 }
 
 void FormatCommands::pasteFormat(QTextEdit *field)
 {
-    if (!field || !formatCopied_ || !context_.lockActualCategory())
+    if (!field || !m_formatCopied || !m_context.lockActualCategory())
         return;
-    pasteFormatOnto(field, copied_);
+    pasteFormatOnto(field, m_copied);
 }
 
 void FormatCommands::formatPainter(QTextEdit *field)
 {
-    if (!formatCopied_)
+    if (!m_formatCopied)
         return;
     pasteFormat(field);
-    formatCopied_ = false;
+    m_formatCopied = false;
 }
 
 void FormatCommands::undo(QWidget *element)

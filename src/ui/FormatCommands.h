@@ -41,7 +41,7 @@ public:
     void pasteFormat(QTextEdit *field);
     // The double click in a field: applies the copied format once.
     void formatPainter(QTextEdit *field);
-    bool formatCopied() const { return formatCopied_; }
+    bool formatCopied() const { return m_formatCopied; }
 
     void undo(QWidget *element);
     void redo(QWidget *element);
@@ -49,9 +49,9 @@ public:
     void copy(QWidget *element);
 
 private:
-    TextFieldContext &context_;
-    CopiedFormat copied_;
-    bool formatCopied_ = false;
+    TextFieldContext &m_context;
+    CopiedFormat m_copied;
+    bool m_formatCopied = false;
 };
 
 } // namespace fh

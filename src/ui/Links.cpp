@@ -76,7 +76,8 @@ void selectInField(QTextEdit *field, const QString &word, int documentStart)
 
 } // namespace
 
-Links::Links(TextFieldContext &context, FormatCommands &format) : context_(context), format_(format)
+Links::Links(TextFieldContext &context, FormatCommands &format)
+    : m_context(context), m_format(format)
 {
 }
 
@@ -85,7 +86,7 @@ void Links::rtfURLClick(const QString &linkText)
     try {
         openWithShell(linkText);
     } catch (const std::exception &) {
-        context_.showError(faultReportText(QLatin1String(textfieldtexts::kUrlClickOperation)));
+        m_context.showError(faultReportText(QLatin1String(textfieldtexts::kUrlClickOperation)));
     }
 }
 
@@ -95,7 +96,7 @@ void Links::ctlInDescriptionDblClick(QLineEdit *line)
         const QString word = wordUnderCaret(line->text(), lineCaretColumn(line) + 1).word;
         openLineWord(line, word);
     } catch (const std::exception &) {
-        context_.showError(
+        m_context.showError(
             faultReportText(QLatin1String(textfieldtexts::kLineDoubleClickOperation)));
     }
 }
@@ -127,7 +128,7 @@ void Links::ctlInFieldDblClick(QTextEdit *field)
             found.start >= 0 ? caretText.documentPosition(found.start, int(found.word.size())) : -1;
         openFieldWord(field, found.word, documentStart);
     } catch (const std::exception &) {
-        context_.showError(
+        m_context.showError(
             faultReportText(QLatin1String(textfieldtexts::kFieldDoubleClickOperation)));
     }
 }
@@ -138,23 +139,23 @@ void Links::openFieldWord(QTextEdit *field, const QString &word, int documentSta
         const QString path = trimBlanks(word);
         const int shift = int(word.indexOf(path));
         selectInField(field, path, documentStart >= 0 ? documentStart + shift : -1);
-        format_.fontColor(field, kFoundColor);
+        m_format.fontColor(field, kFoundColor);
         if (pathExists(path)) {
             openWithShell(path);
         } else {
-            format_.fontColor(field, kMissingColor);
-            context_.showError(pathMessage(path));
+            m_format.fontColor(field, kMissingColor);
+            m_context.showError(pathMessage(path));
         }
     } else if (isMailAddress(word)) {
         const QString address = trimBlanks(word);
         const int shift = int(word.indexOf(address));
         selectInField(field, address, documentStart >= 0 ? documentStart + shift : -1);
-        format_.fontColor(field, kMailColor);
+        m_format.fontColor(field, kMailColor);
         // A "mailto:" address is a link: the click on it opens it.
         if (!hasMailtoPrefix(address))
             openMail(address);
     } else {
-        format_.formatPainter(field);
+        m_format.formatPainter(field);
     }
 }
 
@@ -163,7 +164,7 @@ void Links::openPath(const QString &path)
     if (pathExists(path))
         openWithShell(path);
     else
-        context_.showError(pathMessage(path));
+        m_context.showError(pathMessage(path));
 }
 
 void Links::openMail(const QString &address)

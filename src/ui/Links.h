@@ -31,8 +31,8 @@ private:
     void openPath(const QString &path);
     void openMail(const QString &address);
 
-    TextFieldContext &context_;
-    FormatCommands &format_;
+    TextFieldContext &m_context;
+    FormatCommands &m_format;
 };
 
 } // namespace fh

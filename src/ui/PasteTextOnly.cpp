@@ -32,25 +32,25 @@ QString clipboardPlainText()
 } // namespace
 
 PasteCommands::PasteCommands(TextFieldContext &context, const TextFieldFocus &focus)
-    : context_(context), focus_(focus)
+    : m_context(context), m_focus(focus)
 {
 }
 
 void PasteCommands::paste(QWidget *target)
 {
-    const TextFieldHooks &hooks = context_.hooks();
-    if (context_.clipboardHasCategory()) {
+    const TextFieldHooks &hooks = m_context.hooks();
+    if (m_context.clipboardHasCategory()) {
         if (hooks.pasteCategory)
             hooks.pasteCategory();
         return;
     }
-    if (context_.clipboardHasPage()) {
-        if (context_.pageCount() >= kMaximumPages) {
-            context_.showError(textfieldtexts::pageLimitReached(kMaximumPages));
+    if (m_context.clipboardHasPage()) {
+        if (m_context.pageCount() >= kMaximumPages) {
+            m_context.showError(textfieldtexts::pageLimitReached(kMaximumPages));
             return;
         }
-        context_.state().modes().leaveMaximizeAndFreeform();
-        context_.state().searchState = 0;
+        m_context.state().modes().leaveMaximizeAndFreeform();
+        m_context.state().searchState = 0;
         if (hooks.pastePage)
             hooks.pastePage();
         return;
@@ -63,12 +63,12 @@ void PasteCommands::paste(QWidget *target)
 
 void PasteCommands::pasteTextOnly()
 {
-    if (!context_.lockActualCategory())
+    if (!m_context.lockActualCategory())
         return;
-    const TextFieldHooks &hooks = context_.hooks();
+    const TextFieldHooks &hooks = m_context.hooks();
     QTextEdit *field =
-        hooks.currentTextField ? hooks.currentTextField() : focus_.currentTextField();
-    QLineEdit *line = hooks.currentLine ? hooks.currentLine() : focus_.currentLine();
+        hooks.currentTextField ? hooks.currentTextField() : m_focus.currentTextField();
+    QLineEdit *line = hooks.currentLine ? hooks.currentLine() : m_focus.currentLine();
     if (field) {
         if (!field->isVisible())
             return;
@@ -76,13 +76,13 @@ void PasteCommands::pasteTextOnly()
             // One undo step for the format and the text.
             QTextCursor step(field->document());
             step.beginEditBlock();
-            applyStandardFormat(field, context_.mainFontName(), context_.textFieldFontSize());
+            applyStandardFormat(field, m_context.mainFontName(), m_context.textFieldFontSize());
             QTextCursor cursor = field->textCursor();
             cursor.insertText(clipboardPlainText(), field->currentCharFormat());
             field->setTextCursor(cursor);
             step.endEditBlock();
         } catch (const std::exception &) {
-            context_.showError(
+            m_context.showError(
                 faultReportText(QLatin1String(textfieldtexts::kPasteTextOnlyOperation)));
         }
         return;

@@ -21,8 +21,8 @@ public:
     void pasteTextOnly();
 
 private:
-    TextFieldContext &context_;
-    const TextFieldFocus &focus_;
+    TextFieldContext &m_context;
+    const TextFieldFocus &m_focus;
 };
 
 } // namespace fh

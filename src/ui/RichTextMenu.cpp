@@ -53,16 +53,16 @@ bool isDescriptionLine(const QWidget *element)
 
 RichTextMenu::RichTextMenu(TextFieldContext &context, FormatCommands &format, PasteCommands &paste,
                            QWidget *parent)
-    : context_(context), format_(format), paste_(paste), menu_(new QMenu(parent))
+    : m_context(context), m_format(format), m_paste(paste), m_menu(new QMenu(parent))
 {
-    menu_->setObjectName(QStringLiteral("pmnRichTextMenu"));
+    m_menu->setObjectName(QStringLiteral("pmnRichTextMenu"));
     build();
 }
 
 RichTextMenu::~RichTextMenu()
 {
-    if (menu_ && !menu_->parent())
-        delete menu_.data();
+    if (m_menu && !m_menu->parent())
+        delete m_menu.data();
 }
 
 QMenu *RichTextMenu::addSubmenu(QMenu *parent, const char *name)
@@ -71,7 +71,7 @@ QMenu *RichTextMenu::addSubmenu(QMenu *parent, const char *name)
     QMenu *submenu = parent->addMenu(richTextMenuCaption(objectName));
     submenu->setObjectName(objectName);
     submenu->menuAction()->setObjectName(objectName);
-    actions_.insert(objectName, submenu->menuAction());
+    m_actions.insert(objectName, submenu->menuAction());
     return submenu;
 }
 
@@ -81,60 +81,60 @@ QAction *RichTextMenu::addItem(QMenu *parent, const char *name, std::function<vo
     QAction *item = parent->addAction(richTextMenuCaption(objectName));
     item->setObjectName(objectName);
     connect(item, &QAction::triggered, this, [this, run = std::move(run)] {
-        if (target_)
+        if (m_target)
             run();
     });
-    actions_.insert(objectName, item);
+    m_actions.insert(objectName, item);
     return item;
 }
 
 std::function<void()> RichTextMenu::onField(std::function<void(QTextEdit *)> command)
 {
     return [this, command = std::move(command)] {
-        if (auto *field = qobject_cast<QTextEdit *>(target_.data()))
+        if (auto *field = qobject_cast<QTextEdit *>(m_target.data()))
             command(field);
     };
 }
 
 void RichTextMenu::build()
 {
-    addItem(menu_, "mnuRueckgaengig", [this] { format_.undo(target_); });
-    addItem(menu_, "mnuRedo", [this] { format_.redo(target_); });
-    menu_->addSeparator();
-    buildFormatMenu(addSubmenu(menu_, "mnuFormat"));
+    addItem(m_menu, "mnuRueckgaengig", [this] { m_format.undo(m_target); });
+    addItem(m_menu, "mnuRedo", [this] { m_format.redo(m_target); });
+    m_menu->addSeparator();
+    buildFormatMenu(addSubmenu(m_menu, "mnuFormat"));
     buildColorMenus();
-    menu_->addSeparator();
-    addItem(menu_, "mnuCopyFormat", onField([this](QTextEdit *f) { format_.copyFormat(f); }));
-    addItem(menu_, "mnuPasteFormat", onField([this](QTextEdit *f) { format_.pasteFormat(f); }));
-    menu_->addSeparator();
-    addItem(menu_, "mnuFreeformDesignRichEdit", [this] {
-        if (context_.hooks().startFreeformDesign)
-            context_.hooks().startFreeformDesign();
+    m_menu->addSeparator();
+    addItem(m_menu, "mnuCopyFormat", onField([this](QTextEdit *f) { m_format.copyFormat(f); }));
+    addItem(m_menu, "mnuPasteFormat", onField([this](QTextEdit *f) { m_format.pasteFormat(f); }));
+    m_menu->addSeparator();
+    addItem(m_menu, "mnuFreeformDesignRichEdit", [this] {
+        if (m_context.hooks().startFreeformDesign)
+            m_context.hooks().startFreeformDesign();
     });
-    addItem(menu_, "mnuPageDesignRichEdit", [this] {
-        if (context_.hooks().showPageDesignChooser)
-            context_.hooks().showPageDesignChooser();
+    addItem(m_menu, "mnuPageDesignRichEdit", [this] {
+        if (m_context.hooks().showPageDesignChooser)
+            m_context.hooks().showPageDesignChooser();
     });
-    menu_->addSeparator();
-    addItem(menu_, "mnuMaximizeField", [this] {
-        if (context_.hooks().maximizeField)
-            context_.hooks().maximizeField(target_);
+    m_menu->addSeparator();
+    addItem(m_menu, "mnuMaximizeField", [this] {
+        if (m_context.hooks().maximizeField)
+            m_context.hooks().maximizeField(m_target);
     });
-    addItem(menu_, "mnuMinimizeField", [this] {
-        if (context_.hooks().minimizeField)
-            context_.hooks().minimizeField();
+    addItem(m_menu, "mnuMinimizeField", [this] {
+        if (m_context.hooks().minimizeField)
+            m_context.hooks().minimizeField();
     });
-    menu_->addSeparator();
-    addItem(menu_, "mnuAusschneiden", [this] { format_.cut(target_); });
-    addItem(menu_, "mnuKopieren", [this] { format_.copy(target_); });
-    addItem(menu_, "mnuPaste", [this] { paste_.paste(target_); });
-    addItem(menu_, "mnuPastePlainText", [this] { paste_.pasteTextOnly(); });
+    m_menu->addSeparator();
+    addItem(m_menu, "mnuAusschneiden", [this] { m_format.cut(m_target); });
+    addItem(m_menu, "mnuKopieren", [this] { m_format.copy(m_target); });
+    addItem(m_menu, "mnuPaste", [this] { m_paste.paste(m_target); });
+    addItem(m_menu, "mnuPastePlainText", [this] { m_paste.pasteTextOnly(); });
 }
 
 void RichTextMenu::buildFormatMenu(QMenu *menu)
 {
     auto style = [this](CharacterStyle s) {
-        return onField([this, s](QTextEdit *f) { format_.toggleStyle(f, s); });
+        return onField([this, s](QTextEdit *f) { m_format.toggleStyle(f, s); });
     };
     addItem(menu, "mnuBoldEnglish", style(CharacterStyle::Bold));
     addItem(menu, "mnuItalicEnglish", style(CharacterStyle::Italic));
@@ -143,31 +143,33 @@ void RichTextMenu::buildFormatMenu(QMenu *menu)
     for (const char *hidden : {"mnuBoldGerman", "mnuItalicGerman", "mnuStrikeoutGerman"})
         addItem(menu, hidden, [] {})->setVisible(false);
     menu->addSeparator();
-    addItem(menu, "mnuLeftJustified", onField([this](QTextEdit *f) { format_.leftJustify(f); }));
-    addItem(menu, "mnuCenter", onField([this](QTextEdit *f) { format_.centre(f); }));
+    addItem(menu, "mnuLeftJustified", onField([this](QTextEdit *f) { m_format.leftJustify(f); }));
+    addItem(menu, "mnuCenter", onField([this](QTextEdit *f) { m_format.centre(f); }));
     menu->addSeparator();
-    addItem(menu, "mnuIndent", onField([this](QTextEdit *f) { format_.indent(f); }));
-    addItem(menu, "mnuUnIndent", onField([this](QTextEdit *f) { format_.unIndent(f); }));
-    addItem(menu, "mnuBullets", onField([this](QTextEdit *f) { format_.bullets(f); }));
+    addItem(menu, "mnuIndent", onField([this](QTextEdit *f) { m_format.indent(f); }));
+    addItem(menu, "mnuUnIndent", onField([this](QTextEdit *f) { m_format.unIndent(f); }));
+    addItem(menu, "mnuBullets", onField([this](QTextEdit *f) { m_format.bullets(f); }));
     menu->addSeparator();
-    addItem(menu, "mnuFontbigger", onField([this](QTextEdit *f) { format_.fontBigger(f); }));
-    addItem(menu, "mnuFontSmaller", onField([this](QTextEdit *f) { format_.fontSmaller(f); }));
+    addItem(menu, "mnuFontbigger", onField([this](QTextEdit *f) { m_format.fontBigger(f); }));
+    addItem(menu, "mnuFontSmaller", onField([this](QTextEdit *f) { m_format.fontSmaller(f); }));
     menu->addSeparator();
-    addItem(menu, "mnuFontStandard", onField([this](QTextEdit *f) { format_.restoreStandard(f); }));
+    addItem(menu, "mnuFontStandard",
+            onField([this](QTextEdit *f) { m_format.restoreStandard(f); }));
 }
 
 void RichTextMenu::buildColorMenus()
 {
-    QMenu *fontColors = addSubmenu(menu_, "mnuColor");
+    QMenu *fontColors = addSubmenu(m_menu, "mnuColor");
     for (const MenuColor &entry : fontColorTable()) {
         const quint32 tcolor = entry.tcolor;
-        addItem(fontColors, entry.itemName, [this, tcolor] { format_.fontColor(target_, tcolor); });
+        addItem(fontColors, entry.itemName,
+                [this, tcolor] { m_format.fontColor(m_target, tcolor); });
     }
-    QMenu *backgrounds = addSubmenu(menu_, "mnuBackgroundColor");
+    QMenu *backgrounds = addSubmenu(m_menu, "mnuBackgroundColor");
     for (const MenuColor &entry : backgroundColorTable()) {
         const quint32 tcolor = entry.tcolor;
         addItem(backgrounds, entry.itemName,
-                [this, tcolor] { format_.backgroundColor(target_, tcolor); });
+                [this, tcolor] { m_format.backgroundColor(m_target, tcolor); });
     }
 }
 
@@ -175,12 +177,12 @@ bool RichTextMenu::prepareFor(QWidget *target)
 {
     if (!target)
         return false;
-    target_ = target;
+    m_target = target;
     const bool isField = qobject_cast<QTextEdit *>(target) != nullptr;
-    const bool freeform = context_.state().modes().freeform();
-    const bool maximized = context_.state().modes().maximize();
+    const bool freeform = m_context.state().modes().freeform();
+    const bool maximized = m_context.state().modes().maximize();
     const bool text = clipboardHoldsText();
-    const bool pageOrCategory = context_.clipboardHasPage() || context_.clipboardHasCategory();
+    const bool pageOrCategory = m_context.clipboardHasPage() || m_context.clipboardHasCategory();
 
     action(QStringLiteral("mnuPaste"))->setEnabled(text);
     action(QStringLiteral("mnuPastePlainText"))->setEnabled(text && !pageOrCategory);
@@ -195,15 +197,15 @@ bool RichTextMenu::prepareFor(QWidget *target)
     action(QStringLiteral("mnuCopyFormat"))->setVisible(isField);
     QAction *pasteFormat = action(QStringLiteral("mnuPasteFormat"));
     pasteFormat->setVisible(isField);
-    pasteFormat->setEnabled(format_.formatCopied());
+    pasteFormat->setEnabled(m_format.formatCopied());
 
-    const auto &differs = context_.hooks().differsFromFullPage;
+    const auto &differs = m_context.hooks().differsFromFullPage;
     const bool fullPageCandidate = isField || isDescriptionLine(target);
     action(QStringLiteral("mnuMaximizeField"))
         ->setVisible(!freeform && !maximized && fullPageCandidate && (!differs || differs(target)));
     action(QStringLiteral("mnuMinimizeField"))->setVisible(maximized);
     // Commands nobody carries out yet stay disabled.
-    const TextFieldHooks &hooks = context_.hooks();
+    const TextFieldHooks &hooks = m_context.hooks();
     action(QStringLiteral("mnuMaximizeField"))->setEnabled(bool(hooks.maximizeField));
     const bool designAllowed = !freeform && !maximized;
     action(QStringLiteral("mnuFreeformDesignRichEdit"))
@@ -216,7 +218,7 @@ bool RichTextMenu::prepareFor(QWidget *target)
 void RichTextMenu::popup(QWidget *target, const QPoint &globalPosition)
 {
     if (prepareFor(target))
-        menu_->popup(globalPosition);
+        m_menu->popup(globalPosition);
 }
 
 } // namespace fh

@@ -29,15 +29,15 @@ public:
                  QWidget *parent);
     ~RichTextMenu() override;
 
-    QMenu *menu() const { return menu_; }
+    QMenu *menu() const { return m_menu; }
     // An item or submenu by its object name ("mnuBoldEnglish", "mnuColor", ...).
-    QAction *action(const QString &objectName) const { return actions_.value(objectName); }
+    QAction *action(const QString &objectName) const { return m_actions.value(objectName); }
 
     // Sets the target and the enabling and visibility of the items; false
     // (and nothing changes) without a target.
     bool prepareFor(QWidget *target);
     void popup(QWidget *target, const QPoint &globalPosition);
-    QWidget *target() const { return target_; }
+    QWidget *target() const { return m_target; }
 
 private:
     QMenu *addSubmenu(QMenu *parent, const char *name);
@@ -48,13 +48,13 @@ private:
     void buildFormatMenu(QMenu *format);
     void buildColorMenus();
 
-    TextFieldContext &context_;
-    FormatCommands &format_;
-    PasteCommands &paste_;
+    TextFieldContext &m_context;
+    FormatCommands &m_format;
+    PasteCommands &m_paste;
     // Owned by the parent widget given at construction, if any.
-    QPointer<QMenu> menu_;
-    QHash<QString, QAction *> actions_;
-    QPointer<QWidget> target_;
+    QPointer<QMenu> m_menu;
+    QHash<QString, QAction *> m_actions;
+    QPointer<QWidget> m_target;
 };
 
 } // namespace fh

@@ -17,54 +17,54 @@ template <typename R, typename... A> R callOr(const std::function<R(A...)> &hook
 
 TextFieldContext::TextFieldContext(AppState &state, CategoryLockService &locks,
                                    TextFieldHooks hooks)
-    : state_(state), locks_(locks), hooks_(std::move(hooks))
+    : m_state(state), m_locks(locks), m_hooks(std::move(hooks))
 {
 }
 
 bool TextFieldContext::lockActualCategory()
 {
-    return locks_.lockActualCategory();
+    return m_locks.lockActualCategory();
 }
 
 bool TextFieldContext::loadingCategory() const
 {
-    return callOr(hooks_.loadingCategory, false);
+    return callOr(m_hooks.loadingCategory, false);
 }
 
 bool TextFieldContext::applyingFonts() const
 {
-    return callOr(hooks_.applyingFonts, false);
+    return callOr(m_hooks.applyingFonts, false);
 }
 
 QString TextFieldContext::mainFontName() const
 {
-    return callOr(hooks_.mainFontName, QStringLiteral("Times New Roman"));
+    return callOr(m_hooks.mainFontName, QStringLiteral("Times New Roman"));
 }
 
 qreal TextFieldContext::textFieldFontSize() const
 {
-    return callOr(hooks_.textFieldFontSize, qreal(10));
+    return callOr(m_hooks.textFieldFontSize, qreal(10));
 }
 
 bool TextFieldContext::clipboardHasCategory() const
 {
-    return callOr(hooks_.clipboardHasCategory, false);
+    return callOr(m_hooks.clipboardHasCategory, false);
 }
 
 bool TextFieldContext::clipboardHasPage() const
 {
-    return callOr(hooks_.clipboardHasPage, false);
+    return callOr(m_hooks.clipboardHasPage, false);
 }
 
 int TextFieldContext::pageCount() const
 {
-    return callOr(hooks_.pageCount, 0);
+    return callOr(m_hooks.pageCount, 0);
 }
 
 void TextFieldContext::showError(const QString &text) const
 {
-    if (state_.host)
-        state_.host->showError(text);
+    if (m_state.host)
+        m_state.host->showError(text);
 }
 
 } // namespace fh

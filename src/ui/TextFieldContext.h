@@ -13,9 +13,9 @@ class TextFieldContext
 public:
     TextFieldContext(AppState &state, CategoryLockService &locks, TextFieldHooks hooks);
 
-    AppState &state() const { return state_; }
-    const TextFieldHooks &hooks() const { return hooks_; }
-    void setHooks(TextFieldHooks hooks) { hooks_ = std::move(hooks); }
+    AppState &state() const { return m_state; }
+    const TextFieldHooks &hooks() const { return m_hooks; }
+    void setHooks(TextFieldHooks hooks) { m_hooks = std::move(hooks); }
 
     bool lockActualCategory();
     bool loadingCategory() const;
@@ -31,9 +31,9 @@ public:
     void showError(const QString &text) const;
 
 private:
-    AppState &state_;
-    CategoryLockService &locks_;
-    TextFieldHooks hooks_;
+    AppState &m_state;
+    CategoryLockService &m_locks;
+    TextFieldHooks m_hooks;
 };
 
 } // namespace fh

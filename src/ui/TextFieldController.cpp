@@ -57,10 +57,10 @@ void afterDefaultHandling(QObject *context, Element *element, Handler handler)
 
 TextFieldController::TextFieldController(AppState &state, CategoryLockService &locks,
                                          TextFieldHooks hooks, QWidget *menuParent)
-    : QObject(menuParent), context_(state, locks, std::move(hooks)), changeTracking_(context_),
-      format_(context_), paste_(context_, focus_), links_(context_, format_),
-      droppedFiles_(context_),
-      menu_(std::make_unique<RichTextMenu>(context_, format_, paste_, menuParent))
+    : QObject(menuParent), m_context(state, locks, std::move(hooks)), m_changeTracking(m_context),
+      m_format(m_context), m_paste(m_context, m_focus), m_links(m_context, m_format),
+      m_droppedFiles(m_context),
+      m_menu(std::make_unique<RichTextMenu>(m_context, m_format, m_paste, menuParent))
 {
 }
 
@@ -79,15 +79,15 @@ void TextFieldController::attachField(QTextEdit *field)
     // Marking the links announces a change of the text; the first marking runs
     // now, where it is known to be no edit, instead of later on its own.
     auto *highlighter = new LinksHighlighter(field->document());
-    markingLinks_ = true;
+    m_markingLinks = true;
     highlighter->rehighlight();
-    markingLinks_ = false;
+    m_markingLinks = false;
     field->installEventFilter(this);
     field->viewport()->installEventFilter(this);
     field->viewport()->setMouseTracking(true);
     connect(field, &QTextEdit::textChanged, this, [this, field] {
-        if (!markingLinks_ && !isReadingStoredContent(field))
-            changeTracking_.ctlOnChangeSaveTest(field);
+        if (!m_markingLinks && !isReadingStoredContent(field))
+            m_changeTracking.ctlOnChangeSaveTest(field);
     });
     connect(field->document(), &QTextDocument::contentsChange, this,
             [this, field](int position, int removed, int added) {
@@ -99,7 +99,7 @@ void TextFieldController::attachLine(QLineEdit *line)
 {
     line->installEventFilter(this);
     connect(line, &QLineEdit::textChanged, this,
-            [this, line] { changeTracking_.ctlOnChangeSaveTest(line); });
+            [this, line] { m_changeTracking.ctlOnChangeSaveTest(line); });
 }
 
 bool TextFieldController::eventFilter(QObject *watched, QEvent *event)
@@ -119,7 +119,7 @@ bool TextFieldController::commonKey(QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !isPasteTextOnlyKey(static_cast<QKeyEvent *>(event)))
         return false;
-    paste_.pasteTextOnly();
+    m_paste.pasteTextOnly();
     return true;
 }
 
@@ -127,10 +127,10 @@ bool TextFieldController::fieldEvent(QTextEdit *field, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        focus_.rtfOnEnter(field);
+        m_focus.rtfOnEnter(field);
         return false;
     case QEvent::ContextMenu:
-        menu_->popup(field, static_cast<QContextMenuEvent *>(event)->globalPos());
+        m_menu->popup(field, static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     default:
         return commonKey(event);
@@ -141,19 +141,19 @@ bool TextFieldController::viewportEvent(QTextEdit *field, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ContextMenu:
-        menu_->popup(field, static_cast<QContextMenuEvent *>(event)->globalPos());
+        m_menu->popup(field, static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     case QEvent::MouseButtonPress:
-        pressPosition_ = static_cast<QMouseEvent *>(event)->position().toPoint();
+        m_pressPosition = static_cast<QMouseEvent *>(event)->position().toPoint();
         return false;
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint at = mouse->position().toPoint();
-        if (mouse->button() == Qt::LeftButton && at == pressPosition_ &&
+        if (mouse->button() == Qt::LeftButton && at == m_pressPosition &&
             !field->textCursor().hasSelection()) {
             const QString link = linkAtPoint(field, at);
             if (!link.isEmpty())
-                links_.rtfURLClick(link);
+                m_links.rtfURLClick(link);
         }
         return false;
     }
@@ -165,7 +165,7 @@ bool TextFieldController::viewportEvent(QTextEdit *field, QEvent *event)
     }
     case QEvent::MouseButtonDblClick:
         afterDefaultHandling(this, field,
-                             [this](QTextEdit *target) { links_.ctlInFieldDblClick(target); });
+                             [this](QTextEdit *target) { m_links.ctlInFieldDblClick(target); });
         return false;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -179,8 +179,8 @@ bool TextFieldController::viewportEvent(QTextEdit *field, QEvent *event)
         auto *drop = static_cast<QDropEvent *>(event);
         if (!carriesDroppedFiles(drop->mimeData()))
             return false;
-        droppedFiles_.dropFiles(field, field->viewport()->mapToGlobal(drop->position().toPoint()),
-                                droppedFileNames(drop->mimeData()->urls()));
+        m_droppedFiles.dropFiles(field, field->viewport()->mapToGlobal(drop->position().toPoint()),
+                                 droppedFileNames(drop->mimeData()->urls()));
         drop->acceptProposedAction();
         return true;
     }
@@ -193,19 +193,19 @@ bool TextFieldController::lineEvent(QLineEdit *line, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        focus_.ctlOnEnter(line);
+        m_focus.ctlOnEnter(line);
         return false;
     case QEvent::ContextMenu:
-        menu_->popup(line, static_cast<QContextMenuEvent *>(event)->globalPos());
+        m_menu->popup(line, static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     case QEvent::MouseButtonPress:
         // ctlDescriptionMouseDown
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            context_.state().searchState = 0;
+            m_context.state().searchState = 0;
         return false;
     case QEvent::MouseButtonDblClick:
         afterDefaultHandling(
-            this, line, [this](QLineEdit *target) { links_.ctlInDescriptionDblClick(target); });
+            this, line, [this](QLineEdit *target) { m_links.ctlInDescriptionDblClick(target); });
         return false;
     default:
         return commonKey(event);
@@ -217,12 +217,12 @@ bool TextFieldController::dropOnWindow(const QPoint &globalPosition, const QMime
     if (!carriesDroppedFiles(data))
         return false;
     QTextEdit *field = fieldOf(QApplication::widgetAt(globalPosition));
-    return droppedFiles_.dropFiles(field, globalPosition, droppedFileNames(data->urls()));
+    return m_droppedFiles.dropFiles(field, globalPosition, droppedFileNames(data->urls()));
 }
 
 void TextFieldController::watchProtection(QTextEdit *field, int position, int removed, int added)
 {
-    if (clearingProtection_ || context_.loadingCategory() || context_.state().starting ||
+    if (m_clearingProtection || m_context.loadingCategory() || m_context.state().starting ||
         isReadingStoredContent(field))
         return;
     if (removed == 0 && added == 0)
@@ -235,7 +235,7 @@ void TextFieldController::watchProtection(QTextEdit *field, int position, int re
 
 void TextFieldController::rtfOnProtectChange(QTextEdit *field)
 {
-    clearingProtection_ = true;
+    m_clearingProtection = true;
     const int caret = field->textCursor().position();
     // Deferred: the document is still inside the change that touched the text.
     QPointer<QTextEdit> guard(field);
@@ -248,7 +248,7 @@ void TextFieldController::rtfOnProtectChange(QTextEdit *field)
                 cursor.setPosition(qMin(caret, guard->document()->characterCount() - 1));
                 guard->setTextCursor(cursor);
             }
-            clearingProtection_ = false;
+            m_clearingProtection = false;
         },
         Qt::QueuedConnection);
 }

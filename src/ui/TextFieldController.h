@@ -41,14 +41,14 @@ public:
     // of the field is protected any more.
     void rtfOnProtectChange(QTextEdit *field);
 
-    TextFieldContext &context() { return context_; }
-    TextFieldFocus &focus() { return focus_; }
-    ChangeTracking &changeTracking() { return changeTracking_; }
-    FormatCommands &format() { return format_; }
-    PasteCommands &paste() { return paste_; }
-    Links &links() { return links_; }
-    DroppedFiles &droppedFiles() { return droppedFiles_; }
-    RichTextMenu &menu() { return *menu_; }
+    TextFieldContext &context() { return m_context; }
+    TextFieldFocus &focus() { return m_focus; }
+    ChangeTracking &changeTracking() { return m_changeTracking; }
+    FormatCommands &format() { return m_format; }
+    PasteCommands &paste() { return m_paste; }
+    Links &links() { return m_links; }
+    DroppedFiles &droppedFiles() { return m_droppedFiles; }
+    RichTextMenu &menu() { return *m_menu; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -62,17 +62,17 @@ private:
     bool commonKey(QEvent *event);
     void watchProtection(QTextEdit *field, int position, int removed, int added);
 
-    TextFieldContext context_;
-    TextFieldFocus focus_;
-    ChangeTracking changeTracking_;
-    FormatCommands format_;
-    PasteCommands paste_;
-    Links links_;
-    DroppedFiles droppedFiles_;
-    std::unique_ptr<RichTextMenu> menu_;
-    QPoint pressPosition_;
-    bool clearingProtection_ = false;
-    bool markingLinks_ = false;
+    TextFieldContext m_context;
+    TextFieldFocus m_focus;
+    ChangeTracking m_changeTracking;
+    FormatCommands m_format;
+    PasteCommands m_paste;
+    Links m_links;
+    DroppedFiles m_droppedFiles;
+    std::unique_ptr<RichTextMenu> m_menu;
+    QPoint m_pressPosition;
+    bool m_clearingProtection = false;
+    bool m_markingLinks = false;
 };
 
 } // namespace fh

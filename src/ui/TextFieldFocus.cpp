@@ -4,20 +4,20 @@ namespace fh {
 
 void TextFieldFocus::rtfOnEnter(QTextEdit *field)
 {
-    field_ = field;
-    line_ = nullptr;
+    m_field = field;
+    m_line = nullptr;
 }
 
 void TextFieldFocus::ctlOnEnter(QLineEdit *line)
 {
-    line_ = line;
-    field_ = nullptr;
+    m_line = line;
+    m_field = nullptr;
 }
 
 void TextFieldFocus::clear()
 {
-    field_ = nullptr;
-    line_ = nullptr;
+    m_field = nullptr;
+    m_line = nullptr;
 }
 
 } // namespace fh

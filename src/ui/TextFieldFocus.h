@@ -18,12 +18,12 @@ public:
     // A category switch or a page tab selection forgets both.
     void clear();
 
-    QTextEdit *currentTextField() const { return field_; }
-    QLineEdit *currentLine() const { return line_; }
+    QTextEdit *currentTextField() const { return m_field; }
+    QLineEdit *currentLine() const { return m_line; }
 
 private:
-    QPointer<QTextEdit> field_;
-    QPointer<QLineEdit> line_;
+    QPointer<QTextEdit> m_field;
+    QPointer<QLineEdit> m_line;
 };
 
 } // namespace fh

@@ -49,76 +49,76 @@ private:
     QTextEdit *addField(const QString &name);
     QLineEdit *addLine(const QString &name);
 
-    test::ScriptedHost host_;
-    AppState state_;
-    TextFieldHooks hooks_;
-    int lockCalls_ = 0;
-    bool allowLock_ = true;
-    bool loading_ = false;
-    bool applyingFonts_ = false;
-    bool hasPage_ = false;
-    bool hasCategory_ = false;
-    int pages_ = 1;
-    QStringList calls_;
-    test::RecordingOpener opener_;
-    std::unique_ptr<QWidget> window_;
-    test::FakeLocks locks_;
-    std::unique_ptr<TextFieldController> controller_;
+    test::ScriptedHost m_host;
+    AppState m_state;
+    TextFieldHooks m_hooks;
+    int m_lockCalls = 0;
+    bool m_allowLock = true;
+    bool m_loading = false;
+    bool m_applyingFonts = false;
+    bool m_hasPage = false;
+    bool m_hasCategory = false;
+    int m_pages = 1;
+    QStringList m_calls;
+    test::RecordingOpener m_opener;
+    std::unique_ptr<QWidget> m_window;
+    test::FakeLocks m_locks;
+    std::unique_ptr<TextFieldController> m_controller;
 };
 
 void TestChangeTracking::init()
 {
-    host_ = test::ScriptedHost();
-    state_ = AppState();
-    state_.host = &host_;
-    locks_ = test::FakeLocks(&state_);
-    lockCalls_ = 0;
-    allowLock_ = true;
-    loading_ = applyingFonts_ = hasPage_ = hasCategory_ = false;
-    pages_ = 1;
-    calls_.clear();
-    hooks_ = TextFieldHooks();
-    locks_.onLockCategory = [this] {
-        ++lockCalls_;
-        if (allowLock_)
-            state_.categoryChanged = true;
-        return allowLock_;
+    m_host = test::ScriptedHost();
+    m_state = AppState();
+    m_state.host = &m_host;
+    m_locks = test::FakeLocks(&m_state);
+    m_lockCalls = 0;
+    m_allowLock = true;
+    m_loading = m_applyingFonts = m_hasPage = m_hasCategory = false;
+    m_pages = 1;
+    m_calls.clear();
+    m_hooks = TextFieldHooks();
+    m_locks.onLockCategory = [this] {
+        ++m_lockCalls;
+        if (m_allowLock)
+            m_state.categoryChanged = true;
+        return m_allowLock;
     };
-    hooks_.loadingCategory = [this] { return loading_; };
-    hooks_.applyingFonts = [this] { return applyingFonts_; };
-    hooks_.mainFontName = [] { return QStringLiteral("Liberation Sans"); };
-    hooks_.textFieldFontSize = [] { return qreal(11); };
-    hooks_.clipboardHasPage = [this] { return hasPage_; };
-    hooks_.clipboardHasCategory = [this] { return hasCategory_; };
-    hooks_.pageCount = [this] { return pages_; };
-    hooks_.pastePage = [this] { calls_ << "pastePage"; };
-    hooks_.pasteCategory = [this] { calls_ << "pasteCategory"; };
-    window_ = std::make_unique<QWidget>();
-    window_->resize(400, 300);
-    controller_ = std::make_unique<TextFieldController>(state_, locks_, hooks_, window_.get());
+    m_hooks.loadingCategory = [this] { return m_loading; };
+    m_hooks.applyingFonts = [this] { return m_applyingFonts; };
+    m_hooks.mainFontName = [] { return QStringLiteral("Liberation Sans"); };
+    m_hooks.textFieldFontSize = [] { return qreal(11); };
+    m_hooks.clipboardHasPage = [this] { return m_hasPage; };
+    m_hooks.clipboardHasCategory = [this] { return m_hasCategory; };
+    m_hooks.pageCount = [this] { return m_pages; };
+    m_hooks.pastePage = [this] { m_calls << "pastePage"; };
+    m_hooks.pasteCategory = [this] { m_calls << "pasteCategory"; };
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(400, 300);
+    m_controller = std::make_unique<TextFieldController>(m_state, m_locks, m_hooks, m_window.get());
 }
 
 void TestChangeTracking::cleanup()
 {
-    controller_.reset();
-    window_.reset();
+    m_controller.reset();
+    m_window.reset();
 }
 
 QTextEdit *TestChangeTracking::addField(const QString &name)
 {
-    auto *field = new QTextEdit(window_.get());
+    auto *field = new QTextEdit(m_window.get());
     field->setObjectName(name);
     field->setGeometry(0, 0, 300, 100);
-    controller_->attach(field);
+    m_controller->attach(field);
     return field;
 }
 
 QLineEdit *TestChangeTracking::addLine(const QString &name)
 {
-    auto *line = new QLineEdit(window_.get());
+    auto *line = new QLineEdit(m_window.get());
     line->setObjectName(name);
     line->setGeometry(0, 120, 300, 20);
-    controller_->attach(line);
+    m_controller->attach(line);
     return line;
 }
 
@@ -127,19 +127,19 @@ void TestChangeTracking::firstChangeLocks()
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
     QLineEdit *line = addLine(QStringLiteral("page1de1"));
     field->insertPlainText(QStringLiteral("a"));
-    QCOMPARE(lockCalls_, 1);
-    QVERIFY(state_.categoryChanged);
+    QCOMPARE(m_lockCalls, 1);
+    QVERIFY(m_state.categoryChanged);
     field->insertPlainText(QStringLiteral("b"));
     line->setText(QStringLiteral("x"));
-    QCOMPARE(lockCalls_, 1);
+    QCOMPARE(m_lockCalls, 1);
 
     // A refused lock is asked again on the next change.
-    state_.categoryChanged = false;
-    allowLock_ = false;
+    m_state.categoryChanged = false;
+    m_allowLock = false;
     line->setText(QStringLiteral("y"));
     line->setText(QStringLiteral("z"));
-    QCOMPARE(lockCalls_, 3);
-    QVERIFY(host_.errors.isEmpty());
+    QCOMPARE(m_lockCalls, 3);
+    QVERIFY(m_host.errors.isEmpty());
 }
 
 void TestChangeTracking::guardsIgnoreChanges_data()
@@ -153,90 +153,90 @@ void TestChangeTracking::guardsIgnoreChanges_data()
 void TestChangeTracking::guardsIgnoreChanges()
 {
     QFETCH(int, guard);
-    loading_ = guard == 0;
-    applyingFonts_ = guard == 1;
-    state_.starting = guard == 2;
+    m_loading = guard == 0;
+    m_applyingFonts = guard == 1;
+    m_state.starting = guard == 2;
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
     field->setPlainText(QStringLiteral("loaded text"));
-    QCOMPARE(lockCalls_, 0);
-    QVERIFY(!state_.categoryChanged);
+    QCOMPARE(m_lockCalls, 0);
+    QVERIFY(!m_state.categoryChanged);
 }
 
 void TestChangeTracking::attachingAFilledFieldIsNoChange()
 {
-    auto *field = new QTextEdit(window_.get());
+    auto *field = new QTextEdit(m_window.get());
     field->setPlainText(QStringLiteral("see www.example.com and http://x.org"));
-    controller_->attach(field);
-    window_->show();
+    m_controller->attach(field);
+    m_window->show();
     QCoreApplication::processEvents();
-    QCOMPARE(lockCalls_, 0);
+    QCOMPARE(m_lockCalls, 0);
     field->insertPlainText(QStringLiteral("typed "));
-    QCOMPARE(lockCalls_, 1);
+    QCOMPARE(m_lockCalls, 1);
 }
 
 // A loaded field reads its stored text when it is first shown, long after
 // the load: neither a change nor an edit of its protected text.
 void TestChangeTracking::readingStoredTextIsNoEdit()
 {
-    auto *field = new PageTextField(window_.get());
+    auto *field = new PageTextField(m_window.get());
     field->setGeometry(0, 0, 300, 100);
-    controller_->attach(field);
+    m_controller->attach(field);
     field->deferContent("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n"
                         "\\pard\\f0\\fs20 free {\\protect guarded} www.example.com\\par\r\n}\r\n");
     QVERIFY(field->toPlainText().isEmpty());
-    window_->show();
+    m_window->show();
     QCoreApplication::processEvents();
     QCOMPARE(field->toPlainText(), QStringLiteral("free guarded www.example.com"));
-    QCOMPARE(lockCalls_, 0);
-    QVERIFY(!state_.categoryChanged);
+    QCOMPARE(m_lockCalls, 0);
+    QVERIFY(!m_state.categoryChanged);
     QTextCursor probe(field->document());
     probe.setPosition(8);
     QVERIFY(probe.charFormat().boolProperty(RtfProtectedProperty));
 
     field->textCursor().insertText(QStringLiteral("typed "));
-    QCOMPARE(lockCalls_, 1);
+    QCOMPARE(m_lockCalls, 1);
 }
 
 void TestChangeTracking::fullFieldIsReported()
 {
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
-    controller_->changeTracking().setTextFieldMaxLength(5);
+    m_controller->changeTracking().setTextFieldMaxLength(5);
     field->setPlainText(QStringLiteral("1234"));
-    QVERIFY(host_.errors.isEmpty());
+    QVERIFY(m_host.errors.isEmpty());
     field->setPlainText(QStringLiteral("12345"));
-    QCOMPARE(host_.errors, QStringList{textfieldtexts::fieldFull()});
+    QCOMPARE(m_host.errors, QStringList{textfieldtexts::fieldFull()});
     // Lines have no maximum length.
     QLineEdit *line = addLine(QStringLiteral("page1de1"));
     line->setText(QString(300, u'x'));
-    QCOMPARE(host_.errors.size(), 1);
+    QCOMPARE(m_host.errors.size(), 1);
 }
 
 void TestChangeTracking::lockFaultIsReportedOnce()
 {
-    locks_.onLockCategory = []() -> bool { throw std::runtime_error("control fault"); };
+    m_locks.onLockCategory = []() -> bool { throw std::runtime_error("control fault"); };
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
     field->insertPlainText(QStringLiteral("a"));
     field->insertPlainText(QStringLiteral("b"));
-    QCOMPARE(host_.errors, QStringList{textfieldtexts::richEditLimitReached()});
+    QCOMPARE(m_host.errors, QStringList{textfieldtexts::richEditLimitReached()});
 }
 
 void TestChangeTracking::rememberedFocus()
 {
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
     QLineEdit *line = addLine(QStringLiteral("page1de1"));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
     field->setFocus();
     QCoreApplication::processEvents();
-    QCOMPARE(controller_->focus().currentTextField(), field);
-    QVERIFY(!controller_->focus().currentLine());
+    QCOMPARE(m_controller->focus().currentTextField(), field);
+    QVERIFY(!m_controller->focus().currentLine());
     line->setFocus();
     QCoreApplication::processEvents();
-    QCOMPARE(controller_->focus().currentLine(), line);
-    QVERIFY(!controller_->focus().currentTextField());
-    controller_->focus().clear();
-    QVERIFY(!controller_->focus().currentLine());
+    QCOMPARE(m_controller->focus().currentLine(), line);
+    QVERIFY(!m_controller->focus().currentTextField());
+    m_controller->focus().clear();
+    QVERIFY(!m_controller->focus().currentLine());
 }
 
 void TestChangeTracking::pasteRoutes_data()
@@ -261,42 +261,42 @@ void TestChangeTracking::pasteRoutes()
     QFETCH(bool, category);
     QFETCH(bool, page);
     QFETCH(int, pages);
-    hasCategory_ = category;
-    hasPage_ = page;
-    pages_ = pages;
-    state_.searchState = 2;
+    m_hasCategory = category;
+    m_hasPage = page;
+    m_pages = pages;
+    m_state.searchState = 2;
     // Maximize mode is on: a page paste leaves it first.
-    state_.modes().setMaximize(true);
-    connect(&state_.modes(), &SpecialModes::leaveMaximizeRequested, this, [this] {
-        calls_ << "leaveModes";
-        state_.modes().setMaximize(false);
+    m_state.modes().setMaximize(true);
+    connect(&m_state.modes(), &SpecialModes::leaveMaximizeRequested, this, [this] {
+        m_calls << "leaveModes";
+        m_state.modes().setMaximize(false);
     });
     QApplication::clipboard()->setText(QStringLiteral("clip"));
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
-    controller_->paste().paste(field);
-    QTEST(calls_, "calls");
+    m_controller->paste().paste(field);
+    QTEST(m_calls, "calls");
     QFETCH(bool, limitMessage);
-    QCOMPARE(host_.errors,
+    QCOMPARE(m_host.errors,
              limitMessage ? QStringList{textfieldtexts::pageLimitReached(50)} : QStringList{});
     QTEST(field->toPlainText(), "fieldText");
-    QCOMPARE(state_.searchState, calls_.contains("pastePage") ? 0 : 2);
+    QCOMPARE(m_state.searchState, m_calls.contains("pastePage") ? 0 : 2);
 }
 
 void TestChangeTracking::pasteTextOnlyIntoField()
 {
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
-    loading_ = true;
+    m_loading = true;
     field->setHtml(QStringLiteral("<p align=center><b style='color:red'>bold red</b></p>"));
-    loading_ = false;
-    window_->show();
-    controller_->focus().rtfOnEnter(field);
+    m_loading = false;
+    m_window->show();
+    m_controller->focus().rtfOnEnter(field);
     QTextCursor cursor = field->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(4, QTextCursor::KeepAnchor);
     field->setTextCursor(cursor);
     QApplication::clipboard()->setText(QStringLiteral("one\r\ntwo"));
 
-    controller_->paste().pasteTextOnly();
+    m_controller->paste().pasteTextOnly();
 
     QCOMPARE(field->toPlainText(), QStringLiteral("one\ntwo red"));
     QTextCursor probe(field->document());
@@ -305,32 +305,32 @@ void TestChangeTracking::pasteTextOnlyIntoField()
     QVERIFY(!probe.charFormat().hasProperty(QTextFormat::ForegroundBrush));
     QCOMPARE(probe.charFormat().fontPointSize(), 11.0);
     QCOMPARE(field->document()->firstBlock().blockFormat().alignment(), Qt::AlignLeft);
-    QCOMPARE(lockCalls_, 1);
+    QCOMPARE(m_lockCalls, 1);
 }
 
 void TestChangeTracking::pasteTextOnlyIntoLine()
 {
     QLineEdit *line = addLine(QStringLiteral("page1de1"));
-    window_->show();
-    controller_->focus().ctlOnEnter(line);
+    m_window->show();
+    m_controller->focus().ctlOnEnter(line);
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
-    controller_->paste().pasteTextOnly();
+    m_controller->paste().pasteTextOnly();
     QCOMPARE(line->text(), QStringLiteral("pasted"));
 
     // A hidden element takes nothing.
     line->hide();
-    controller_->paste().pasteTextOnly();
+    m_controller->paste().pasteTextOnly();
     QCOMPARE(line->text(), QStringLiteral("pasted"));
 }
 
 void TestChangeTracking::pasteTextOnlyRefusedLock()
 {
-    allowLock_ = false;
+    m_allowLock = false;
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
-    window_->show();
-    controller_->focus().rtfOnEnter(field);
+    m_window->show();
+    m_controller->focus().rtfOnEnter(field);
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
-    controller_->paste().pasteTextOnly();
+    m_controller->paste().pasteTextOnly();
     QVERIFY(field->toPlainText().isEmpty());
 }
 
@@ -338,13 +338,13 @@ void TestChangeTracking::pasteTextOnlyFollowsFocusKeptElsewhere()
 {
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
     QLineEdit *line = addLine(QStringLiteral("page1de1"));
-    window_->show();
-    controller_->focus().rtfOnEnter(field);
-    hooks_.currentTextField = [] { return nullptr; };
-    hooks_.currentLine = [line] { return line; };
-    controller_->context().setHooks(hooks_);
+    m_window->show();
+    m_controller->focus().rtfOnEnter(field);
+    m_hooks.currentTextField = [] { return nullptr; };
+    m_hooks.currentLine = [line] { return line; };
+    m_controller->context().setHooks(m_hooks);
     QApplication::clipboard()->setText(QStringLiteral("here"));
-    controller_->paste().pasteTextOnly();
+    m_controller->paste().pasteTextOnly();
     QCOMPARE(line->text(), QStringLiteral("here"));
     QVERIFY(field->toPlainText().isEmpty());
 }
@@ -352,7 +352,7 @@ void TestChangeTracking::pasteTextOnlyFollowsFocusKeptElsewhere()
 void TestChangeTracking::editingProtectedTextClearsProtection()
 {
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
-    loading_ = true;
+    m_loading = true;
     field->setPlainText(QStringLiteral("free protected free"));
     QTextCursor cursor(field->document());
     cursor.setPosition(5);
@@ -361,7 +361,7 @@ void TestChangeTracking::editingProtectedTextClearsProtection()
     protect.setProperty(RtfProtectedProperty, true);
     cursor.mergeCharFormat(protect);
     QCoreApplication::processEvents();
-    loading_ = false;
+    m_loading = false;
 
     // An edit away from the protected text leaves it protected.
     cursor.setPosition(field->document()->characterCount() - 1);
@@ -390,19 +390,19 @@ void TestChangeTracking::keysAndPressesOfElements()
 {
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
     QLineEdit *line = addLine(QStringLiteral("page1de1"));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QApplication::clipboard()->setText(QStringLiteral("plain"));
-    controller_->focus().rtfOnEnter(field);
+    m_controller->focus().rtfOnEnter(field);
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(field->toPlainText(), QStringLiteral("plain"));
 
     // ctlDescriptionMouseDown: a left press in a line ends the search state.
-    state_.searchState = 1;
+    m_state.searchState = 1;
     QTest::mousePress(line, Qt::RightButton, {}, QPoint(3, 3));
-    QCOMPARE(state_.searchState, 1);
+    QCOMPARE(m_state.searchState, 1);
     QTest::mousePress(line, Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(state_.searchState, 0);
+    QCOMPARE(m_state.searchState, 0);
 }
 
 QTEST_MAIN(TestChangeTracking)

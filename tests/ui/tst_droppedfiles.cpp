@@ -43,39 +43,39 @@ private slots:
 private:
     QTextEdit *addField(int number, const QRect &bounds);
 
-    test::ScriptedHost host_;
-    AppState state_;
-    TextFieldHooks hooks_;
-    test::RecordingOpener opener_;
-    std::unique_ptr<QWidget> window_;
-    test::FakeLocks locks_;
-    std::unique_ptr<TextFieldController> controller_;
+    test::ScriptedHost m_host;
+    AppState m_state;
+    TextFieldHooks m_hooks;
+    test::RecordingOpener m_opener;
+    std::unique_ptr<QWidget> m_window;
+    test::FakeLocks m_locks;
+    std::unique_ptr<TextFieldController> m_controller;
 };
 
 void TestDroppedFiles::init()
 {
-    host_ = test::ScriptedHost();
-    state_ = AppState();
-    state_.host = &host_;
-    locks_ = test::FakeLocks(&state_);
-    hooks_ = TextFieldHooks();
-    window_ = std::make_unique<QWidget>();
-    window_->resize(420, 300);
-    controller_ = std::make_unique<TextFieldController>(state_, locks_, hooks_, window_.get());
+    m_host = test::ScriptedHost();
+    m_state = AppState();
+    m_state.host = &m_host;
+    m_locks = test::FakeLocks(&m_state);
+    m_hooks = TextFieldHooks();
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(420, 300);
+    m_controller = std::make_unique<TextFieldController>(m_state, m_locks, m_hooks, m_window.get());
 }
 
 void TestDroppedFiles::cleanup()
 {
-    controller_.reset();
-    window_.reset();
+    m_controller.reset();
+    m_window.reset();
 }
 
 QTextEdit *TestDroppedFiles::addField(int number, const QRect &bounds)
 {
-    auto *field = new QTextEdit(window_.get());
+    auto *field = new QTextEdit(m_window.get());
     field->setObjectName(QStringLiteral("page1rich%1").arg(number));
     field->setGeometry(bounds);
-    controller_->attach(field);
+    m_controller->attach(field);
     return field;
 }
 
@@ -117,8 +117,8 @@ void TestDroppedFiles::threeFilesOnSecondField()
     addField(1, QRect(0, 0, 200, 150));
     QTextEdit *second = addField(2, QRect(210, 0, 200, 150));
     second->setPlainText(QStringLiteral("first line\nlast line"));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
     // Drop at the start of the second line.
     QTextCursor at(second->document());
@@ -127,42 +127,42 @@ void TestDroppedFiles::threeFilesOnSecondField()
         second->viewport()->mapToGlobal(second->cursorRect(at).topLeft() + QPoint(1, 2));
     const QStringList names =
         droppedFileNames(files({"/home/u/c.txt", "/home/u/A.txt", "/home/u/b.txt"}));
-    QVERIFY(controller_->droppedFiles().dropFiles(second, dropPoint, names));
+    QVERIFY(m_controller->droppedFiles().dropFiles(second, dropPoint, names));
     QCOMPARE(second->toPlainText(),
              QStringLiteral("first line\n/home/u/A.txt\n/home/u/b.txt\n/home/u/c.txt\nlast line"));
-    QVERIFY(host_.errors.isEmpty());
-    QVERIFY(state_.categoryChanged);
+    QVERIFY(m_host.errors.isEmpty());
+    QVERIFY(m_state.categoryChanged);
 }
 
 void TestDroppedFiles::dropBesideFieldsGoesToFirstField()
 {
     QTextEdit *first = addField(1, QRect(0, 0, 200, 150));
-    hooks_.firstFieldOfCurrentPage = [first] { return first; };
-    controller_->context().setHooks(hooks_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    m_hooks.firstFieldOfCurrentPage = [first] { return first; };
+    m_controller->context().setHooks(m_hooks);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QMimeData data;
     data.setUrls(files({"/tmp/z", "/tmp/y"}));
-    QVERIFY(controller_->dropOnWindow(window_->mapToGlobal(QPoint(300, 250)), &data));
+    QVERIFY(m_controller->dropOnWindow(m_window->mapToGlobal(QPoint(300, 250)), &data));
     QCOMPARE(first->toPlainText(), QStringLiteral("/tmp/y\n/tmp/z\n"));
 }
 
 void TestDroppedFiles::dropWithoutTarget()
 {
     QTextEdit *first = addField(1, QRect(0, 0, 200, 150));
-    hooks_.firstFieldOfCurrentPage = [first] { return first; };
-    controller_->context().setHooks(hooks_);
+    m_hooks.firstFieldOfCurrentPage = [first] { return first; };
+    m_controller->context().setHooks(m_hooks);
     // Field 1 is hidden: nobody takes the drop.
-    QVERIFY(!controller_->droppedFiles().dropFiles(nullptr, QPoint(), {"/tmp/a"}));
-    QCOMPARE(host_.errors, QStringList{textfieldtexts::noDropTarget()});
+    QVERIFY(!m_controller->droppedFiles().dropFiles(nullptr, QPoint(), {"/tmp/a"}));
+    QCOMPARE(m_host.errors, QStringList{textfieldtexts::noDropTarget()});
     QVERIFY(first->toPlainText().isEmpty());
 }
 
 void TestDroppedFiles::dropEventOnField()
 {
     QTextEdit *field = addField(1, QRect(0, 0, 200, 150));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QMimeData data;
     data.setUrls(files({"/tmp/b", "/tmp/a"}));
     const QPointF at(5, 5);

@@ -73,91 +73,91 @@ private slots:
     void colourTables();
 
 private:
-    test::ScriptedHost host_;
-    AppState state_;
-    int lockCalls_ = 0;
-    bool allowLock_ = true;
-    test::FakeLocks locks_;
-    std::unique_ptr<TextFieldContext> context_;
-    std::unique_ptr<FormatCommands> format_;
-    std::unique_ptr<QTextEdit> field_;
+    test::ScriptedHost m_host;
+    AppState m_state;
+    int m_lockCalls = 0;
+    bool m_allowLock = true;
+    test::FakeLocks m_locks;
+    std::unique_ptr<TextFieldContext> m_context;
+    std::unique_ptr<FormatCommands> m_format;
+    std::unique_ptr<QTextEdit> m_field;
 };
 
 void TestFormatCommands::init()
 {
-    host_ = test::ScriptedHost();
-    state_ = AppState();
-    state_.host = &host_;
-    locks_ = test::FakeLocks(&state_);
-    lockCalls_ = 0;
-    allowLock_ = true;
+    m_host = test::ScriptedHost();
+    m_state = AppState();
+    m_state.host = &m_host;
+    m_locks = test::FakeLocks(&m_state);
+    m_lockCalls = 0;
+    m_allowLock = true;
     TextFieldHooks hooks;
-    locks_.onLockCategory = [this] {
-        ++lockCalls_;
-        if (allowLock_)
-            state_.categoryChanged = true;
-        return allowLock_;
+    m_locks.onLockCategory = [this] {
+        ++m_lockCalls;
+        if (m_allowLock)
+            m_state.categoryChanged = true;
+        return m_allowLock;
     };
     hooks.mainFontName = [] { return QStringLiteral("Liberation Serif"); };
     hooks.textFieldFontSize = [] { return qreal(12); };
-    context_ = std::make_unique<TextFieldContext>(state_, locks_, hooks);
-    format_ = std::make_unique<FormatCommands>(*context_);
-    field_ = std::make_unique<QTextEdit>();
-    field_->setPlainText(QStringLiteral("Hello world"));
+    m_context = std::make_unique<TextFieldContext>(m_state, m_locks, hooks);
+    m_format = std::make_unique<FormatCommands>(*m_context);
+    m_field = std::make_unique<QTextEdit>();
+    m_field->setPlainText(QStringLiteral("Hello world"));
 }
 
 void TestFormatCommands::cleanup()
 {
-    field_.reset();
-    format_.reset();
-    context_.reset();
+    m_field.reset();
+    m_format.reset();
+    m_context.reset();
 }
 
 void TestFormatCommands::fontColorOnEmptySelectionChangesNothing()
 {
-    select(*field_, 3, 3);
-    const QString before = field_->toHtml();
-    format_->fontColor(field_.get(), kRed);
-    QCOMPARE(field_->toHtml(), before);
-    QCOMPARE(lockCalls_, 0);
-    QVERIFY(!state_.categoryChanged);
-    QVERIFY(!field_->currentCharFormat().hasProperty(QTextFormat::ForegroundBrush));
+    select(*m_field, 3, 3);
+    const QString before = m_field->toHtml();
+    m_format->fontColor(m_field.get(), kRed);
+    QCOMPARE(m_field->toHtml(), before);
+    QCOMPARE(m_lockCalls, 0);
+    QVERIFY(!m_state.categoryChanged);
+    QVERIFY(!m_field->currentCharFormat().hasProperty(QTextFormat::ForegroundBrush));
 }
 
 void TestFormatCommands::fontColorOnSelectionAlreadyInColourChangesNothing()
 {
-    select(*field_, 0, 5);
-    format_->fontColor(field_.get(), kRed);
-    QCOMPARE(lockCalls_, 1);
-    state_.categoryChanged = false;
-    select(*field_, 1, 4);
-    format_->fontColor(field_.get(), kRed);
-    QCOMPARE(lockCalls_, 1);
-    QVERIFY(!state_.categoryChanged);
+    select(*m_field, 0, 5);
+    m_format->fontColor(m_field.get(), kRed);
+    QCOMPARE(m_lockCalls, 1);
+    m_state.categoryChanged = false;
+    select(*m_field, 1, 4);
+    m_format->fontColor(m_field.get(), kRed);
+    QCOMPARE(m_lockCalls, 1);
+    QVERIFY(!m_state.categoryChanged);
 }
 
 void TestFormatCommands::fontColorOnMixedSelectionColoursAll()
 {
-    select(*field_, 0, 3);
-    format_->fontColor(field_.get(), kRed);
-    select(*field_, 0, 8);
-    format_->fontColor(field_.get(), kRed);
-    QCOMPARE(lockCalls_, 2);
+    select(*m_field, 0, 3);
+    m_format->fontColor(m_field.get(), kRed);
+    select(*m_field, 0, 8);
+    m_format->fontColor(m_field.get(), kRed);
+    QCOMPARE(m_lockCalls, 2);
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(colorAt(*field_, i), QColor(255, 0, 0));
-    QVERIFY(!colorAt(*field_, 8).isValid());
+        QCOMPARE(colorAt(*m_field, i), QColor(255, 0, 0));
+    QVERIFY(!colorAt(*m_field, 8).isValid());
     // The selection stays as it was.
-    QCOMPARE(field_->textCursor().selectionStart(), 0);
-    QCOMPARE(field_->textCursor().selectionEnd(), 8);
+    QCOMPARE(m_field->textCursor().selectionStart(), 0);
+    QCOMPARE(m_field->textCursor().selectionEnd(), 8);
 }
 
 void TestFormatCommands::fontColorRefusedLockChangesNothing()
 {
-    allowLock_ = false;
-    select(*field_, 0, 5);
-    format_->fontColor(field_.get(), kRed);
-    QCOMPARE(lockCalls_, 1);
-    QVERIFY(!colorAt(*field_, 0).isValid());
+    m_allowLock = false;
+    select(*m_field, 0, 5);
+    m_format->fontColor(m_field.get(), kRed);
+    QCOMPARE(m_lockCalls, 1);
+    QVERIFY(!colorAt(*m_field, 0).isValid());
 }
 
 void TestFormatCommands::fontColorOnDescriptionLineColoursWholeLine()
@@ -166,41 +166,41 @@ void TestFormatCommands::fontColorOnDescriptionLineColoursWholeLine()
     line.setObjectName(QStringLiteral("page1de1"));
     line.setText(QStringLiteral("description text"));
     line.setSelection(2, 3);
-    format_->fontColor(&line, 0xFF0000);
+    m_format->fontColor(&line, 0xFF0000);
     QCOMPARE(line.palette().color(QPalette::Text), QColor(0, 0, 255));
     QVERIFY(!line.hasSelectedText());
     QCOMPARE(line.cursorPosition(), 5);
-    QCOMPARE(lockCalls_, 1);
-    QVERIFY(state_.categoryChanged);
+    QCOMPARE(m_lockCalls, 1);
+    QVERIFY(m_state.categoryChanged);
 
-    allowLock_ = false;
-    format_->fontColor(&line, kRed);
+    m_allowLock = false;
+    m_format->fontColor(&line, kRed);
     QCOMPARE(line.palette().color(QPalette::Text), QColor(0, 0, 255));
 }
 
 void TestFormatCommands::backgroundColorOfFieldRemovesHighlights()
 {
-    select(*field_, 0, 5);
+    select(*m_field, 0, 5);
     QTextCharFormat highlight;
     highlight.setBackground(QColor(Qt::yellow));
-    field_->textCursor().mergeCharFormat(highlight);
-    select(*field_, 2, 2);
-    format_->backgroundColor(field_.get(), 0xE0E0FF);
-    QCOMPARE(field_->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xE0));
+    m_field->textCursor().mergeCharFormat(highlight);
+    select(*m_field, 2, 2);
+    m_format->backgroundColor(m_field.get(), 0xE0E0FF);
+    QCOMPARE(m_field->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xE0));
     for (int i = 0; i < 11; ++i)
-        QVERIFY(!formatAt(*field_, i).hasProperty(QTextFormat::BackgroundBrush));
-    QVERIFY(!field_->textCursor().hasSelection());
-    QCOMPARE(field_->textCursor().position(), 2);
-    QCOMPARE(lockCalls_, 1);
+        QVERIFY(!formatAt(*m_field, i).hasProperty(QTextFormat::BackgroundBrush));
+    QVERIFY(!m_field->textCursor().hasSelection());
+    QCOMPARE(m_field->textCursor().position(), 2);
+    QCOMPARE(m_lockCalls, 1);
 }
 
 void TestFormatCommands::backgroundColorOfLine()
 {
     QLineEdit line;
-    format_->backgroundColor(&line, 0xE8E8E8);
+    m_format->backgroundColor(&line, 0xE8E8E8);
     QCOMPARE(elementBackground(&line), QColor(0xE8, 0xE8, 0xE8));
-    allowLock_ = false;
-    format_->backgroundColor(&line, 0xFFFFFF);
+    m_allowLock = false;
+    m_format->backgroundColor(&line, 0xFFFFFF);
     QCOMPARE(elementBackground(&line), QColor(0xE8, 0xE8, 0xE8));
 }
 
@@ -230,39 +230,39 @@ void TestFormatCommands::styleToggles()
         }
         return false;
     };
-    select(*field_, 0, 5);
-    format_->toggleStyle(field_.get(), s);
-    QVERIFY(isOn(formatAt(*field_, 0)));
-    QVERIFY(isOn(formatAt(*field_, 4)));
-    QVERIFY(!isOn(formatAt(*field_, 5)));
+    select(*m_field, 0, 5);
+    m_format->toggleStyle(m_field.get(), s);
+    QVERIFY(isOn(formatAt(*m_field, 0)));
+    QVERIFY(isOn(formatAt(*m_field, 4)));
+    QVERIFY(!isOn(formatAt(*m_field, 5)));
     // The first character decides for a mixed selection: on, so all go off.
-    select(*field_, 0, 8);
-    format_->toggleStyle(field_.get(), s);
+    select(*m_field, 0, 8);
+    m_format->toggleStyle(m_field.get(), s);
     for (int i = 0; i < 8; ++i)
-        QVERIFY(!isOn(formatAt(*field_, i)));
+        QVERIFY(!isOn(formatAt(*m_field, i)));
     // Without a selection the typing format changes.
-    select(*field_, 11, 11);
-    format_->toggleStyle(field_.get(), s);
-    QVERIFY(isOn(field_->currentCharFormat()));
-    QCOMPARE(lockCalls_, 0);
+    select(*m_field, 11, 11);
+    m_format->toggleStyle(m_field.get(), s);
+    QVERIFY(isOn(m_field->currentCharFormat()));
+    QCOMPARE(m_lockCalls, 0);
 }
 
 void TestFormatCommands::fontSizeSteps()
 {
-    select(*field_, 0, 5);
+    select(*m_field, 0, 5);
     QTextCharFormat size;
     size.setFontPointSize(10.5);
-    field_->textCursor().mergeCharFormat(size);
-    format_->fontBigger(field_.get());
-    QCOMPARE(formatAt(*field_, 0).fontPointSize(), 11.0);
-    format_->fontSmaller(field_.get());
-    format_->fontSmaller(field_.get());
-    QCOMPARE(formatAt(*field_, 4).fontPointSize(), 9.0);
-    QCOMPARE(formatAt(*field_, 5).fontPointSize(), 0.0);
+    m_field->textCursor().mergeCharFormat(size);
+    m_format->fontBigger(m_field.get());
+    QCOMPARE(formatAt(*m_field, 0).fontPointSize(), 11.0);
+    m_format->fontSmaller(m_field.get());
+    m_format->fontSmaller(m_field.get());
+    QCOMPARE(formatAt(*m_field, 4).fontPointSize(), 9.0);
+    QCOMPARE(formatAt(*m_field, 5).fontPointSize(), 0.0);
     size.setFontPointSize(1);
-    field_->textCursor().mergeCharFormat(size);
-    format_->fontSmaller(field_.get());
-    QCOMPARE(formatAt(*field_, 0).fontPointSize(), 1.0);
+    m_field->textCursor().mergeCharFormat(size);
+    m_format->fontSmaller(m_field.get());
+    QCOMPARE(formatAt(*m_field, 0).fontPointSize(), 1.0);
 }
 
 void TestFormatCommands::unIndent_data()
@@ -281,10 +281,10 @@ void TestFormatCommands::unIndent()
     QFETCH(int, first);
     QTextBlockFormat block;
     setFirstIndentPoints(block, first);
-    field_->textCursor().setBlockFormat(block);
-    QCOMPARE(firstIndentOf(*field_), qreal(first));
-    format_->unIndent(field_.get());
-    QTEST(int(firstIndentOf(*field_)), "expected");
+    m_field->textCursor().setBlockFormat(block);
+    QCOMPARE(firstIndentOf(*m_field), qreal(first));
+    m_format->unIndent(m_field.get());
+    QTEST(int(firstIndentOf(*m_field)), "expected");
 }
 
 void TestFormatCommands::indentMovesWholeParagraph()
@@ -292,10 +292,10 @@ void TestFormatCommands::indentMovesWholeParagraph()
     QTextBlockFormat block;
     setFirstIndentPoints(block, 0);
     setLeftIndentPoints(block, 20); // hanging: following lines 20 pt further in
-    field_->textCursor().setBlockFormat(block);
-    format_->indent(field_.get());
-    format_->indent(field_.get());
-    const QTextBlockFormat after = field_->document()->firstBlock().blockFormat();
+    m_field->textCursor().setBlockFormat(block);
+    m_format->indent(m_field.get());
+    m_format->indent(m_field.get());
+    const QTextBlockFormat after = m_field->document()->firstBlock().blockFormat();
     QCOMPARE(firstIndentPoints(after), 20.0);
     QCOMPARE(leftIndentPoints(after), 20.0);
     QCOMPARE(docUnitsToTwips(after.leftMargin()), 800);
@@ -303,10 +303,10 @@ void TestFormatCommands::indentMovesWholeParagraph()
 
 void TestFormatCommands::bulletsOnAndOff()
 {
-    field_->setPlainText(QStringLiteral("one\ntwo\nthree"));
-    select(*field_, 1, 5);
-    format_->bullets(field_.get());
-    QTextBlock one = field_->document()->firstBlock();
+    m_field->setPlainText(QStringLiteral("one\ntwo\nthree"));
+    select(*m_field, 1, 5);
+    m_format->bullets(m_field.get());
+    QTextBlock one = m_field->document()->firstBlock();
     QTextBlock two = one.next();
     QVERIFY(one.textList());
     QCOMPARE(one.textList()->format().style(), QTextListFormat::ListDisc);
@@ -315,8 +315,8 @@ void TestFormatCommands::bulletsOnAndOff()
     QCOMPARE(firstIndentPoints(one.blockFormat()), 5.0);
     QCOMPARE(firstIndentPoints(two.blockFormat()), 5.0);
 
-    format_->bullets(field_.get());
-    one = field_->document()->firstBlock();
+    m_format->bullets(m_field.get());
+    one = m_field->document()->firstBlock();
     QVERIFY(!one.textList());
     QVERIFY(!one.next().textList());
     QCOMPARE(firstIndentPoints(one.blockFormat()), 0.0);
@@ -325,15 +325,15 @@ void TestFormatCommands::bulletsOnAndOff()
 
 void TestFormatCommands::alignment()
 {
-    format_->centre(field_.get());
-    QCOMPARE(field_->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
-    format_->leftJustify(field_.get());
-    QCOMPARE(field_->document()->firstBlock().blockFormat().alignment(), Qt::AlignLeft);
+    m_format->centre(m_field.get());
+    QCOMPARE(m_field->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
+    m_format->leftJustify(m_field.get());
+    QCOMPARE(m_field->document()->firstBlock().blockFormat().alignment(), Qt::AlignLeft);
 }
 
 void TestFormatCommands::restoreStandard()
 {
-    select(*field_, 0, 11);
+    select(*m_field, 0, 11);
     QTextCharFormat fancy;
     fancy.setFontWeight(QFont::Bold);
     fancy.setFontItalic(true);
@@ -341,18 +341,18 @@ void TestFormatCommands::restoreStandard()
     fancy.setBackground(QColor(Qt::yellow));
     fancy.setFontPointSize(20);
     fancy.setProperty(RtfProtectedProperty, true);
-    field_->textCursor().mergeCharFormat(fancy);
-    format_->centre(field_.get());
-    format_->bullets(field_.get());
+    m_field->textCursor().mergeCharFormat(fancy);
+    m_format->centre(m_field.get());
+    m_format->bullets(m_field.get());
 
-    allowLock_ = false;
-    format_->restoreStandard(field_.get());
-    QVERIFY(formatAt(*field_, 0).fontItalic());
+    m_allowLock = false;
+    m_format->restoreStandard(m_field.get());
+    QVERIFY(formatAt(*m_field, 0).fontItalic());
 
-    allowLock_ = true;
-    format_->restoreStandard(field_.get());
+    m_allowLock = true;
+    m_format->restoreStandard(m_field.get());
     for (int i : {0, 10}) {
-        const QTextCharFormat f = formatAt(*field_, i);
+        const QTextCharFormat f = formatAt(*m_field, i);
         QCOMPARE(f.fontWeight(), int(QFont::Normal));
         QVERIFY(!f.fontItalic());
         QVERIFY(!f.hasProperty(QTextFormat::ForegroundBrush));
@@ -361,7 +361,7 @@ void TestFormatCommands::restoreStandard()
         QCOMPARE(f.fontPointSize(), 12.0);
         QCOMPARE(f.fontFamilies().toStringList(), QStringList{"Liberation Serif"});
     }
-    const QTextBlock block = field_->document()->firstBlock();
+    const QTextBlock block = m_field->document()->firstBlock();
     QVERIFY(!block.textList());
     QCOMPARE(block.blockFormat().alignment(), Qt::AlignLeft);
     QCOMPARE(firstIndentPoints(block.blockFormat()), 0.0);
@@ -369,46 +369,46 @@ void TestFormatCommands::restoreStandard()
 
 void TestFormatCommands::copyAndPasteFormat()
 {
-    field_->setPlainText(QStringLiteral("source\ntarget"));
-    select(*field_, 0, 6);
-    format_->toggleStyle(field_.get(), CharacterStyle::Bold);
-    format_->fontColor(field_.get(), 0x008000);
-    format_->centre(field_.get());
-    format_->indent(field_.get());
-    QVERIFY(!format_->formatCopied());
-    select(*field_, 1, 1);
-    format_->copyFormat(field_.get());
-    QVERIFY(format_->formatCopied());
+    m_field->setPlainText(QStringLiteral("source\ntarget"));
+    select(*m_field, 0, 6);
+    m_format->toggleStyle(m_field.get(), CharacterStyle::Bold);
+    m_format->fontColor(m_field.get(), 0x008000);
+    m_format->centre(m_field.get());
+    m_format->indent(m_field.get());
+    QVERIFY(!m_format->formatCopied());
+    select(*m_field, 1, 1);
+    m_format->copyFormat(m_field.get());
+    QVERIFY(m_format->formatCopied());
 
-    lockCalls_ = 0;
-    select(*field_, 7, 13);
-    format_->pasteFormat(field_.get());
-    QCOMPARE(lockCalls_, 1);
-    const QTextCharFormat pasted = formatAt(*field_, 7);
+    m_lockCalls = 0;
+    select(*m_field, 7, 13);
+    m_format->pasteFormat(m_field.get());
+    QCOMPARE(m_lockCalls, 1);
+    const QTextCharFormat pasted = formatAt(*m_field, 7);
     QCOMPARE(pasted.fontWeight(), int(QFont::Bold));
     QCOMPARE(pasted.foreground().color(), QColor(0, 0x80, 0));
-    const QTextBlockFormat paragraph = field_->document()->lastBlock().blockFormat();
+    const QTextBlockFormat paragraph = m_field->document()->lastBlock().blockFormat();
     QCOMPARE(paragraph.alignment(), Qt::AlignHCenter);
     QCOMPARE(firstIndentPoints(paragraph), 10.0);
-    QVERIFY(format_->formatCopied());
+    QVERIFY(m_format->formatCopied());
 }
 
 void TestFormatCommands::formatPainterIsUsedOnce()
 {
-    field_->setPlainText(QStringLiteral("aaa bbb ccc"));
-    format_->formatPainter(field_.get());
-    QCOMPARE(lockCalls_, 0);
+    m_field->setPlainText(QStringLiteral("aaa bbb ccc"));
+    m_format->formatPainter(m_field.get());
+    QCOMPARE(m_lockCalls, 0);
 
-    select(*field_, 0, 3);
-    format_->toggleStyle(field_.get(), CharacterStyle::Italic);
-    format_->copyFormat(field_.get());
-    select(*field_, 4, 7);
-    format_->formatPainter(field_.get());
-    QVERIFY(formatAt(*field_, 5).fontItalic());
-    QVERIFY(!format_->formatCopied());
-    select(*field_, 8, 11);
-    format_->formatPainter(field_.get());
-    QVERIFY(!formatAt(*field_, 9).fontItalic());
+    select(*m_field, 0, 3);
+    m_format->toggleStyle(m_field.get(), CharacterStyle::Italic);
+    m_format->copyFormat(m_field.get());
+    select(*m_field, 4, 7);
+    m_format->formatPainter(m_field.get());
+    QVERIFY(formatAt(*m_field, 5).fontItalic());
+    QVERIFY(!m_format->formatCopied());
+    select(*m_field, 8, 11);
+    m_format->formatPainter(m_field.get());
+    QVERIFY(!formatAt(*m_field, 9).fontItalic());
 }
 
 void TestFormatCommands::colourTables()

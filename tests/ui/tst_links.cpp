@@ -72,68 +72,68 @@ private:
     QTextEdit *addField(int width = 380);
     QLineEdit *addLine();
 
-    QTemporaryDir dir_;
-    QString existing_;
-    test::ScriptedHost host_;
-    AppState state_;
-    int lockCalls_ = 0;
-    test::RecordingOpener opener_;
-    std::unique_ptr<QWidget> window_;
-    test::FakeLocks locks_;
-    std::unique_ptr<TextFieldController> controller_;
+    QTemporaryDir m_dir;
+    QString m_existing;
+    test::ScriptedHost m_host;
+    AppState m_state;
+    int m_lockCalls = 0;
+    test::RecordingOpener m_opener;
+    std::unique_ptr<QWidget> m_window;
+    test::FakeLocks m_locks;
+    std::unique_ptr<TextFieldController> m_controller;
 };
 
 void TestLinks::initTestCase()
 {
-    QVERIFY(dir_.isValid());
-    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("My Notes")));
-    existing_ = dir_.path() + QStringLiteral("/My Notes/a b.txt");
-    QFile file(existing_);
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("My Notes")));
+    m_existing = m_dir.path() + QStringLiteral("/My Notes/a b.txt");
+    QFile file(m_existing);
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
 void TestLinks::init()
 {
-    host_ = test::ScriptedHost();
-    state_ = AppState();
-    state_.host = &host_;
-    locks_ = test::FakeLocks(&state_);
-    lockCalls_ = 0;
-    opener_.clear();
+    m_host = test::ScriptedHost();
+    m_state = AppState();
+    m_state.host = &m_host;
+    m_locks = test::FakeLocks(&m_state);
+    m_lockCalls = 0;
+    m_opener.clear();
     TextFieldHooks hooks;
-    locks_.onLockCategory = [this] {
-        ++lockCalls_;
-        state_.categoryChanged = true;
+    m_locks.onLockCategory = [this] {
+        ++m_lockCalls;
+        m_state.categoryChanged = true;
         return true;
     };
-    window_ = std::make_unique<QWidget>();
-    window_->resize(400, 300);
-    controller_ = std::make_unique<TextFieldController>(state_, locks_, hooks, window_.get());
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(400, 300);
+    m_controller = std::make_unique<TextFieldController>(m_state, m_locks, hooks, m_window.get());
 }
 
 void TestLinks::cleanup()
 {
-    controller_.reset();
-    window_.reset();
+    m_controller.reset();
+    m_window.reset();
 }
 
 QTextEdit *TestLinks::addField(int width)
 {
-    auto *field = new QTextEdit(window_.get());
+    auto *field = new QTextEdit(m_window.get());
     field->setObjectName(QStringLiteral("page1rich1"));
     field->setGeometry(0, 0, width, 200);
     field->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    controller_->attach(field);
-    window_->show();
+    m_controller->attach(field);
+    m_window->show();
     return field;
 }
 
 QLineEdit *TestLinks::addLine()
 {
-    auto *line = new QLineEdit(window_.get());
+    auto *line = new QLineEdit(m_window.get());
     line->setObjectName(QStringLiteral("page1de1"));
     line->setGeometry(0, 220, 380, 24);
-    controller_->attach(line);
+    m_controller->attach(line);
     return line;
 }
 
@@ -202,27 +202,27 @@ void TestLinks::lineDoubleClick()
     line->setText(text);
     const int start = int(text.indexOf(clicked));
     line->setSelection(start, int(clicked.size()));
-    controller_->links().ctlInDescriptionDblClick(line);
+    m_controller->links().ctlInDescriptionDblClick(line);
     QFETCH(QString, opened);
-    QCOMPARE(opener_.openedUrls(), urlsOf(opened.isEmpty() ? QStringList{} : QStringList{opened}));
+    QCOMPARE(m_opener.openedUrls(), urlsOf(opened.isEmpty() ? QStringList{} : QStringList{opened}));
     QFETCH(QString, error);
-    QCOMPARE(host_.errors, error.isEmpty() ? QStringList{} : QStringList{error});
+    QCOMPARE(m_host.errors, error.isEmpty() ? QStringList{} : QStringList{error});
     QTEST(line->selectedText(), "selected");
 }
 
 void TestLinks::fieldPathFoundIsGreen()
 {
     QTextEdit *field = addField();
-    field->setPlainText(QStringLiteral("open ") + existing_ + QStringLiteral("  later"));
+    field->setPlainText(QStringLiteral("open ") + m_existing + QStringLiteral("  later"));
     selectWord(*field, QStringLiteral("Notes"));
-    controller_->links().ctlInFieldDblClick(field);
-    QCOMPARE(opener_.openedUrls(), urlsOf({existing_}));
-    QVERIFY(host_.errors.isEmpty());
-    QCOMPARE(field->textCursor().selectedText(), existing_);
+    m_controller->links().ctlInFieldDblClick(field);
+    QCOMPARE(m_opener.openedUrls(), urlsOf({m_existing}));
+    QVERIFY(m_host.errors.isEmpty());
+    QCOMPARE(field->textCursor().selectedText(), m_existing);
     QCOMPARE(colorAt(*field, 5), kGreen);
-    QCOMPARE(colorAt(*field, 5 + int(existing_.size()) - 1), kGreen);
+    QCOMPARE(colorAt(*field, 5 + int(m_existing.size()) - 1), kGreen);
     QVERIFY(!colorAt(*field, 4).isValid());
-    QVERIFY(state_.categoryChanged);
+    QVERIFY(m_state.categoryChanged);
 }
 
 void TestLinks::fieldPathMissingIsRed_data()
@@ -247,9 +247,9 @@ void TestLinks::fieldPathMissingIsRed()
     QFETCH(QString, clicked);
     field->setPlainText(QStringLiteral("see ") + path);
     selectWord(*field, clicked);
-    controller_->links().ctlInFieldDblClick(field);
-    QVERIFY(opener_.opened.isEmpty());
-    QTEST(host_.errors.value(0), "error");
+    m_controller->links().ctlInFieldDblClick(field);
+    QVERIFY(m_opener.opened.isEmpty());
+    QTEST(m_host.errors.value(0), "error");
     QCOMPARE(colorAt(*field, 4), kRed);
     QCOMPARE(colorAt(*field, 4 + int(path.size()) - 1), kRed);
 }
@@ -258,7 +258,7 @@ void TestLinks::fieldWrappedPathIsJoined()
 {
     // A field so narrow that the path wraps at its blanks.
     QTextEdit *field = addField(140);
-    field->setPlainText(QStringLiteral("file ") + existing_);
+    field->setPlainText(QStringLiteral("file ") + m_existing);
     QCoreApplication::processEvents();
     QTextBlock block = field->document()->firstBlock();
     QVERIFY2(block.layout()->lineCount() > 1, "the path should wrap");
@@ -266,16 +266,16 @@ void TestLinks::fieldWrappedPathIsJoined()
     QTextCursor start(field->document());
     start.setPosition(5);
     field->setTextCursor(start);
-    controller_->links().ctlInFieldDblClick(field);
-    QCOMPARE(opener_.openedUrls(), urlsOf({existing_}));
+    m_controller->links().ctlInFieldDblClick(field);
+    QCOMPARE(m_opener.openedUrls(), urlsOf({m_existing}));
 
     // Without word wrap the caret line stands alone and still holds the path.
-    opener_.clear();
+    m_opener.clear();
     field->setLineWrapMode(QTextEdit::NoWrap);
     QCoreApplication::processEvents();
     selectWord(*field, QStringLiteral("b.txt"));
-    controller_->links().ctlInFieldDblClick(field);
-    QCOMPARE(opener_.openedUrls(), urlsOf({existing_}));
+    m_controller->links().ctlInFieldDblClick(field);
+    QCOMPARE(m_opener.openedUrls(), urlsOf({m_existing}));
 }
 
 void TestLinks::fieldMailAddress_data()
@@ -292,9 +292,9 @@ void TestLinks::fieldMailAddress()
     QTextEdit *field = addField();
     field->setPlainText(QStringLiteral("write ") + address + QStringLiteral(" soon"));
     selectWord(*field, QStringLiteral("example"));
-    controller_->links().ctlInFieldDblClick(field);
+    m_controller->links().ctlInFieldDblClick(field);
     QFETCH(QStringList, opened);
-    QCOMPARE(opener_.openedUrls(), urlsOf(opened));
+    QCOMPARE(m_opener.openedUrls(), urlsOf(opened));
     QCOMPARE(field->textCursor().selectedText(), address);
     QCOMPARE(colorAt(*field, 6), kBlue);
     QVERIFY(!colorAt(*field, 6 + int(address.size())).isValid());
@@ -306,16 +306,16 @@ void TestLinks::fieldPlainWordIsFormatPainter()
     field->setPlainText(QStringLiteral("source target"));
     QTextCursor cursor = field->document()->find(QStringLiteral("source"));
     field->setTextCursor(cursor);
-    controller_->format().toggleStyle(field, CharacterStyle::Bold);
-    controller_->format().copyFormat(field);
+    m_controller->format().toggleStyle(field, CharacterStyle::Bold);
+    m_controller->format().copyFormat(field);
 
     selectWord(*field, QStringLiteral("target"));
-    controller_->links().ctlInFieldDblClick(field);
+    m_controller->links().ctlInFieldDblClick(field);
     QTextCursor probe(field->document());
     probe.setPosition(9);
     QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Bold));
-    QVERIFY(!controller_->format().formatCopied());
-    QVERIFY(opener_.opened.isEmpty());
+    QVERIFY(!m_controller->format().formatCopied());
+    QVERIFY(m_opener.opened.isEmpty());
 }
 
 void TestLinks::doubleClickEventsReachTheHandlers()
@@ -324,7 +324,7 @@ void TestLinks::doubleClickEventsReachTheHandlers()
     QLineEdit *line = addLine();
     field->setPlainText(QStringLiteral("mail bob@example.org"));
     line->setText(QStringLiteral("www.example.org"));
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
     QTextCursor at(field->document());
     at.setPosition(8);
@@ -332,31 +332,31 @@ void TestLinks::doubleClickEventsReachTheHandlers()
     QCoreApplication::processEvents();
     QTest::mouseDClick(line, Qt::LeftButton, {}, QPoint(10, line->height() / 2));
     QCoreApplication::processEvents();
-    QCOMPARE(opener_.openedUrls(), urlsOf({"Mailto:bob@example.org", "www.example.org"}));
+    QCOMPARE(m_opener.openedUrls(), urlsOf({"Mailto:bob@example.org", "www.example.org"}));
 }
 
 void TestLinks::linkClickOpensLink()
 {
     QTextEdit *field = addField();
     field->setPlainText(QStringLiteral("go to www.example.com now"));
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTextCursor at(field->document());
     at.setPosition(10);
     QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, field->cursorRect(at).center());
-    QCOMPARE(opener_.openedUrls(), urlsOf({"www.example.com"}));
+    QCOMPARE(m_opener.openedUrls(), urlsOf({"www.example.com"}));
 
     // A click on a plain word opens nothing.
     at.setPosition(1);
     QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, field->cursorRect(at).center());
-    QCOMPARE(opener_.opened.size(), 1);
+    QCOMPARE(m_opener.opened.size(), 1);
 
-    controller_->links().rtfURLClick(QStringLiteral("https://x.org/a"));
-    QCOMPARE(opener_.openedUrls().last(), QStringLiteral("https://x.org/a"));
+    m_controller->links().rtfURLClick(QStringLiteral("https://x.org/a"));
+    QCOMPARE(m_opener.openedUrls().last(), QStringLiteral("https://x.org/a"));
 }
 
 void TestLinks::linkDisplayLeavesDocumentAndRtfAlone()
 {
-    state_.starting = true;
+    m_state.starting = true;
     QTextEdit *field = addField();
     QTextDocument plain;
     plain.setDefaultFont(field->document()->defaultFont());
@@ -365,8 +365,8 @@ void TestLinks::linkDisplayLeavesDocumentAndRtfAlone()
     const QByteArray expected = writeRtf(&plain);
 
     field->setPlainText(text);
-    state_.starting = false;
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    m_state.starting = false;
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QCoreApplication::processEvents();
     // The links are shown...
     const QList<QTextLayout::FormatRange> marks =
@@ -378,16 +378,16 @@ void TestLinks::linkDisplayLeavesDocumentAndRtfAlone()
     QTextCursor probe(field->document());
     probe.setPosition(6);
     QVERIFY(!probe.charFormat().fontUnderline());
-    QCOMPARE(lockCalls_, 0);
+    QCOMPARE(m_lockCalls, 0);
 }
 
 void TestLinks::linksOpenThroughTheLauncher()
 {
-    controller_->links().rtfURLClick(QStringLiteral("www.example.com"));
-    controller_->links().rtfURLClick(QStringLiteral("Mailto:a@b.c"));
-    controller_->links().rtfURLClick(existing_);
-    QCOMPARE(opener_.openedUrls(), (QStringList{"http://www.example.com", "mailto:a@b.c",
-                                                QUrl::fromLocalFile(existing_).toString()}));
+    m_controller->links().rtfURLClick(QStringLiteral("www.example.com"));
+    m_controller->links().rtfURLClick(QStringLiteral("Mailto:a@b.c"));
+    m_controller->links().rtfURLClick(m_existing);
+    QCOMPARE(m_opener.openedUrls(), (QStringList{"http://www.example.com", "mailto:a@b.c",
+                                                 QUrl::fromLocalFile(m_existing).toString()}));
 }
 
 QTEST_MAIN(TestLinks)

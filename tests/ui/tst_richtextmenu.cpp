@@ -52,56 +52,56 @@ private slots:
     void contextMenuEventOpensMenuOnElement();
 
 private:
-    test::ScriptedHost host_;
-    AppState state_;
-    TextFieldHooks hooks_;
-    bool differs_ = true;
-    bool hasPage_ = false;
-    test::RecordingOpener opener_;
-    std::unique_ptr<QWidget> window_;
-    test::FakeLocks locks_;
-    std::unique_ptr<TextFieldController> controller_;
-    QTextEdit *field_ = nullptr;
-    QLineEdit *title_ = nullptr;
-    QLineEdit *description_ = nullptr;
+    test::ScriptedHost m_host;
+    AppState m_state;
+    TextFieldHooks m_hooks;
+    bool m_differs = true;
+    bool m_hasPage = false;
+    test::RecordingOpener m_opener;
+    std::unique_ptr<QWidget> m_window;
+    test::FakeLocks m_locks;
+    std::unique_ptr<TextFieldController> m_controller;
+    QTextEdit *m_field = nullptr;
+    QLineEdit *m_title = nullptr;
+    QLineEdit *m_description = nullptr;
 };
 
 void TestRichTextMenu::init()
 {
-    host_ = test::ScriptedHost();
-    state_ = AppState();
-    state_.host = &host_;
-    locks_ = test::FakeLocks(&state_);
-    hasPage_ = false;
-    differs_ = true;
-    hooks_ = TextFieldHooks();
-    hooks_.differsFromFullPage = [this](QWidget *) { return differs_; };
-    hooks_.clipboardHasPage = [this] { return hasPage_; };
-    hooks_.startFreeformDesign = [] {};
-    hooks_.showPageDesignChooser = [] {};
-    hooks_.maximizeField = [](QWidget *) {};
-    window_ = std::make_unique<QWidget>();
-    controller_ = std::make_unique<TextFieldController>(state_, locks_, hooks_, window_.get());
-    field_ = new QTextEdit(window_.get());
-    field_->setObjectName(QStringLiteral("page1rich1"));
-    title_ = new QLineEdit(window_.get());
-    title_->setObjectName(QStringLiteral("page1Title"));
-    description_ = new QLineEdit(window_.get());
-    description_->setObjectName(QStringLiteral("page1de1"));
-    for (QWidget *element : {static_cast<QWidget *>(field_), static_cast<QWidget *>(title_),
-                             static_cast<QWidget *>(description_)})
-        controller_->attach(element);
+    m_host = test::ScriptedHost();
+    m_state = AppState();
+    m_state.host = &m_host;
+    m_locks = test::FakeLocks(&m_state);
+    m_hasPage = false;
+    m_differs = true;
+    m_hooks = TextFieldHooks();
+    m_hooks.differsFromFullPage = [this](QWidget *) { return m_differs; };
+    m_hooks.clipboardHasPage = [this] { return m_hasPage; };
+    m_hooks.startFreeformDesign = [] {};
+    m_hooks.showPageDesignChooser = [] {};
+    m_hooks.maximizeField = [](QWidget *) {};
+    m_window = std::make_unique<QWidget>();
+    m_controller = std::make_unique<TextFieldController>(m_state, m_locks, m_hooks, m_window.get());
+    m_field = new QTextEdit(m_window.get());
+    m_field->setObjectName(QStringLiteral("page1rich1"));
+    m_title = new QLineEdit(m_window.get());
+    m_title->setObjectName(QStringLiteral("page1Title"));
+    m_description = new QLineEdit(m_window.get());
+    m_description->setObjectName(QStringLiteral("page1de1"));
+    for (QWidget *element : {static_cast<QWidget *>(m_field), static_cast<QWidget *>(m_title),
+                             static_cast<QWidget *>(m_description)})
+        m_controller->attach(element);
 }
 
 void TestRichTextMenu::cleanup()
 {
-    controller_.reset();
-    window_.reset();
+    m_controller.reset();
+    m_window.reset();
 }
 
 void TestRichTextMenu::itemsInOrder()
 {
-    RichTextMenu &menu = controller_->menu();
+    RichTextMenu &menu = m_controller->menu();
     QCOMPARE(menu.menu()->objectName(), QStringLiteral("pmnRichTextMenu"));
     QCOMPARE(itemNames(menu.menu(), true), (QStringList{"mnuRueckgaengig",
                                                         "mnuRedo",
@@ -169,12 +169,12 @@ void TestRichTextMenu::captions_data()
 void TestRichTextMenu::captions()
 {
     QFETCH(QString, item);
-    QTEST(controller_->menu().action(item)->text(), "caption");
+    QTEST(m_controller->menu().action(item)->text(), "caption");
 }
 
 void TestRichTextMenu::everyItemHasACaption()
 {
-    const QList<QAction *> all = controller_->menu().menu()->findChildren<QAction *>();
+    const QList<QAction *> all = m_controller->menu().menu()->findChildren<QAction *>();
     int named = 0;
     for (const QAction *action : all) {
         if (action->isSeparator() || action->objectName().isEmpty())
@@ -219,13 +219,13 @@ void TestRichTextMenu::visibility()
     QFETCH(bool, freeform);
     QFETCH(bool, maximized);
     QFETCH(bool, differs);
-    state_.modes().setFreeform(freeform);
-    state_.modes().setMaximize(maximized);
-    differs_ = differs;
-    QWidget *element = target == "field"   ? static_cast<QWidget *>(field_)
-                       : target == "title" ? static_cast<QWidget *>(title_)
-                                           : static_cast<QWidget *>(description_);
-    RichTextMenu &menu = controller_->menu();
+    m_state.modes().setFreeform(freeform);
+    m_state.modes().setMaximize(maximized);
+    m_differs = differs;
+    QWidget *element = target == "field"   ? static_cast<QWidget *>(m_field)
+                       : target == "title" ? static_cast<QWidget *>(m_title)
+                                           : static_cast<QWidget *>(m_description);
+    RichTextMenu &menu = m_controller->menu();
     QVERIFY(menu.prepareFor(element));
     QFETCH(QStringList, visible);
     QFETCH(QStringList, hidden);
@@ -240,8 +240,8 @@ void TestRichTextMenu::visibility()
     QCOMPARE(maximize->isEnabled(), maximize->isVisible());
 
     // Commands nobody carries out yet are disabled.
-    controller_->context().setHooks([this] {
-        TextFieldHooks without = hooks_;
+    m_controller->context().setHooks([this] {
+        TextFieldHooks without = m_hooks;
         without.startFreeformDesign = nullptr;
         without.showPageDesignChooser = nullptr;
         without.maximizeField = nullptr;
@@ -276,16 +276,16 @@ void TestRichTextMenu::enabling()
     QApplication::clipboard()->clear();
     if (!clipboard.isEmpty())
         QApplication::clipboard()->setText(clipboard);
-    hasPage_ = page;
+    m_hasPage = page;
     if (edited)
-        field_->insertPlainText(QStringLiteral("typed"));
+        m_field->insertPlainText(QStringLiteral("typed"));
     if (selection)
-        field_->selectAll();
+        m_field->selectAll();
     if (copied)
-        controller_->format().copyFormat(field_);
+        m_controller->format().copyFormat(m_field);
 
-    RichTextMenu &menu = controller_->menu();
-    menu.prepareFor(field_);
+    RichTextMenu &menu = m_controller->menu();
+    menu.prepareFor(m_field);
     QCOMPARE(menu.action("mnuPaste")->isEnabled(), !clipboard.isEmpty());
     QCOMPARE(menu.action("mnuPastePlainText")->isEnabled(), !clipboard.isEmpty() && !page);
     QCOMPARE(menu.action("mnuAusschneiden")->isEnabled(), selection);
@@ -294,53 +294,53 @@ void TestRichTextMenu::enabling()
     QCOMPARE(menu.action("mnuRedo")->isEnabled(), false);
     QCOMPARE(menu.action("mnuPasteFormat")->isEnabled(), copied);
     if (edited) {
-        field_->undo();
-        menu.prepareFor(field_);
+        m_field->undo();
+        menu.prepareFor(m_field);
         QVERIFY(menu.action("mnuRedo")->isEnabled());
     }
 }
 
 void TestRichTextMenu::noTargetDoesNothing()
 {
-    QVERIFY(!controller_->menu().prepareFor(nullptr));
-    QVERIFY(!controller_->menu().target());
+    QVERIFY(!m_controller->menu().prepareFor(nullptr));
+    QVERIFY(!m_controller->menu().target());
 }
 
 void TestRichTextMenu::commandsActOnTarget()
 {
-    field_->setPlainText(QStringLiteral("word"));
-    field_->selectAll();
-    RichTextMenu &menu = controller_->menu();
-    menu.prepareFor(field_);
+    m_field->setPlainText(QStringLiteral("word"));
+    m_field->selectAll();
+    RichTextMenu &menu = m_controller->menu();
+    menu.prepareFor(m_field);
     menu.action("mnuBoldEnglish")->trigger();
-    QCOMPARE(field_->textCursor().charFormat().fontWeight(), int(QFont::Bold));
+    QCOMPARE(m_field->textCursor().charFormat().fontWeight(), int(QFont::Bold));
     menu.action("mnuColorRed")->trigger();
-    QCOMPARE(field_->textCursor().charFormat().foreground().color(), QColor(255, 0, 0));
-    menu.prepareFor(description_);
+    QCOMPARE(m_field->textCursor().charFormat().foreground().color(), QColor(255, 0, 0));
+    menu.prepareFor(m_description);
     menu.action("mnuLightGreenBackgroundColor")->trigger();
-    QCOMPARE(description_->palette().color(QPalette::Base), QColor(0xDF, 0xFF, 0xDF));
+    QCOMPARE(m_description->palette().color(QPalette::Base), QColor(0xDF, 0xFF, 0xDF));
     // A field command does nothing on a line.
     menu.action("mnuBoldEnglish")->trigger();
-    QVERIFY(state_.categoryChanged);
+    QVERIFY(m_state.categoryChanged);
 }
 
 void TestRichTextMenu::contextMenuEventOpensMenuOnElement()
 {
     // The page elements ask for custom menus; the text menu takes the event first.
     int customRequests = 0;
-    description_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(description_, &QWidget::customContextMenuRequested, this,
+    m_description->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_description, &QWidget::customContextMenuRequested, this,
             [&customRequests] { ++customRequests; });
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    for (QWidget *receiver : {field_->viewport(), static_cast<QWidget *>(description_)}) {
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    for (QWidget *receiver : {m_field->viewport(), static_cast<QWidget *>(m_description)}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                                 receiver->mapToGlobal(QPoint(2, 2)));
         QCoreApplication::sendEvent(receiver, &event);
-        QWidget *element = receiver == description_ ? receiver : field_;
-        QCOMPARE(controller_->menu().target(), element);
-        QVERIFY(controller_->menu().menu()->isVisible());
-        controller_->menu().menu()->hide();
+        QWidget *element = receiver == m_description ? receiver : m_field;
+        QCOMPARE(m_controller->menu().target(), element);
+        QVERIFY(m_controller->menu().menu()->isVisible());
+        m_controller->menu().menu()->hide();
     }
     QCOMPARE(customRequests, 0);
 }
