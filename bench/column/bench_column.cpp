@@ -4,7 +4,7 @@
 #include "storage/AppState.h"
 #include "storage/DurableFile.h"
 #include "storage/Host.h"
-#include "ui/WindowLayout.h"
+#include "ui/layout/WindowLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>

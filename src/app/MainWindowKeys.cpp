@@ -5,8 +5,8 @@
 #include "pages/PageTabs.h"
 #include "platform/Shell.h"
 #include "storage/ProductInfo.h"
-#include "ui/CategoryColumn.h"
-#include "ui/CategoryRename.h"
+#include "ui/column/CategoryColumn.h"
+#include "ui/column/CategoryRename.h"
 #include "ui/keys/KeyboardMap.h"
 
 namespace fh {

@@ -2,7 +2,7 @@
 
 #include "rtf/RtfFormats.h"
 #include "rtf/RtfReader.h"
-#include "ui/LinksDetection.h"
+#include "ui/links/LinksDetection.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -3,7 +3,7 @@
 #include "persistence/CategoryLoadSave.h"
 #include "storage/AppState.h"
 #include "storage/Host.h"
-#include "ui/ColumnTexts.h"
+#include "ui/column/ColumnTexts.h"
 
 namespace fh {
 

@@ -23,8 +23,8 @@
 #include "persistence/PersistenceTexts.h"
 #include "storage/DurableFile.h"
 #include "storage/FileNames.h"
-#include "ui/CategoryButton.h"
-#include "ui/CategoryColumn.h"
+#include "ui/column/CategoryButton.h"
+#include "ui/column/CategoryColumn.h"
 
 #include <sys/stat.h>
 

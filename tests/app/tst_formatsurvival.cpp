@@ -10,8 +10,8 @@
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "rtf/RtfWriter.h"
-#include "ui/FormatCommands.h"
-#include "ui/TextFieldController.h"
+#include "ui/text/FormatCommands.h"
+#include "ui/text/TextFieldController.h"
 
 using namespace fh;
 

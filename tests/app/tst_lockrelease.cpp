@@ -15,9 +15,9 @@
 #include "persistence/CategoryReorder.h"
 #include "storage/DurableFile.h"
 #include "storage/FileNames.h"
-#include "ui/CategoryButton.h"
-#include "ui/CategoryColumn.h"
-#include "ui/CategoryRename.h"
+#include "ui/column/CategoryButton.h"
+#include "ui/column/CategoryColumn.h"
+#include "ui/column/CategoryRename.h"
 
 #include <sys/stat.h>
 

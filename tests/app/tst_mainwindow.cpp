@@ -15,9 +15,9 @@
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "storage/FileNames.h"
-#include "ui/CategoryButton.h"
-#include "ui/CategoryColumn.h"
-#include "ui/CategoryRename.h"
+#include "ui/column/CategoryButton.h"
+#include "ui/column/CategoryColumn.h"
+#include "ui/column/CategoryRename.h"
 
 using namespace fh;
 

@@ -14,8 +14,8 @@
 #include "pages/PageTabs.h"
 #include "persistence/CategoryFormatReader.h"
 #include "storage/DurableFile.h"
-#include "ui/CategoryButton.h"
-#include "ui/CategoryColumn.h"
+#include "ui/column/CategoryButton.h"
+#include "ui/column/CategoryColumn.h"
 
 using namespace fh;
 

@@ -18,9 +18,9 @@
 #include "persistence/CategoryLocks.h"
 #include "storage/ProductInfo.h"
 #include "storage/SettingsFile.h"
-#include "ui/CategoryButton.h"
-#include "ui/CategoryColumn.h"
-#include "ui/TextFieldController.h"
+#include "ui/column/CategoryButton.h"
+#include "ui/column/CategoryColumn.h"
+#include "ui/text/TextFieldController.h"
 
 using namespace fh;
 

@@ -1,12 +1,12 @@
 #include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 #include "storage/AppState.h"
-#include "ui/CategoryButton.h"
-#include "ui/CategoryColumn.h"
-#include "ui/CategoryColumnDrag.h"
-#include "ui/CategoryRename.h"
-#include "ui/ColumnTexts.h"
-#include "ui/WindowLayout.h"
+#include "ui/column/CategoryButton.h"
+#include "ui/column/CategoryColumn.h"
+#include "ui/column/CategoryColumnDrag.h"
+#include "ui/column/CategoryRename.h"
+#include "ui/column/ColumnTexts.h"
+#include "ui/layout/WindowLayout.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
 #include "storage/AppState.h"
-#include "ui/CategoryButton.h"
-#include "ui/CategoryColumn.h"
-#include "ui/CategoryPictures.h"
-#include "ui/FontSizes.h"
-#include "ui/WindowLayout.h"
+#include "ui/column/CategoryButton.h"
+#include "ui/column/CategoryColumn.h"
+#include "ui/column/CategoryPictures.h"
+#include "ui/layout/FontSizes.h"
+#include "ui/layout/WindowLayout.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

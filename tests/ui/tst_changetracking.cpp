@@ -5,8 +5,8 @@
 #include "pages/PageTextField.h"
 #include "rtf/RtfFormats.h"
 #include "storage/AppState.h"
-#include "ui/TextFieldController.h"
-#include "ui/TextFieldTexts.h"
+#include "ui/text/TextFieldController.h"
+#include "ui/text/TextFieldTexts.h"
 
 #include <QApplication>
 #include <QClipboard>

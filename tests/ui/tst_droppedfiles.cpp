@@ -3,8 +3,8 @@
 #include "common/ScriptedHost.h"
 
 #include "storage/AppState.h"
-#include "ui/TextFieldController.h"
-#include "ui/TextFieldTexts.h"
+#include "ui/text/TextFieldController.h"
+#include "ui/text/TextFieldTexts.h"
 
 #include <QMimeData>
 #include <QTest>

@@ -3,10 +3,10 @@
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 #include "storage/AppState.h"
-#include "ui/FormatCommands.h"
-#include "ui/TextFieldColors.h"
-#include "ui/TextFieldContext.h"
-#include "ui/TextFieldFormat.h"
+#include "ui/text/FormatCommands.h"
+#include "ui/text/TextFieldColors.h"
+#include "ui/text/TextFieldContext.h"
+#include "ui/text/TextFieldFormat.h"
 
 #include <QTest>
 #include <QTextBlock>

@@ -7,8 +7,8 @@
 #include "rtf/RtfWriter.h"
 #include "storage/AppState.h"
 #include "storage/ProductInfo.h"
-#include "ui/TextFieldController.h"
-#include "ui/TextFieldTexts.h"
+#include "ui/text/TextFieldController.h"
+#include "ui/text/TextFieldTexts.h"
 
 #include <QDir>
 #include <QFile>

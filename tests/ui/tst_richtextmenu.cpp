@@ -3,7 +3,7 @@
 #include "common/ScriptedHost.h"
 
 #include "storage/AppState.h"
-#include "ui/TextFieldController.h"
+#include "ui/text/TextFieldController.h"
 
 #include <QAction>
 #include <QApplication>

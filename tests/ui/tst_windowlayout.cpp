@@ -1,9 +1,9 @@
 #include "storage/AppState.h"
-#include "ui/FontSizes.h"
-#include "ui/LayoutTimers.h"
-#include "ui/WindowLayout.h"
-#include "ui/WindowLayoutSplitter.h"
-#include "ui/WindowLayoutTabBarEdge.h"
+#include "ui/layout/FontSizes.h"
+#include "ui/layout/LayoutTimers.h"
+#include "ui/layout/WindowLayout.h"
+#include "ui/layout/WindowLayoutSplitter.h"
+#include "ui/layout/WindowLayoutTabBarEdge.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

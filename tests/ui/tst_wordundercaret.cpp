@@ -1,5 +1,5 @@
-#include "ui/LinksDetection.h"
-#include "ui/WordUnderCaret.h"
+#include "ui/links/LinksDetection.h"
+#include "ui/text/WordUnderCaret.h"
 
 #include <QTest>
 
