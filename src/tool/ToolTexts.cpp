@@ -6,6 +6,7 @@ QString usage()
 {
     return QStringLiteral("Usage: folioharbour-tool dump FILE\n"
                           "       folioharbour-tool check DIR\n"
+                          "       folioharbour-tool search DIR TEXT [--json]\n"
                           "\n"
                           "dump   prints a category, column or settings file as one JSON object;\n"
                           "       exit code 0 when it loads cleanly, 1 when it is damaged.\n"
@@ -13,6 +14,10 @@ QString usage()
                           "       one) the settings file in DIR and prints one line per file with\n"
                           "       its load status;\n"
                           "       exit code 1 when any of them is damaged or missing.\n"
+                          "search prints every match of TEXT in the category files of DIR, one\n"
+                          "       line each: category, category name, tab, page name, element,\n"
+                          "       context (tab-separated); --json gives one JSON object;\n"
+                          "       exit code 0 with matches, 1 without, 2 on an error.\n"
                           "Load status: 0 loaded, 1 unreadable, 2 missing, 3 tag missing,\n"
                           "             4 parse error, 5 empty or too short.\n");
 }

@@ -1,6 +1,7 @@
 // folioharbour-tool: reads the data files with the program's own loaders,
 // without a display, dialogs or waits.
 #include "tool/ToolCommands.h"
+#include "tool/ToolSearch.h"
 #include "tool/ToolTexts.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,14 @@ int main(int argc, char *argv[])
     err.setEncoding(QStringConverter::Utf8);
 
     const QStringList arguments = app.arguments();
+    if (arguments.size() >= 4 && arguments[1] == QLatin1String("search")) {
+        const bool json = arguments.size() == 5 && arguments[4] == QLatin1String("--json");
+        if (arguments.size() > 5 || (arguments.size() == 5 && !json)) {
+            err << fh::tooltext::usage();
+            return 2;
+        }
+        return fh::runSearch(arguments[2], arguments[3], json, out, err);
+    }
     if (arguments.size() != 3) {
         err << fh::tooltext::usage();
         return 2;
