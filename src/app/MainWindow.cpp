@@ -386,8 +386,8 @@ LayoutMetrics MainWindow::currentLayoutMetrics() const
     const TUser &user = m_state.user;
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : 1080;
-    return computeLayoutMetrics(height(), width(), height(), screenHeight,
-                                user.userZoomPagesHeight, user.userZoomCategoriesWidth);
+    return computeLayoutMetrics(height(), width(), height(), screenHeight, user.userZoomPagesHeight,
+                                user.userZoomCategoriesWidth);
 }
 
 void MainWindow::formResizeOnlyFonts(const LayoutMetrics &metrics)

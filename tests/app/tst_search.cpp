@@ -159,6 +159,7 @@ private slots:
     void typingStartsANewSearch();
     void escapeStopsARunningSearch();
     void controlsFollowTheState();
+    void readsInAFieldNotYetShown();
 };
 
 void TestSearch::elementOrderAcrossCategories()
@@ -333,6 +334,24 @@ void TestSearch::controlsFollowTheState()
     run.press(Qt::Key_Return);
     QCOMPARE(run.found().element, QStringLiteral("page1Title"));
     QCOMPARE(run.box()->text(), QStringLiteral("abc"));
+}
+
+void TestSearch::readsInAFieldNotYetShown()
+{
+    QTemporaryDir root;
+    Run run(test::programFolders(root));
+    startWithDatabase(run);
+    // A hidden window shows no page, so the fields keep their stored text.
+    run.window.hide();
+    run.box()->setText(QStringLiteral("ZABC"));
+    run.window.search().StartSearchClick();
+    QCOMPARE(run.window.state().searchState, 2);
+    QCOMPARE(run.window.state().currentCategory, 4);
+    PageTextField *field = run.area().elements().findTextField(2, 1);
+    QVERIFY(field);
+    QVERIFY(!field->hasDeferredContent());
+    QCOMPARE(field->textCursor().selectedText(), QStringLiteral("zabc"));
+    QVERIFY(!run.window.state().categoryChanged);
 }
 
 QTEST_MAIN(TestSearch)

@@ -95,7 +95,8 @@ bool writeSearchDatabase(const QDir &dir)
     page.design = QStringLiteral("TWO_FIELDS_HORIZONTAL");
     CategoryField first;
     first.descriptionText = QStringLiteral("Şehir");
-    first.setRtf(QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254 \\pard \\'ddSTANBUL ve abc\\par\r\n}\r\n"));
+    first.setRtf(
+        QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254 \\pard \\'ddSTANBUL ve abc\\par\r\n}\r\n"));
     CategoryField second;
     second.descriptionVisible = false;
     second.descriptionText = QStringLiteral("gizli abc");
@@ -377,11 +378,11 @@ void TestFolioTool::searchesADatabase_data()
     QTest::newRow("turkish field folding")
         << "istanbul" << 0 << QStringList{"3\t\t1\tAlışveriş\ttext field 1\tİSTANBUL ve abc"};
     QTest::newRow("lines fold ascii only") << "şehir" << 1 << QStringList{};
-    QTest::newRow("description line") << "Şehir" << 0
-                                        << QStringList{"3\t\t1\tAlışveriş\tdescription line 1\tŞehir"};
+    QTest::newRow("description line")
+        << "Şehir" << 0 << QStringList{"3\t\t1\tAlışveriş\tdescription line 1\tŞehir"};
     QTest::newRow("page name") << "VERİŞ" << 1 << QStringList{};
-    QTest::newRow("page name exact") << "veriş" << 0
-                                     << QStringList{"3\t\t1\tAlışveriş\tpage name\tAlışveriş"};
+    QTest::newRow("page name exact")
+        << "veriş" << 0 << QStringList{"3\t\t1\tAlışveriş\tpage name\tAlışveriş"};
     QTest::newRow("category name") << "SON" << 0 << QStringList{"20\tSon\t0\t\tcategory name\tSon"};
     QTest::newRow("absent") << "yok" << 1 << QStringList{};
 }
@@ -403,8 +404,8 @@ void TestFolioTool::searchWritesJson()
 {
     QTemporaryDir dir;
     QVERIFY(writeSearchDatabase(QDir(dir.path())));
-    const ToolRun run =
-        runTool({QStringLiteral("search"), dir.path(), QStringLiteral("abc"), QStringLiteral("--json")});
+    const ToolRun run = runTool(
+        {QStringLiteral("search"), dir.path(), QStringLiteral("abc"), QStringLiteral("--json")});
     QCOMPARE(run.exitCode, 0);
     const QJsonObject json = parseJson(run.out);
     QCOMPARE(json.value(QStringLiteral("text")).toString(), QStringLiteral("abc"));
