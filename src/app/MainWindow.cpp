@@ -37,6 +37,8 @@
 #include "ui/layout/WindowLayout.h"
 #include "ui/layout/WindowLayoutSplitter.h"
 #include "ui/layout/WindowLayoutTabBarEdge.h"
+#include "ui/search/SearchControls.h"
+#include "ui/search/WindowSearch.h"
 #include "ui/text/TextFieldController.h"
 
 #include <QApplication>
@@ -167,6 +169,7 @@ void MainWindow::createSubsystems(Host &host)
         QApplication::quit();
     };
     m_exit = std::make_unique<ExitController>(m_state, host, std::move(steps));
+    createSearch();
     createKeyboardMap();
 }
 
@@ -340,21 +343,27 @@ void MainWindow::showMinimizedWithoutFlash()
 
 void MainWindow::relayoutWindow()
 {
-    const TUser &user = m_state.user;
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const int screenHeight = screen ? screen->geometry().height() : 1080;
-    const LayoutMetrics metrics =
-        computeLayoutMetrics(height(), width(), height(), screenHeight, user.userZoomPagesHeight,
-                             user.userZoomCategoriesWidth);
+    const LayoutMetrics metrics = currentLayoutMetrics();
     m_pageArea->setGeometry(rect());
     m_pageArea->applyLayoutMetrics(metrics);
     m_column->setLayoutMetrics(metrics);
     formResizeOnlyFonts(metrics);
+    m_searchControls->applyLayout(metrics, m_state.user.userFontMain,
+                                  m_pageArea->elements().fontSizes().searchBox);
     m_splitter->setGeometry(controlRectangle(metrics, QStringLiteral("ImageSlider")));
     m_splitter->raise();
     if (m_layoutTimers)
         m_layoutTimers->syncAntiFlicker();
     update();
+}
+
+LayoutMetrics MainWindow::currentLayoutMetrics() const
+{
+    const TUser &user = m_state.user;
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 1080;
+    return computeLayoutMetrics(height(), width(), height(), screenHeight, user.userZoomPagesHeight,
+                                user.userZoomCategoriesWidth);
 }
 
 void MainWindow::formResizeOnlyFonts(const LayoutMetrics &metrics)

@@ -21,6 +21,8 @@ class ExitController;
 struct FontTargets;
 struct LayoutMetrics;
 class PageArea;
+struct SearchControls;
+class WindowSearch;
 class KeyboardMap;
 class LayoutTimers;
 class TextFieldController;
@@ -76,6 +78,7 @@ public:
     void minimizeWindow();
     void toggleStayOnTop();
     KeyboardMap &keyboardMap() { return *m_keys; }
+    WindowSearch &search() { return *m_search; }
 
 signals:
     void exitRequested();
@@ -96,6 +99,10 @@ private:
     void createLayoutControls();
     void finishRenames();
     void createKeyboardMap();
+    void createSearch();
+    void addSearchKeys();
+    // The layout metrics for the window as it stands.
+    LayoutMetrics currentLayoutMetrics() const;
     void onWindowStateChanged(Qt::WindowStates oldState);
     // The font sizes of the layout for every control; the change handler of
     // the page elements ignores what this changes.
@@ -118,6 +125,8 @@ private:
     std::unique_ptr<CategoryReorder> m_reorder;
     LayoutTimers *m_layoutTimers = nullptr;
     KeyboardMap *m_keys = nullptr;
+    std::unique_ptr<SearchControls> m_searchControls;
+    WindowSearch *m_search = nullptr;
     WindowLayoutSplitter *m_splitter = nullptr;
     bool m_closeAllowed = false;
     bool m_applyingFonts = false;

@@ -8,6 +8,7 @@
 #include "ui/column/CategoryColumn.h"
 #include "ui/column/CategoryRename.h"
 #include "ui/keys/KeyboardMap.h"
+#include "ui/search/WindowSearch.h"
 
 namespace fh {
 
@@ -40,10 +41,11 @@ void MainWindow::createKeyboardMap()
         {KeyTable::Normal, {Qt::Key_F4, {}, Qt::ControlModifier | Qt::AltModifier}, {}, [this] {
              m_exit->exitFolioharbour();
          }});
+    addSearchKeys();
     m_keys->addRow({KeyTable::Normal, {Qt::Key_F12}, {}, [this] { minimizeWindow(); }});
     m_keys->addRow({KeyTable::Normal, {Qt::Key_Escape}, {}, [this] {
                         if (m_state.modes().searchRunning())
-                            m_state.modes().setSearchRunning(false);
+                            m_search->stop();
                         else if (m_state.user.userClosingWithESC)
                             m_exit->exitFolioharbour();
                         else

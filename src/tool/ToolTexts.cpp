@@ -8,6 +8,7 @@ QString usage()
                           "       folioharbour-tool check DIR\n"
                           "       folioharbour-tool export DIR OUT --format markdown|html\n"
                           "                         [--category N] [--force]\n"
+                          "       folioharbour-tool search DIR TEXT [--json]\n"
                           "\n"
                           "dump   prints a category, column or settings file as one JSON object;\n"
                           "       exit code 0 when it loads cleanly, 1 when it is damaged.\n"
@@ -18,6 +19,10 @@ QString usage()
                           "export writes the notes in DIR (or category N) to OUT, a folder per\n"
                           "       category and a file per page, pictures as PNG files and an\n"
                           "       index; OUT must be empty unless --force is given.\n"
+                          "search prints every match of TEXT in the category files of DIR, one\n"
+                          "       line each: category, category name, tab, page name, element,\n"
+                          "       context (tab-separated); --json gives one JSON object;\n"
+                          "       exit code 0 with matches, 1 without, 2 on an error.\n"
                           "Load status: 0 loaded, 1 unreadable, 2 missing, 3 tag missing,\n"
                           "             4 parse error, 5 empty or too short.\n");
 }

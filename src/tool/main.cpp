@@ -2,6 +2,7 @@
 // without a display, dialogs or waits.
 #include "tool/DatabaseExport.h"
 #include "tool/ToolCommands.h"
+#include "tool/ToolSearch.h"
 #include "tool/ToolTexts.h"
 
 #include <QGuiApplication>
@@ -72,6 +73,14 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (exporting)
         return runExportCommand(arguments, err);
+    if (arguments.size() >= 4 && arguments[1] == QLatin1String("search")) {
+        const bool json = arguments.size() == 5 && arguments[4] == QLatin1String("--json");
+        if (arguments.size() > 5 || (arguments.size() == 5 && !json)) {
+            err << fh::tooltext::usage();
+            return 2;
+        }
+        return fh::runSearch(arguments[2], arguments[3], json, out, err);
+    }
     if (arguments.size() != 3) {
         err << fh::tooltext::usage();
         return 2;

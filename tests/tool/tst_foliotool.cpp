@@ -85,6 +85,31 @@ bool writeDatabase(const QDir &dir)
            writeBytes(dir.filePath(QLatin1String(kSettingsFileName)), settingsBytes());
 }
 
+// Category 3 holds a page of known text; the others are new and empty.
+bool writeSearchDatabase(const QDir &dir)
+{
+    CategoryModel category;
+    CategoryPage page;
+    page.caption = QStringLiteral("Alışveriş");
+    page.titleText = QStringLiteral("Liste ABC");
+    page.design = QStringLiteral("TWO_FIELDS_HORIZONTAL");
+    CategoryField first;
+    first.descriptionText = QStringLiteral("Şehir");
+    first.setRtf(
+        QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254 \\pard \\'ddSTANBUL ve abc\\par\r\n}\r\n"));
+    CategoryField second;
+    second.descriptionVisible = false;
+    second.descriptionText = QStringLiteral("gizli abc");
+    page.fields << first << second;
+    category.pages << page;
+    bool ok = writeBytes(dir.filePath(getCategoryFileName(3)), writeCategoryContent(category));
+    for (int n = 1; n <= 20; ++n) {
+        if (n != 3)
+            ok = ok && writeBytes(dir.filePath(getCategoryFileName(n)), newCategoryFileContent());
+    }
+    return ok && writeBytes(dir.filePath(QLatin1String(kColumnFileName)), columnBytes());
+}
+
 QJsonObject parseJson(const QByteArray &out)
 {
     QJsonParseError error;
@@ -107,6 +132,10 @@ private slots:
     void dumpRefusesWhatItCannotRead();
     void checksADatabase_data();
     void checksADatabase();
+    void searchesADatabase_data();
+    void searchesADatabase();
+    void searchWritesJson();
+    void searchRefusesWhatItCannotRead();
 };
 
 void TestFolioTool::dumpsACategory()
@@ -335,6 +364,78 @@ void TestFolioTool::checksADatabase()
     QCOMPARE(damaged, qsizetype(exitCode));
     QVERIFY(lines.contains("01-01-Category.fhc: 0 loaded") ||
             fileName == QLatin1String("01-01-Category.fhc"));
+}
+
+void TestFolioTool::searchesADatabase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("line and field")
+        << "abc" << 0
+        << QStringList{"3\t\t1\tAlışveriş\ttitle line\tListe ABC",
+                       "3\t\t1\tAlışveriş\ttext field 1\tİSTANBUL ve abc"};
+    QTest::newRow("turkish field folding")
+        << "istanbul" << 0 << QStringList{"3\t\t1\tAlışveriş\ttext field 1\tİSTANBUL ve abc"};
+    QTest::newRow("lines fold ascii only") << "şehir" << 1 << QStringList{};
+    QTest::newRow("description line")
+        << "Şehir" << 0 << QStringList{"3\t\t1\tAlışveriş\tdescription line 1\tŞehir"};
+    QTest::newRow("page name") << "VERİŞ" << 1 << QStringList{};
+    QTest::newRow("page name exact")
+        << "veriş" << 0 << QStringList{"3\t\t1\tAlışveriş\tpage name\tAlışveriş"};
+    QTest::newRow("category name") << "SON" << 0 << QStringList{"20\tSon\t0\t\tcategory name\tSon"};
+    QTest::newRow("absent") << "yok" << 1 << QStringList{};
+}
+
+void TestFolioTool::searchesADatabase()
+{
+    QFETCH(QString, text);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    QVERIFY(writeSearchDatabase(QDir(dir.path())));
+    const ToolRun run = runTool({QStringLiteral("search"), dir.path(), text});
+    QCOMPARE(run.exitCode, exitCode);
+    QStringList out = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(out, lines);
+}
+
+void TestFolioTool::searchWritesJson()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeSearchDatabase(QDir(dir.path())));
+    const ToolRun run = runTool(
+        {QStringLiteral("search"), dir.path(), QStringLiteral("abc"), QStringLiteral("--json")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = parseJson(run.out);
+    QCOMPARE(json.value(QStringLiteral("text")).toString(), QStringLiteral("abc"));
+    const QJsonArray hits = json.value(QStringLiteral("hits")).toArray();
+    QCOMPARE(hits.size(), 2);
+    const QJsonObject field = hits[1].toObject();
+    QCOMPARE(field.value(QStringLiteral("category")).toInt(), 3);
+    QCOMPARE(field.value(QStringLiteral("tab")).toInt(), 1);
+    QCOMPARE(field.value(QStringLiteral("element")).toString(), QStringLiteral("text field 1"));
+    QCOMPARE(field.value(QStringLiteral("start")).toInt(), 12);
+    QCOMPARE(field.value(QStringLiteral("length")).toInt(), 3);
+}
+
+void TestFolioTool::searchRefusesWhatItCannotRead()
+{
+    QTemporaryDir dir;
+    QCOMPARE(runTool({QStringLiteral("search"), dir.filePath(QStringLiteral("none")),
+                      QStringLiteral("abc")})
+                 .exitCode,
+             2);
+    QCOMPARE(runTool({QStringLiteral("search"), dir.path(), QStringLiteral("abc"),
+                      QStringLiteral("--xml")})
+                 .exitCode,
+             2);
+    QVERIFY(writeSearchDatabase(QDir(dir.path())));
+    const QString third = QDir(dir.path()).filePath(getCategoryFileName(3));
+    // A folder in the file's place cannot be read, whoever runs the tool.
+    QVERIFY(QFile::remove(third));
+    QVERIFY(QDir().mkpath(third));
+    QCOMPARE(runTool({QStringLiteral("search"), dir.path(), QStringLiteral("abc")}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestFolioTool)

@@ -1,0 +1,54 @@
+#include "app/MainWindow.h"
+#include "pages/PageArea.h"
+#include "persistence/CategoryLocks.h"
+#include "platform/Beep.h"
+#include "storage/SpecialModes.h"
+#include "ui/keys/KeyboardMap.h"
+#include "ui/layout/WindowLayout.h"
+#include "ui/search/SearchControls.h"
+#include "ui/search/WindowSearch.h"
+
+namespace fh {
+
+// The search box, its buttons and progress bar, and the search through all
+// categories behind them.
+void MainWindow::createSearch()
+{
+    m_searchControls = std::make_unique<SearchControls>(this);
+    WindowSearchHooks hooks;
+    hooks.leaveModes = [this] { m_state.modes().leaveMaximizeAndFreeform(); };
+    hooks.saveCategory = [this] { saveCategory(); };
+    hooks.reloadColumnIfChanged = [this] { m_locks->reloadColumnIfChanged(); };
+    hooks.categoryName = [this](int category) {
+        return m_state.column.columnCategories[size_t(category)].categoryName;
+    };
+    hooks.categoryFile = [this](int category) {
+        return m_state.locations.getCategoryFileAndPath(category);
+    };
+    hooks.controlRectangle = [this](const QString &name) {
+        return controlRectangle(currentLayoutMetrics(), name);
+    };
+    hooks.beep = [] { fh::beep(); };
+    m_search = new WindowSearch(m_state, *m_pageArea, *m_switcher, *m_searchControls,
+                                std::move(hooks), this);
+}
+
+// F3 and Alt+F start or continue; with an empty box they act as F4, which
+// takes the user to the box. None of them act while a search runs.
+void MainWindow::addSearchKeys()
+{
+    const auto startable = [this] { return !m_search->searchBoxEmpty(); };
+    const auto start = [this] {
+        if (!m_search->isRunning())
+            m_search->StartSearchClick();
+    };
+    const auto focusable = [this] { return !m_search->isRunning() && isVisible(); };
+    const auto focusBox = [this] { m_search->focusSearchBox(); };
+    m_keys->addRow({KeyTable::Normal, {Qt::Key_F3}, startable, start});
+    m_keys->addRow({KeyTable::Normal, {Qt::Key_F, Qt::AltModifier}, startable, start});
+    m_keys->addRow({KeyTable::Normal, {Qt::Key_F4}, focusable, focusBox});
+    m_keys->addRow({KeyTable::Normal, {Qt::Key_F3}, focusable, focusBox});
+    m_keys->addRow({KeyTable::Normal, {Qt::Key_F, Qt::AltModifier}, focusable, focusBox});
+}
+
+} // namespace fh

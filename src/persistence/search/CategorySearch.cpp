@@ -1,0 +1,110 @@
+#include "persistence/search/CategorySearch.h"
+
+#include "persistence/CategoryFormatReader.h"
+#include "persistence/search/TextMatch.h"
+#include "rtf/RtfPlainText.h"
+
+#include <QFile>
+
+namespace fh {
+
+SearchText::SearchText(const QString &text) : m_text(text), m_folded(foldTextCase(text)) {}
+
+bool SearchText::inLine(QStringView line) const
+{
+    return containsAsciiFolded(line, m_text);
+}
+
+bool SearchText::inFieldText(QStringView plainText) const
+{
+    return containsFoldedNeedle(plainText, m_folded);
+}
+
+bool categoryFileContainsText(const QString &fileName, const QString &categoryName,
+                              const SearchText &text)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return true;
+    return categoryContentContainsText(content, categoryName, text);
+}
+
+bool categoryContentContainsText(const QByteArray &fileContent, const QString &categoryName,
+                                 const SearchText &text)
+{
+    if (text.inLine(categoryName))
+        return true;
+    const CategoryReadResult read = readCategoryContent(fileContent);
+    if (read.emptyForm)
+        return false;
+    // What the reader could not read for certain may still be shown after a load.
+    if (read.status != 0 || read.damaged)
+        return true;
+    return categoryContainsText(read.category, categoryName, text);
+}
+
+bool categoryContainsText(const CategoryModel &category, const QString &categoryName,
+                          const SearchText &text)
+{
+    if (text.inLine(categoryName))
+        return true;
+    for (const CategoryPage &page : category.pages) {
+        if (text.inLine(page.caption))
+            return true;
+        if (page.titleVisible && text.inLine(page.titleText))
+            return true;
+        for (const CategoryField &field : page.fields) {
+            if (field.descriptionVisible && text.inLine(field.descriptionText))
+                return true;
+            if (!field.rtf.isEmpty() && text.inFieldText(rtfToPlainText(field.rtf)))
+                return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+void addLineHits(QList<SearchHit> &hits, SearchElement element, int tab, int field,
+                 const QString &line, const QString &text)
+{
+    for (int at = indexOfAsciiFolded(line, text); at >= 0;
+         at = indexOfAsciiFolded(line, text, at + int(text.size())))
+        hits.append({element, tab, field, line, at, int(text.size())});
+}
+
+} // namespace
+
+QList<SearchHit> findAllHits(const CategoryModel &category, const QString &categoryName,
+                             const QString &text)
+{
+    QList<SearchHit> hits;
+    if (text.isEmpty())
+        return hits;
+    addLineHits(hits, SearchElement::CategoryName, -1, 0, categoryName, text);
+    for (int tab = 0; tab < category.pages.size(); ++tab) {
+        const CategoryPage &page = category.pages[tab];
+        addLineHits(hits, SearchElement::PageName, tab, 0, page.caption, text);
+        if (page.titleVisible)
+            addLineHits(hits, SearchElement::TitleLine, tab, 0, page.titleText, text);
+        for (int f = 0; f < page.fields.size(); ++f) {
+            const CategoryField &field = page.fields[f];
+            if (field.descriptionVisible)
+                addLineHits(hits, SearchElement::DescriptionLine, tab, f + 1, field.descriptionText,
+                            text);
+            if (field.rtf.isEmpty())
+                continue;
+            const QString plain = rtfToPlainText(field.rtf);
+            for (TextMatch match = findTextFolded(plain, text); match.found();
+                 match = findTextFolded(plain, text, match.start + qMax(1, match.length)))
+                hits.append(
+                    {SearchElement::TextField, tab, f + 1, plain, match.start, match.length});
+        }
+    }
+    return hits;
+}
+
+} // namespace fh

@@ -1,0 +1,176 @@
+#include "persistence/search/TextMatch.h"
+
+#include <QHash>
+
+#include <array>
+
+namespace fh {
+
+namespace {
+
+constexpr char16_t kDotlessI = u'\u0131';
+constexpr char16_t kDottedCapitalI = u'\u0130';
+
+char16_t asciiUpper(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+}
+
+// Full folding of one code point: lower, then upper (which expands "ß" to
+// "SS"), then the simple folding of each result, so that both spellings of
+// a letter land on the same text.
+QString foldCodePoint(char32_t codePoint)
+{
+    if (codePoint == u'I' || codePoint == kDotlessI)
+        return QString(QChar(kDotlessI));
+    if (codePoint == kDottedCapitalI || codePoint == u'i')
+        return QStringLiteral("i");
+    return QString::fromUcs4(&codePoint, 1).toLower().toUpper().toCaseFolded();
+}
+
+// Folding of the BMP, filled on first use of each unit. The program and the
+// tool search on one thread only.
+class FoldTable
+{
+public:
+    // Appends the folding of unit c (not a surrogate) to out.
+    void append(char16_t c, QString &out, std::vector<int> *origin, int source)
+    {
+        char16_t single = m_single[c];
+        if (single == kUnknown) {
+            const QString folded = foldCodePoint(c);
+            if (folded.size() == 1 && folded[0].unicode() < kUnknown) {
+                single = folded[0].unicode();
+            } else {
+                single = kMany;
+                m_many.insert(c, folded);
+            }
+            m_single[c] = single;
+        }
+        if (single != kMany) {
+            out.append(QChar(single));
+            if (origin)
+                origin->push_back(source);
+            return;
+        }
+        const QString &many = m_many[c];
+        out.append(many);
+        if (origin)
+            origin->insert(origin->end(), size_t(many.size()), source);
+    }
+
+    static FoldTable &instance()
+    {
+        static FoldTable table;
+        return table;
+    }
+
+private:
+    // U+FFFE and U+FFFF are no characters; they fold to themselves outside the table.
+    static constexpr char16_t kUnknown = 0xFFFF;
+    static constexpr char16_t kMany = 0xFFFE;
+
+    FoldTable() { m_single.fill(kUnknown); }
+
+    std::array<char16_t, 0x10000> m_single;
+    QHash<char16_t, QString> m_many;
+};
+
+QString fold(QStringView text, std::vector<int> *origin)
+{
+    QString out;
+    out.reserve(text.size());
+    if (origin) {
+        origin->clear();
+        origin->reserve(size_t(text.size()));
+    }
+    FoldTable &table = FoldTable::instance();
+    const char16_t *units = text.utf16();
+    const int size = int(text.size());
+    for (int i = 0; i < size; ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            const char16_t folded = c == u'I'                  ? kDotlessI
+                                    : (c >= u'A' && c <= u'Z') ? char16_t(c + 32)
+                                                               : c;
+            out.append(QChar(folded));
+            if (origin)
+                origin->push_back(i);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size &&
+                   QChar::isLowSurrogate(units[i + 1])) {
+            const QString folded = foldCodePoint(QChar::surrogateToUcs4(c, units[i + 1]));
+            out.append(folded);
+            if (origin)
+                origin->insert(origin->end(), size_t(folded.size()), i);
+            ++i;
+        } else if (QChar::isSurrogate(c) || c >= 0xFFFE) {
+            out.append(QChar(c));
+            if (origin)
+                origin->push_back(i);
+        } else {
+            table.append(c, out, origin, i);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int indexOfAsciiFolded(QStringView haystack, QStringView needle, int from)
+{
+    const qsizetype n = needle.size();
+    if (n == 0 || from < 0)
+        return -1;
+    const qsizetype last = haystack.size() - n;
+    for (qsizetype i = from; i <= last; ++i) {
+        qsizetype j = 0;
+        while (j < n && asciiUpper(haystack[i + j].unicode()) == asciiUpper(needle[j].unicode()))
+            ++j;
+        if (j == n)
+            return int(i);
+    }
+    return -1;
+}
+
+bool containsAsciiFolded(QStringView haystack, QStringView needle)
+{
+    return indexOfAsciiFolded(haystack, needle) >= 0;
+}
+
+QString foldTextCase(QStringView text)
+{
+    return fold(text, nullptr);
+}
+
+QString foldTextCase(QStringView text, std::vector<int> &origin)
+{
+    return fold(text, &origin);
+}
+
+TextMatch findTextFolded(QStringView haystack, QStringView needle, int from)
+{
+    if (needle.isEmpty() || from < 0 || from >= haystack.size())
+        return {};
+    const QString foldedNeedle = foldTextCase(needle);
+    std::vector<int> origin;
+    const QString folded = foldTextCase(haystack.mid(from), origin);
+    const qsizetype at = folded.indexOf(foldedNeedle);
+    if (at < 0)
+        return {};
+    // The end is the end of the character the match's last unit comes from.
+    qsizetype end = at + foldedNeedle.size();
+    while (end < folded.size() && origin[size_t(end)] == origin[size_t(end - 1)])
+        ++end;
+    const int sourceEnd = end < folded.size() ? origin[size_t(end)] : int(haystack.size()) - from;
+    const int start = origin[size_t(at)];
+    return {from + start, sourceEnd - start};
+}
+
+bool containsFoldedNeedle(QStringView haystack, QStringView needleFolded)
+{
+    if (needleFolded.isEmpty())
+        return false;
+    return QStringView(foldTextCase(haystack)).contains(needleFolded);
+}
+
+} // namespace fh

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+class QProgressBar;
+class QToolButton;
+
+namespace fh {
+
+struct LayoutMetrics;
+
+// edtSearchBox: the text to find. The first click after it got the focus
+// selects all; Enter starts the search and types nothing, Down leaves for the
+// page.
+class SearchBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit SearchBox(QWidget *parent);
+
+    enum class Look { Normal, Hit, WrappedAround };
+    // The font colour: black, green at a hit, red after coming back to the start.
+    void setLook(Look look);
+    Look look() const { return m_look; }
+    // Light blue while focused by the search key, white otherwise.
+    void setHighlighted(bool on);
+    bool isHighlighted() const { return m_highlighted; }
+
+    // Freeform mode keeps the box's own keys from acting.
+    void setKeysEnabledQuery(std::function<bool()> query) { m_keysEnabled = std::move(query); }
+
+signals:
+    void startRequested();
+    void leaveDownRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void applyColours();
+
+    Look m_look = Look::Normal;
+    bool m_highlighted = false;
+    bool m_selectAllOnClick = false;
+    std::function<bool()> m_keysEnabled;
+};
+
+// The controls of the search, children of the main window and named as the
+// window layout places them.
+struct SearchControls
+{
+    explicit SearchControls(QWidget *window);
+
+    // Places the box and the start button by the window layout, in the main
+    // font at the box's size; the progress bar takes the box's font.
+    void applyLayout(const LayoutMetrics &metrics, const QString &fontName, int fontSize);
+
+    SearchBox *box;
+    QWidget *startPanel;      // JvPanelStartSearch
+    QToolButton *startButton; // JvImageStartSearch
+    QProgressBar *progress;   // ggpProgressBar
+    QWidget *quitPanel;       // JvPanelQuitSearch
+    QToolButton *quitButton;  // JvImageQuitSearch
+};
+
+} // namespace fh

@@ -1,0 +1,401 @@
+#include "ui/search/WindowSearch.h"
+
+#include "pages/PageArea.h"
+#include "pages/PageElements.h"
+#include "pages/PageTabBar.h"
+#include "pages/PageTabs.h"
+#include "pages/PageTextField.h"
+#include "persistence/search/CategorySearch.h"
+#include "persistence/search/TextMatch.h"
+#include "rtf/RtfPlainText.h"
+#include "storage/AppState.h"
+#include "storage/SpecialModes.h"
+#include "ui/CategorySwitcher.h"
+#include "ui/search/SearchControls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QTextCursor>
+#include <QToolButton>
+
+namespace fh {
+
+namespace {
+
+constexpr int kCategories = 20;
+constexpr int kProgressStep = 5;
+
+void letEventsRun()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock ||
+           key == Qt::Key_NumLock;
+}
+
+bool shown(const QWidget *element)
+{
+    return element && !element->isHidden();
+}
+
+} // namespace
+
+WindowSearch::WindowSearch(AppState &state, PageArea &pages, CategorySwitcher &switcher,
+                           SearchControls &controls, WindowSearchHooks hooks, QObject *parent)
+    : QObject(parent), m_state(state), m_pages(pages), m_switcher(switcher), m_controls(controls),
+      m_hooks(std::move(hooks))
+{
+    SearchBox *box = m_controls.box;
+    box->setKeysEnabledQuery([this] { return !m_state.modes().freeform(); });
+    connect(box, &QLineEdit::textChanged, this, &WindowSearch::edtSearchBoxChange);
+    connect(box, &SearchBox::startRequested, this, &WindowSearch::StartSearchClick);
+    connect(box, &SearchBox::leaveDownRequested, this, [this] {
+        if (QWidget *first = firstElementOfPage(m_pages.tabs().selectedPageNumber()))
+            first->setFocus();
+    });
+    connect(m_controls.startButton, &QToolButton::clicked, this, &WindowSearch::StartSearchClick);
+    connect(m_controls.quitButton, &QToolButton::clicked, this, &WindowSearch::stop);
+
+    PageElements &elements = m_pages.elements();
+    connect(&elements, &PageElements::elementCreated, this, &WindowSearch::watchElement);
+    for (int page = 1; page <= elements.lastCreatedPage(); ++page) {
+        watchElement(elements.findTitleLine(page));
+        for (int field = 1; field <= 64; ++field) {
+            watchElement(elements.findDescriptionLine(page, field));
+            watchElement(elements.findTextField(page, field));
+        }
+    }
+}
+
+bool WindowSearch::isRunning() const
+{
+    return m_state.searchState == 1;
+}
+
+bool WindowSearch::searchBoxEmpty() const
+{
+    return m_controls.box->text().isEmpty();
+}
+
+void WindowSearch::stop()
+{
+    m_state.searchState = 0;
+    m_state.modes().setSearchRunning(false);
+}
+
+void WindowSearch::focusSearchBox()
+{
+    SearchBox *box = m_controls.box;
+    box->setFocus(Qt::ShortcutFocusReason);
+    box->selectAll();
+    box->setHighlighted(true);
+}
+
+void WindowSearch::StartSearchClick()
+{
+    if (m_state.searchState == 1)
+        return;
+    if (m_hooks.reloadColumnIfChanged)
+        m_hooks.reloadColumnIfChanged();
+    if (m_state.searchState == 0)
+        initNewSearch();
+    continueSearch();
+}
+
+void WindowSearch::edtSearchBoxChange()
+{
+    m_controls.box->setLook(SearchBox::Look::Normal);
+    m_controls.box->setHighlighted(false);
+    m_state.searchState = 0;
+    m_controls.startButton->setEnabled(!m_controls.box->text().isEmpty());
+}
+
+void WindowSearch::initNewSearch()
+{
+    if (m_hooks.leaveModes)
+        m_hooks.leaveModes();
+    if (m_hooks.saveCategory)
+        m_hooks.saveCategory();
+    m_text = m_controls.box->text();
+    if (m_text.isEmpty())
+        m_text = QStringLiteral(" ");
+    PageTabs &tabs = m_pages.tabs();
+    m_current = firstElementOfPage(tabs.selectedPageNumber());
+    moveCaretToStart(m_current);
+    m_pagesVisited = 0;
+    m_startCategory = m_state.currentCategory;
+    m_startTab = tabs.selectedTab();
+    m_controls.progress->setValue(0);
+    for (int tab = 0; tab < tabs.pageCount(); ++tab) {
+        const int page = tabs.tabToPage(tab) + 1;
+        for (int field = 1; field <= 64; ++field) {
+            if (QWidget *textField = m_pages.elements().findTextField(page, field))
+                moveCaretToStart(textField);
+        }
+    }
+}
+
+void WindowSearch::continueSearch()
+{
+    SearchControls &c = m_controls;
+    if (m_hooks.controlRectangle) {
+        c.progress->setGeometry(m_hooks.controlRectangle(QStringLiteral("edtSearchBox")));
+        c.quitPanel->setGeometry(m_hooks.controlRectangle(QStringLiteral("JvPanelQuitSearch")));
+    }
+    c.box->hide();
+    c.progress->setFormat(m_text);
+    c.progress->show();
+    c.progress->raise();
+    c.progress->repaint();
+    c.quitPanel->show();
+    c.quitPanel->raise();
+
+    m_state.searchState = 1;
+    m_state.modes().setSearchRunning(true);
+    while (m_state.searchState == 1 && m_state.modes().searchRunning())
+        performSearchInFields();
+    if (m_state.searchState == 1)
+        m_state.searchState = 0;
+    m_state.modes().setSearchRunning(false);
+
+    c.progress->hide();
+    c.box->show();
+    c.quitPanel->hide();
+}
+
+void WindowSearch::performSearchInFields()
+{
+    if (!m_current) {
+        m_state.searchState = 0;
+        return;
+    }
+    if (findTextInElement(m_current)) {
+        SearchFoundWord();
+        return;
+    }
+    // A stop that arrived while events ran is kept: the loop ends at its test.
+    m_current = nextSearchElement(m_current);
+    if (m_current)
+        moveCaretToStart(m_current);
+    if (m_state.searchState != 1)
+        return;
+    if (m_pagesVisited > m_pages.tabs().pageCount() - 1) {
+        m_pagesVisited = 0;
+        findAndSelectNextCategory();
+        m_newPageEntered = true;
+    }
+    if (m_newPageEntered && m_state.searchState == 1) {
+        const PageTabs &tabs = m_pages.tabs();
+        const int tab = tabs.selectedTab();
+        if (tab >= 0 && containsAsciiFolded(m_pages.tabBar()->tabText(tab), m_text))
+            SearchFoundWord();
+    }
+    m_newPageEntered = false;
+}
+
+bool WindowSearch::findTextInElement(QWidget *element)
+{
+    if (!shown(element))
+        return false;
+    letEventsRun();
+    if (!element)
+        return false;
+    if (auto *line = qobject_cast<QLineEdit *>(element)) {
+        const int from =
+            line->hasSelectedText() ? line->selectionStart() + int(line->selectedText().size()) : 0;
+        const int at = indexOfAsciiFolded(line->text(), m_text, from);
+        if (at < 0)
+            return false;
+        line->setFocus(Qt::OtherFocusReason);
+        line->setSelection(at, int(m_text.size()));
+        return true;
+    }
+    auto *field = qobject_cast<PageTextField *>(element);
+    if (!field)
+        return false;
+    // A field not read into its document yet is searched in its stored text.
+    TextMatch match;
+    if (field->hasDeferredContent()) {
+        match = findTextFolded(rtfToPlainText(field->storedContent()), m_text);
+        if (!match.found())
+            return false;
+        field->ensureContent();
+    } else {
+        const QTextCursor cursor = field->textCursor();
+        const int from = cursor.hasSelection() ? cursor.selectionEnd() : 0;
+        match = findTextFolded(field->document()->toPlainText(), m_text, from);
+        if (!match.found())
+            return false;
+    }
+    field->setFocus(Qt::OtherFocusReason);
+    QTextCursor cursor(field->document());
+    cursor.setPosition(match.start);
+    cursor.setPosition(match.start + match.length, QTextCursor::KeepAnchor);
+    field->setTextCursor(cursor);
+    field->ensureCursorVisible();
+    return true;
+}
+
+QWidget *WindowSearch::nextSearchElement(QWidget *element)
+{
+    QWidget *next = nextElementOnPage(element);
+    letEventsRun();
+    if (m_state.searchState != 1 || next)
+        return next;
+    PageTabs &tabs = m_pages.tabs();
+    const int count = tabs.pageCount();
+    if (count <= 0)
+        return nullptr;
+    const int tab = tabs.selectedTab() >= count - 1 ? 0 : tabs.selectedTab() + 1;
+    tabs.selectTab(tab);
+    tabs.showSelectedPage();
+    ++m_pagesVisited;
+    m_newPageEntered = true;
+    return firstElementOfPage(tabs.tabToPage(tab) + 1);
+}
+
+bool WindowSearch::showCategory(int category, int tab)
+{
+    // The switch ends any search; this one goes on when the category is shown.
+    if (!m_switcher.selectCategory(category) || m_state.currentCategory != category)
+        return false;
+    m_state.searchState = 1;
+    PageTabs &tabs = m_pages.tabs();
+    tabs.selectTab(tab >= 0 && tab < tabs.pageCount() ? tab : 0);
+    tabs.showSelectedPage();
+    m_current = firstElementOfPage(tabs.selectedPageNumber());
+    moveCaretToStart(m_current);
+    return true;
+}
+
+void WindowSearch::findAndSelectNextCategory()
+{
+    const SearchText text(m_text);
+    int candidate = m_state.currentCategory;
+    while (m_state.searchState == 1) {
+        letEventsRun();
+        if (m_state.searchState != 1)
+            return;
+        candidate = candidate >= kCategories ? 1 : candidate + 1;
+        if (candidate == m_startCategory) {
+            const bool shownAgain = showCategory(candidate, m_startTab);
+            if (m_hooks.beep)
+                m_hooks.beep();
+            m_controls.box->setLook(SearchBox::Look::WrappedAround);
+            m_state.searchState = 0;
+            if (shownAgain && m_controls.box->window()->isVisible())
+                m_controls.box->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        QProgressBar *progress = m_controls.progress;
+        progress->setValue(progress->value() >= 90 ? 100 : progress->value() + kProgressStep);
+        progress->repaint();
+        const QString name = m_hooks.categoryName ? m_hooks.categoryName(candidate) : QString();
+        const QString file = m_hooks.categoryFile ? m_hooks.categoryFile(candidate) : QString();
+        if (!categoryFileContainsText(file, name, text))
+            continue;
+        if (!showCategory(candidate, 0)) {
+            // A switch refused by a failed save ends the search where it is.
+            m_state.searchState = 0;
+            return;
+        }
+        if (containsAsciiFolded(name, m_text))
+            SearchFoundWord();
+        return;
+    }
+}
+
+void WindowSearch::SearchFoundWord()
+{
+    m_state.searchState = 2;
+    m_controls.box->setLook(SearchBox::Look::Hit);
+}
+
+QWidget *WindowSearch::firstElementOfPage(int page)
+{
+    if (page <= 0)
+        return nullptr;
+    PageElements &elements = m_pages.elements();
+    if (PageLineEdit *title = elements.getTitleLine(page); shown(title))
+        return title;
+    if (PageLineEdit *description = elements.getDescriptionLine(page, 1); shown(description))
+        return description;
+    return elements.getTextField(page, 1);
+}
+
+QWidget *WindowSearch::nextElementOnPage(QWidget *element)
+{
+    PageElements &elements = m_pages.elements();
+    const int page = PageElements::getPageNumberOfElement(element);
+    switch (PageElements::getElementKind(element)) {
+    case ElementKind::TitleLine:
+        if (PageLineEdit *description = elements.getDescriptionLine(page, 1); shown(description))
+            return description;
+        return elements.getTextField(page, 1);
+    case ElementKind::DescriptionLine:
+        return elements.getTextField(page, elements.getNumberOfFolioharbourElement(element));
+    case ElementKind::TextField:
+        break;
+    }
+    const int field = elements.getNumberOfFolioharbourElement(element);
+    bool laterFieldShown = false;
+    for (int later = field + 1; later <= 64 && !laterFieldShown; ++later)
+        laterFieldShown = shown(elements.findTextField(page, later));
+    if (!laterFieldShown)
+        return nullptr;
+    if (PageLineEdit *description = elements.findDescriptionLine(page, field + 1);
+        shown(description))
+        return description;
+    if (PageTextField *next = elements.findTextField(page, field + 1); shown(next))
+        return next;
+    return nullptr;
+}
+
+void WindowSearch::moveCaretToStart(QWidget *element)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(element)) {
+        line->setCursorPosition(0);
+        return;
+    }
+    auto *field = qobject_cast<PageTextField *>(element);
+    // A field with its text still stored has no caret or selection yet.
+    if (!field || field->hasDeferredContent())
+        return;
+    QTextCursor cursor = field->textCursor();
+    cursor.setPosition(0);
+    field->setTextCursor(cursor);
+}
+
+void WindowSearch::watchElement(QWidget *element)
+{
+    if (element)
+        element->installEventFilter(this);
+}
+
+// The element keys that belong to the search: Enter at a hit continues it,
+// every other key typed into an element ends it.
+bool WindowSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || m_state.starting || m_state.modes().freeform())
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers held = key->modifiers();
+    if ((held & Qt::ControlModifier) && (held & Qt::AltModifier))
+        return false;
+    if (isModifierKey(key->key()))
+        return false;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && !(held & Qt::ShiftModifier) && m_state.searchState == 2) {
+        StartSearchClick();
+        return true;
+    }
+    m_state.searchState = 0;
+    return false;
+}
+
+} // namespace fh

@@ -1,0 +1,301 @@
+#include "persistence/CategoryFormatReader.h"
+#include "persistence/CategoryFormatWriter.h"
+#include "persistence/search/CategorySearch.h"
+#include "persistence/search/TextMatch.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace fh;
+
+namespace {
+
+const QStringList kWords = {
+    QStringLiteral("abc"),    QStringLiteral("İSTANBUL"),  QStringLiteral("ılık"),
+    QStringLiteral("Straße"), QStringLiteral("şeker"),     QStringLiteral("ÇAĞ"),
+    QStringLiteral("note"),   QStringLiteral("Iğdır"),     QStringLiteral("x{y}z\\w"),
+    QStringLiteral("Gün"),    QStringLiteral("tab\tstop"), QStringLiteral("€uro"),
+};
+
+QByteArray richText(QRandomGenerator &random)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    const int words = random.bounded(0, 8);
+    for (int w = 0; w < words; ++w) {
+        QTextCharFormat format;
+        format.setFontWeight(random.bounded(2) ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(random.bounded(3) == 0);
+        cursor.insertText(kWords[random.bounded(int(kWords.size()))], format);
+        cursor.insertText(random.bounded(4) == 0 ? QStringLiteral("\n") : QStringLiteral(" "));
+    }
+    return writeRtf(&document);
+}
+
+CategoryModel generatedCategory(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    CategoryModel category;
+    const int pages = random.bounded(1, 6);
+    for (int p = 0; p < pages; ++p) {
+        CategoryPage page;
+        page.caption = random.bounded(3) ? QStringLiteral("-") : kWords[random.bounded(4)];
+        page.titleVisible = random.bounded(2);
+        page.titleText = kWords[random.bounded(int(kWords.size()))];
+        page.design = QStringLiteral("FOUR_FIELDS_SQUARES");
+        for (int f = 0; f < 4; ++f) {
+            CategoryField field;
+            field.descriptionVisible = random.bounded(2);
+            field.descriptionText = random.bounded(2) ? kWords[random.bounded(6)] : QString();
+            field.setRtf(richText(random));
+            page.fields.append(field);
+        }
+        category.pages.append(page);
+    }
+    return category;
+}
+
+// Every field read whole into a document, as the window shows it.
+bool referenceContains(const QByteArray &content, const QString &name, const QString &text)
+{
+    if (containsAsciiFolded(name, text))
+        return true;
+    const CategoryReadResult read = readCategoryContent(content);
+    for (const CategoryPage &page : read.category.pages) {
+        if (containsAsciiFolded(page.caption, text) ||
+            (page.titleVisible && containsAsciiFolded(page.titleText, text)))
+            return true;
+        for (const CategoryField &field : page.fields) {
+            if (field.descriptionVisible && containsAsciiFolded(field.descriptionText, text))
+                return true;
+            QTextDocument document;
+            readRtf(field.rtf, &document);
+            if (findTextFolded(document.toPlainText(), text).found())
+                return true;
+        }
+    }
+    return false;
+}
+
+QStringList needles()
+{
+    QStringList result = kWords;
+    result << QStringLiteral("istanbul") << QStringLiteral("ILIK") << QStringLiteral("STRASSE")
+           << QStringLiteral("ŞEKER") << QStringLiteral("abc note") << QStringLiteral("bc\nno")
+           << QStringLiteral("absent") << QStringLiteral("x{y") << QStringLiteral("İğdır");
+    return result;
+}
+
+} // namespace
+
+class TestCategorySearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineMatching_data();
+    void lineMatching();
+    void fieldMatching_data();
+    void fieldMatching();
+    void foldedMatchMapsBack();
+    void prefilterAgreesWithFullLoad();
+    void prefilterFileStates_data();
+    void prefilterFileStates();
+    void hitsInSearchOrder();
+};
+
+void TestCategorySearch::lineMatching_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("ascii folded") << "xxABCxx"
+                                  << "abc" << 0 << 2;
+    QTest::newRow("turkish not folded") << "ŞEKER"
+                                        << "şeker" << 0 << -1;
+    QTest::newRow("turkish exact") << "şeker"
+                                   << "ŞEKER" << 0 << -1;
+    QTest::newRow("dotted capital not i") << "İSTANBUL"
+                                          << "istanbul" << 0 << -1;
+    QTest::newRow("ascii i folds") << "ISTANBUL"
+                                   << "istanbul" << 0 << 0;
+    QTest::newRow("behind start") << "abc abc"
+                                  << "ABC" << 1 << 4;
+    QTest::newRow("empty text") << "abc"
+                                << "" << 0 << -1;
+    QTest::newRow("longer than line") << "ab"
+                                      << "abc" << 0 << -1;
+}
+
+void TestCategorySearch::lineMatching()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, expected);
+    QCOMPARE(indexOfAsciiFolded(line, text, from), expected);
+}
+
+void TestCategorySearch::fieldMatching_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("dotted capital") << "İSTANBUL"
+                                    << "istanbul" << true;
+    QTest::newRow("dotless capital") << "ILIK"
+                                     << "ılık" << true;
+    QTest::newRow("dotless to dotted") << "ILIK"
+                                       << "ilik" << false;
+    QTest::newRow("dotted to dotless") << "İNCE"
+                                       << "ınce" << false;
+    QTest::newRow("sharp s") << "Straße"
+                             << "STRASSE" << true;
+    QTest::newRow("capital sharp s") << "STRAẞE"
+                                     << "straße" << true;
+    QTest::newRow("turkish letters") << "ŞEKER ÇAĞ Gün"
+                                     << "şeker çağ gÜN" << true;
+    QTest::newRow("final sigma") << "ΟΔΟΣ"
+                                 << "οδος" << true;
+    QTest::newRow("across lines") << "ab\ncd"
+                                  << "B\nC" << true;
+    QTest::newRow("outside the bmp") << "a\U0001D400b"
+                                     << "\U0001D400B" << true;
+    QTest::newRow("absent") << "abc"
+                            << "abd" << false;
+}
+
+void TestCategorySearch::fieldMatching()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    QCOMPARE(findTextFolded(field, text).found(), found);
+    QCOMPARE(SearchText(text).inFieldText(field), found);
+}
+
+void TestCategorySearch::foldedMatchMapsBack()
+{
+    const QString field = QStringLiteral("aß İSTANBUL ılık ılık");
+    TextMatch match = findTextFolded(field, QStringLiteral("SS"));
+    QCOMPARE(match.start, 1);
+    QCOMPARE(match.length, 1);
+    match = findTextFolded(field, QStringLiteral("istanbul"));
+    QCOMPARE(field.mid(match.start, match.length), QStringLiteral("İSTANBUL"));
+    // Continuing behind a match finds the next one.
+    match = findTextFolded(field, QStringLiteral("ILIK"));
+    QCOMPARE(match.start, 12);
+    match = findTextFolded(field, QStringLiteral("ILIK"), match.start + match.length);
+    QCOMPARE(match.start, 17);
+    QVERIFY(!findTextFolded(field, QStringLiteral("ILIK"), 18).found());
+}
+
+void TestCategorySearch::prefilterAgreesWithFullLoad()
+{
+    int found = 0;
+    int compared = 0;
+    for (quint32 seed = 1; seed <= 60; ++seed) {
+        const QByteArray content = writeCategoryContent(generatedCategory(seed));
+        const QString name = seed % 7 == 0 ? QStringLiteral("Notes ABC") : QString();
+        for (const QString &text : needles()) {
+            const bool reference = referenceContains(content, name, text);
+            const bool prefilter = categoryContentContainsText(content, name, SearchText(text));
+            // Never "no" where the text is: a missed hit would be a fault.
+            if (reference)
+                QVERIFY2(prefilter,
+                         qPrintable(QStringLiteral("seed %1, text %2").arg(seed).arg(text)));
+            // And no "yes" without reason, or the prefilter would be no filter.
+            QCOMPARE(prefilter, reference);
+            found += reference ? 1 : 0;
+            ++compared;
+        }
+    }
+    QVERIFY(found > 0);
+    QVERIFY(found < compared);
+}
+
+void TestCategorySearch::prefilterFileStates_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("writeFile");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("expected");
+    CategoryModel one;
+    CategoryPage page;
+    page.caption = QStringLiteral("Liste");
+    page.design = QStringLiteral("ONE_FIELD");
+    CategoryField field;
+    field.setRtf(
+        QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254 \\pard Bir KEL\\b \\'ddME\\par\r\n}\r\n"));
+    page.fields.append(field);
+    one.pages.append(page);
+    const QByteArray holding = writeCategoryContent(one);
+    one.pages[0].fields[0].setRtf(
+        QByteArrayLiteral("{\\rtf1\\ansi \\pard Bir kalem\\par\r\n}\r\n"));
+    const QByteArray content = writeCategoryContent(one);
+    QTest::newRow("missing file") << QByteArray() << false << QString() << true;
+    QTest::newRow("empty form") << emptyCategoryFileContent() << true << QString() << false;
+    QTest::newRow("empty form, name matches")
+        << emptyCategoryFileContent() << true << QStringLiteral("Kelimeler") << true;
+    QTest::newRow("text absent") << content << true << QString() << false;
+    QTest::newRow("text in a field, formatted, dotted capital")
+        << holding << true << QString() << true;
+    QTest::newRow("root close missing")
+        << QByteArray(content).replace("</FolioharbourCategory>", "") << true << QString() << true;
+    QTest::newRow("not a category") << QByteArray("hello\r\n") << true << QString() << true;
+    QTest::newRow("zero bytes") << QByteArray() << true << QString() << true;
+}
+
+void TestCategorySearch::prefilterFileStates()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, writeFile);
+    QFETCH(QString, name);
+    QFETCH(bool, expected);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("01-01-Category.fhc"));
+    if (writeFile) {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QCOMPARE(categoryFileContainsText(fileName, name, SearchText(QStringLiteral("kelime"))),
+             expected);
+}
+
+void TestCategorySearch::hitsInSearchOrder()
+{
+    CategoryModel category;
+    CategoryPage page;
+    page.caption = QStringLiteral("abc page");
+    page.titleText = QStringLiteral("title abc");
+    page.design = QStringLiteral("TWO_FIELDS_HORIZONTAL");
+    CategoryField first;
+    first.descriptionText = QStringLiteral("ABC");
+    first.setRtf(QByteArrayLiteral("{\\rtf1\\ansi \\pard aBc and {\\b abc}\\par\r\n}\r\n"));
+    CategoryField second;
+    second.descriptionVisible = false;
+    second.descriptionText = QStringLiteral("abc hidden");
+    page.fields << first << second;
+    category.pages.append(page);
+    const QList<SearchHit> hits =
+        findAllHits(category, QStringLiteral("ABC"), QStringLiteral("abc"));
+    QCOMPARE(hits.size(), 6);
+    const QList<SearchElement> order = {SearchElement::CategoryName, SearchElement::PageName,
+                                        SearchElement::TitleLine,    SearchElement::DescriptionLine,
+                                        SearchElement::TextField,    SearchElement::TextField};
+    for (int i = 0; i < hits.size(); ++i)
+        QCOMPARE(hits[i].element, order[i]);
+    QCOMPARE(hits[5].start, 8);
+    QCOMPARE(hits[5].field, 1);
+}
+
+QTEST_MAIN(TestCategorySearch)
+#include "tst_categorysearch.moc"
