@@ -12,6 +12,9 @@ namespace fh {
 ExitController::ExitController(AppState &state, Host &host, ExitSteps steps)
     : m_state(state), m_host(host), m_steps(std::move(steps))
 {
+    Q_ASSERT(m_steps.acceptOpenRenameUnchanged && m_steps.stopStartTimer &&
+             m_steps.saveColumnIfChanged && m_steps.saveSettings && m_steps.leaveSpecialModes &&
+             m_steps.saveCategory && m_steps.endMessageLoop);
 }
 
 void ExitController::run(const std::function<void()> &step)

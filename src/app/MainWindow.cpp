@@ -161,6 +161,7 @@ void MainWindow::createSubsystems(Host &host)
     steps.saveColumnIfChanged = [this] { m_columnStore->saveColumnIfChanged(); };
     steps.saveSettings = [this] { saveSettings(); };
     // Leaving the program leaves the category: a failed save is asked about.
+    steps.leaveSpecialModes = [this] { m_state.modes().leaveMaximizeAndFreeform(); };
     steps.saveCategory = [this] { m_switcher->saveCategoryLeft(); };
     steps.endMessageLoop = [this] {
         QApplication::processEvents();

@@ -160,7 +160,9 @@ bool CategoryReorder::moveCategoryDown()
 
 bool CategoryReorder::moveCurrentBy(int step)
 {
-    call(m_hooks.leaveSpecialModes);
+    // Nothing else is shown while a category moves: the modes end, a search stops.
+    m_state.modes().leaveMaximizeAndFreeform();
+    m_state.searchState = 0;
     if (!m_locks.lockActualCategory())
         return false;
     const int current = m_state.currentCategory;

@@ -13,8 +13,6 @@ struct CategoryReorderHooks
 {
     std::function<bool()> saveCategory;
     std::function<void()> showColumn;
-    // Leaves maximize mode, cancels freeform mode and stops a running search.
-    std::function<void()> leaveSpecialModes;
     // Places the category buttons after the current category changed.
     std::function<void()> arrangeButtons;
     // Lets pending window events run between the single steps of a move.

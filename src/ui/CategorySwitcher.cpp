@@ -21,6 +21,8 @@ CategorySwitcher::CategorySwitcher(AppState &state, CategoryLoadSave &categories
                                    CategorySwitchHooks hooks)
     : m_state(state), m_categories(categories), m_hooks(std::move(hooks))
 {
+    Q_ASSERT(m_hooks.finishRenames && m_hooks.forgetCurrentElements && m_hooks.arrangeButtons &&
+             m_hooks.refreshCaption);
 }
 
 bool CategorySwitcher::selectCategory(int category)
