@@ -3,6 +3,7 @@
 // (a saved file keeps it too): never writable for more users than before.
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QtTest>
