@@ -2,6 +2,7 @@
 // element order, continuation inside a field, page names, the categories
 // skipped by their files, the return to the start, Esc and the typing that
 // begins a new search.
+#include <QClipboard>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -160,6 +161,8 @@ private slots:
     void escapeStopsARunningSearch();
     void controlsFollowTheState();
     void readsInAFieldNotYetShown();
+    void otherActionsEndTheSearch_data();
+    void otherActionsEndTheSearch();
 };
 
 void TestSearch::elementOrderAcrossCategories()
@@ -356,3 +359,57 @@ void TestSearch::readsInAFieldNotYetShown()
 
 QTEST_MAIN(TestSearch)
 #include "tst_search.moc"
+
+void TestSearch::otherActionsEndTheSearch_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("stateAfter");
+    QTest::newRow("left click into the title line") << "click title" << 0;
+    QTest::newRow("left click into a description line") << "click description" << 0;
+    QTest::newRow("right click into the title line") << "right click title" << 2;
+    QTest::newRow("paste into the field") << "paste" << 0;
+    QTest::newRow("click on another category") << "category" << 0;
+    QTest::newRow("Shift+Enter in the field") << "shift enter" << 0;
+}
+
+// At a hit, the next start continues; these actions make it a new search.
+void TestSearch::otherActionsEndTheSearch()
+{
+    QFETCH(QString, action);
+    QFETCH(int, stateAfter);
+    QTemporaryDir root;
+    Run run(test::programFolders(root));
+    startWithDatabase(run);
+    run.box()->setText(QStringLiteral("abc"));
+    run.press(Qt::Key_F3);
+    run.press(Qt::Key_F3);
+    QCOMPARE(run.found().element, QStringLiteral("page1rich1"));
+    QCOMPARE(run.window.state().searchState, 2);
+
+    PageElements &elements = run.area().elements();
+    if (action == QLatin1String("click title")) {
+        QTest::mouseClick(elements.findTitleLine(1), Qt::LeftButton);
+    } else if (action == QLatin1String("click description")) {
+        QTest::mouseClick(elements.findDescriptionLine(1, 2), Qt::LeftButton);
+    } else if (action == QLatin1String("right click title")) {
+        // The text menu would open and wait: only the press matters here.
+        QTest::mousePress(elements.findTitleLine(1), Qt::RightButton);
+        QTest::mouseRelease(elements.findTitleLine(1), Qt::RightButton);
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    } else if (action == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(QStringLiteral("yapıştır"));
+        run.press(Qt::Key_V, Qt::ControlModifier);
+    } else if (action == QLatin1String("category")) {
+        QTest::mouseClick(run.window.findChild<QWidget *>(QStringLiteral("Site2")), Qt::LeftButton);
+        QCOMPARE(run.window.state().currentCategory, 2);
+    } else if (action == QLatin1String("shift enter")) {
+        run.press(Qt::Key_Return, Qt::ShiftModifier);
+    }
+    QCOMPARE(run.window.state().searchState, stateAfter);
+    if (action == QLatin1String("paste")) {
+        // A new search starts again at the page's first element.
+        run.press(Qt::Key_F3);
+        QCOMPARE(run.found().element, QStringLiteral("page1Title"));
+    }
+}

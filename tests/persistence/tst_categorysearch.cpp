@@ -1,3 +1,4 @@
+#include "common/SearchReference.h"
 #include "persistence/CategoryFormatReader.h"
 #include "persistence/CategoryFormatWriter.h"
 #include "persistence/search/CategorySearch.h"
@@ -59,28 +60,6 @@ CategoryModel generatedCategory(quint32 seed)
         category.pages.append(page);
     }
     return category;
-}
-
-// Every field read whole into a document, as the window shows it.
-bool referenceContains(const QByteArray &content, const QString &name, const QString &text)
-{
-    if (containsAsciiFolded(name, text))
-        return true;
-    const CategoryReadResult read = readCategoryContent(content);
-    for (const CategoryPage &page : read.category.pages) {
-        if (containsAsciiFolded(page.caption, text) ||
-            (page.titleVisible && containsAsciiFolded(page.titleText, text)))
-            return true;
-        for (const CategoryField &field : page.fields) {
-            if (field.descriptionVisible && containsAsciiFolded(field.descriptionText, text))
-                return true;
-            QTextDocument document;
-            readRtf(field.rtf, &document);
-            if (findTextFolded(document.toPlainText(), text).found())
-                return true;
-        }
-    }
-    return false;
 }
 
 QStringList needles()
@@ -205,7 +184,7 @@ void TestCategorySearch::prefilterAgreesWithFullLoad()
         const QByteArray content = writeCategoryContent(generatedCategory(seed));
         const QString name = seed % 7 == 0 ? QStringLiteral("Notes ABC") : QString();
         for (const QString &text : needles()) {
-            const bool reference = referenceContains(content, name, text);
+            const bool reference = referenceCategoryContainsText(content, name, text);
             const bool prefilter = categoryContentContainsText(content, name, SearchText(text));
             // Never "no" where the text is: a missed hit would be a fault.
             if (reference)
