@@ -1,4 +1,5 @@
 #include "tool/DatabaseExport.h"
+#include "tool/PageArrangement.h"
 
 #include "storage/FileNames.h"
 #include "tool/DataFileLoader.h"
@@ -75,8 +76,8 @@ const char kStyleSheet[] =
     ".title{font-size:1.4em;font-weight:bold;padding:4px;margin:0 0 8px;}\n"
     ".fields{display:flex;flex-wrap:wrap;gap:8px;}\n"
     ".fields .field{flex:1 1 40%;min-width:16em;}\n"
-    ".freeform{position:relative;width:100%;height:90vh;}\n"
-    ".freeform .field{position:absolute;overflow:auto;box-sizing:border-box;}\n"
+    ".arranged{width:100%;aspect-ratio:1000/640;min-height:30em;}\n"
+    ".arranged .field{position:absolute;overflow:auto;box-sizing:border-box;}\n"
     ".field{border:1px solid #bbb;padding:4px;}\n"
     ".description{font-weight:bold;margin:0 0 4px;}\n"
     ".field p{margin:0 0 .3em;}\n"
@@ -206,20 +207,24 @@ private:
                     .arg(colorStyle(QStringLiteral("color"), page.titleFontColor) +
                              colorStyle(QStringLiteral("background"), page.titleBackgroundColor),
                          pageHeading(page).toHtmlEscaped());
-        const bool freeform = page.isFreeform();
+        const QList<std::optional<RelativeRect>> arrangement = arrangeFields(page);
+        const bool arranged = !arrangement.isEmpty();
         html += QStringLiteral("<div class=\"page %1\" data-design=\"%2\">\n")
-                    .arg(freeform ? QStringLiteral("freeform") : QStringLiteral("fields"),
+                    .arg(arranged ? QStringLiteral("arranged") : QStringLiteral("fields"),
                          page.design.toHtmlEscaped());
-        for (const CategoryField &field : page.fields) {
-            if (!field.visible)
+        for (qsizetype i = 0; i < page.fields.size(); ++i) {
+            const CategoryField &field = page.fields[i];
+            if (!field.visible || (arranged && !arrangement[i]))
                 continue;
             QString style = colorStyle(QStringLiteral("background"), field.backgroundColor);
-            if (freeform)
+            if (arranged) {
+                const RelativeRect &rect = *arrangement[i];
                 style += QStringLiteral("left:%1%;top:%2%;width:%3%;height:%4%;")
-                             .arg(field.rect.left / 100.0)
-                             .arg(field.rect.top / 100.0)
-                             .arg(field.rect.width / 100.0)
-                             .arg(field.rect.height / 100.0);
+                             .arg(rect.left / 100.0)
+                             .arg(rect.top / 100.0)
+                             .arg(rect.width / 100.0)
+                             .arg(rect.height / 100.0);
+            }
             html += QStringLiteral("<div class=\"field\" style=\"%1\">\n").arg(style);
             if (field.descriptionVisible && !field.descriptionText.isEmpty())
                 html += QStringLiteral("<div class=\"description\" style=\"%1\">%2</div>\n")
