@@ -55,6 +55,7 @@ QJsonObject categoryToJson(const LoadedCategory &loaded)
         pages.append(pageToJson(page));
     return QJsonObject{{QStringLiteral("kind"), QStringLiteral("category")},
                        {QStringLiteral("status"), loaded.status},
+                       {QStringLiteral("damaged"), loaded.damaged},
                        {QStringLiteral("empty"), loaded.emptyForm},
                        {QStringLiteral("pages"), pages}};
 }

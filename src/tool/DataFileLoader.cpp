@@ -65,7 +65,11 @@ LoadedCategory loadCategoryQuietly(const QString &fileName)
     const TaggedFile file = loadTaggedFile(fileName, categoryline::kRootName, kNoRetryDelay, host);
     loaded.status = file.status;
     if (file.status == LoadOk) {
-        loaded.status = parseCategory(file.lines, loaded.category);
+        CategoryReadResult read = readCategoryLines(file.lines);
+        loaded.status = read.status;
+        // A status other than 0 tells the damage already.
+        loaded.damaged = read.status == LoadOk && read.damaged;
+        loaded.category.pages = std::move(read.category.pages);
         loaded.emptyForm = loaded.status == LoadOk && loaded.category.pages.isEmpty();
     }
     return loaded;

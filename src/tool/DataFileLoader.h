@@ -16,6 +16,8 @@ DataFileKind dataFileKind(const QString &fileName);
 struct LoadedCategory
 {
     int status = 0;
+    // Read, but a block was damaged: only the pages before it were kept.
+    bool damaged = false;
     bool emptyForm = false;
     CategoryModel category;
 };

@@ -101,10 +101,13 @@ public:
             if (!QFileInfo::exists(path))
                 continue;
             const LoadedCategory loaded = loadCategoryQuietly(path);
-            if (loaded.status != 0) {
-                m_err << tooltext::checkLine(getCategoryFileName(number), loaded.status);
+            if (loaded.status != 0 || loaded.damaged) {
+                m_err << tooltext::checkLine(getCategoryFileName(number), loaded.status,
+                                             loaded.damaged);
                 result = kExitDamaged;
-                continue;
+                // What a damaged file still gave is exported all the same.
+                if (loaded.status != 0)
+                    continue;
             }
             QString name =
                 number <= kCategoryCount ? column.columnCategories[number].categoryName : QString();

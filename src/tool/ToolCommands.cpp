@@ -45,7 +45,9 @@ int runDump(const QString &fileName, QTextStream &out, QTextStream &err)
         return kExitFailure;
     }
     out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
-    return json.value(QStringLiteral("status")).toInt() == 0 ? kExitClean : kExitDamaged;
+    const bool clean = json.value(QStringLiteral("status")).toInt() == 0 &&
+                       !json.value(QStringLiteral("damaged")).toBool();
+    return clean ? kExitClean : kExitDamaged;
 }
 
 int runCheck(const QString &directory, QTextStream &out, QTextStream &err)
@@ -56,16 +58,17 @@ int runCheck(const QString &directory, QTextStream &out, QTextStream &err)
         return kExitFailure;
     }
     bool allClean = true;
-    const auto report = [&](const QString &name, int status) {
-        out << tooltext::checkLine(name, status);
-        allClean = allClean && status == 0;
+    const auto report = [&](const QString &name, int status, bool damaged = false) {
+        out << tooltext::checkLine(name, status, damaged);
+        allClean = allClean && status == 0 && !damaged;
     };
     for (int category = 1; category <= kNamedCategories; ++category) {
         const QString name = getCategoryFileName(category);
         const QString path = dir.filePath(name);
         if (category > kExpectedCategories && !QFileInfo::exists(path))
             continue;
-        report(name, loadCategoryQuietly(path).status);
+        const LoadedCategory loaded = loadCategoryQuietly(path);
+        report(name, loaded.status, loaded.damaged);
     }
     const QString column = QLatin1String(kColumnFileName);
     report(column, loadColumnQuietly(dir.filePath(column)).columnInternalLoadSaveState);

@@ -82,9 +82,12 @@ QString statusMeaning(int status)
     }
 }
 
-QString checkLine(const QString &fileName, int status)
+QString checkLine(const QString &fileName, int status, bool damaged)
 {
-    return QStringLiteral("%1: %2 %3\n").arg(fileName).arg(status).arg(statusMeaning(status));
+    const QString line =
+        QStringLiteral("%1: %2 %3").arg(fileName).arg(status).arg(statusMeaning(status));
+    return line +
+           (damaged ? QStringLiteral(", damaged: read up to the damage\n") : QStringLiteral("\n"));
 }
 
 } // namespace fh::tooltext

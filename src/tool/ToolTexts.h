@@ -13,7 +13,8 @@ QString cannotWrite(const QString &path);
 QString outputNotEmpty(const QString &path);
 QString outputInsideDatabase(const QString &path);
 // "name: status meaning", one line of the check report.
-QString checkLine(const QString &fileName, int status);
+// damaged: read, but only up to a damaged block.
+QString checkLine(const QString &fileName, int status, bool damaged);
 // A short word for a load status 0..5.
 QString statusMeaning(int status);
 

@@ -221,6 +221,10 @@ void TestFolioTool::dumpsEveryKind_data()
         << "category" << 4 << 1;
     QTest::newRow("category cut short, told by its name")
         << "01-03-Category.fhc" << golden().left(300) << "category" << 3 << 1;
+    QTest::newRow("category with a damaged field line, read up to it")
+        << "01-04-Category.fhc"
+        << QByteArray(golden()).replace("<Field id = \"2\" >", "<Field id = \"2") << "category" << 0
+        << 1;
     QTest::newRow("column") << "Column1.xml" << columnBytes() << "column" << 0 << 0;
     QTest::newRow("settings") << "UserLite.xml" << settingsBytes() << "settings" << 0 << 0;
     QTest::newRow("settings of two lines")
@@ -244,7 +248,9 @@ void TestFolioTool::dumpsEveryKind()
     QCOMPARE(json[QStringLiteral("kind")].toString(), kind);
     QCOMPARE(json[QStringLiteral("status")].toInt(-1), status);
 
-    if (kind == QLatin1String("category") && status == 0) {
+    QCOMPARE(json[QStringLiteral("damaged")].toBool(),
+             kind == QLatin1String("category") && status == 0 && exitCode == 1);
+    if (kind == QLatin1String("category") && status == 0 && exitCode == 0) {
         QCOMPARE(json[QStringLiteral("empty")].toBool(false), true);
         QCOMPARE(json[QStringLiteral("pages")].toArray().size(), 0);
     } else if (kind == QLatin1String("column")) {
@@ -326,6 +332,10 @@ void TestFolioTool::checksADatabase_data()
     QTest::newRow("category of two lines")
         << "01-07-Category.fhc" << golden().left(60)
         << QByteArray("01-07-Category.fhc: 5 empty or too short") << 1;
+    QTest::newRow("category damaged but readable")
+        << "01-01-Category.fhc"
+        << QByteArray(golden()).replace("<Field id = \"2\" >", "<Field id = \"2")
+        << QByteArray("01-01-Category.fhc: 0 loaded, damaged: read up to the damage") << 1;
     QTest::newRow("column damaged") << "Column1.xml" << QByteArray("<?xml?>\r\n")
                                     << QByteArray("Column1.xml: 5 empty or too short") << 1;
     QTest::newRow("settings elsewhere")
@@ -359,7 +369,7 @@ void TestFolioTool::checksADatabase()
     QVERIFY2(lines.contains(expectedLine), run.out.constData());
     QCOMPARE(lines.count(QByteArray()), 1); // only after the last line
     const qsizetype damaged = std::count_if(lines.begin(), lines.end(), [](const QByteArray &l) {
-        return !l.isEmpty() && !l.contains(": 0 loaded");
+        return !l.isEmpty() && !l.endsWith(": 0 loaded");
     });
     QCOMPARE(damaged, qsizetype(exitCode));
     QVERIFY(lines.contains("01-01-Category.fhc: 0 loaded") ||
