@@ -84,6 +84,7 @@ private slots:
     void fieldMatching();
     void foldedMatchMapsBack();
     void prefilterAgreesWithFullLoad();
+    void prefilterNeverMissesOnTheFuzzCorpus();
     void prefilterFileStates_data();
     void prefilterFileStates();
     void hitsInSearchOrder();
@@ -198,6 +199,49 @@ void TestCategorySearch::prefilterAgreesWithFullLoad()
     }
     QVERIFY(found > 0);
     QVERIFY(found < compared);
+}
+
+// Inputs the prefilter fuzzer found: damaged files, odd RTF and odd texts.
+// Each entry is "<size>\n" and then the text searched for, a line end and a
+// category file. Beside the entry's own text, pieces of each field's text as
+// a full load shows it are searched for: those must always be found.
+void TestCategorySearch::prefilterNeverMissesOnTheFuzzCorpus()
+{
+    QFile corpus(QStringLiteral(FH_TEST_DATA_DIR "/persistence/search-corpus.bin"));
+    QVERIFY(corpus.open(QIODevice::ReadOnly));
+    const QByteArray all = corpus.readAll();
+    const QString name = QStringLiteral("Kategori");
+    int entries = 0;
+    int present = 0;
+    for (qsizetype at = 0; at < all.size(); ++entries) {
+        const qsizetype sizeEnd = all.indexOf('\n', at);
+        QVERIFY(sizeEnd > at);
+        const qsizetype size = all.mid(at, sizeEnd - at).toLongLong();
+        const QByteArray entry = all.mid(sizeEnd + 1, size);
+        QCOMPARE(entry.size(), size);
+        at = sizeEnd + 1 + size;
+        const qsizetype textEnd = entry.indexOf('\n');
+        const QByteArray content = entry.mid(textEnd + 1);
+        QStringList texts{QString::fromUtf8(entry.left(textEnd)).trimmed()};
+        for (const CategoryPage &page : readCategoryContent(content).category.pages) {
+            for (const CategoryField &field : page.fields) {
+                QTextDocument document;
+                readRtf(field.rtf, &document);
+                const QString plain = document.toPlainText();
+                for (const qsizetype from : {qsizetype(0), plain.size() / 2, plain.size() - 3})
+                    texts << plain.mid(qMax(qsizetype(0), from), 3).trimmed();
+            }
+        }
+        for (const QString &text : std::as_const(texts)) {
+            if (text.isEmpty() || !referenceCategoryContainsText(content, name, text))
+                continue;
+            ++present;
+            QVERIFY2(categoryContentContainsText(content, name, SearchText(text)),
+                     qPrintable(QStringLiteral("entry %1, text %2").arg(entries).arg(text)));
+        }
+    }
+    QVERIFY(entries > 100);
+    QVERIFY(present > 100);
 }
 
 void TestCategorySearch::prefilterFileStates_data()
