@@ -15,6 +15,7 @@
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "storage/ProductInfo.h"
+#include "ui/CategorySwitcher.h"
 #include "ui/column/CategoryColumn.h"
 #include "ui/column/CategoryRename.h"
 
@@ -107,10 +108,14 @@ private slots:
         if (window().isMinimized() || window().isMaximized())
             window().showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
         QVERIFY(window().categorySwitcher().selectCategory(1));
         while (area().tabs().pageCount() < 2)
             area().tabs().insertPage();
         area().tabs().selectTab(0);
+        field()->clear();
+        field()->setCurrentCharFormat(QTextCharFormat());
         field()->setPlainText(QStringLiteral("abc"));
         field()->selectAll();
         field()->setFocus();
@@ -199,7 +204,7 @@ private slots:
         if (effect == QLatin1String("page removed"))
             m_run->host.answers << true; // yes, delete the page with its notes
         const Snapshot before = snapshot();
-        QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : target;
+        QWidget *receiver = window().focusWidget() ? window().focusWidget() : target;
         QTest::keyClick(receiver, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         Snapshot after = snapshot();
         const AppState &state = window().state();
@@ -233,10 +238,10 @@ private slots:
         } else if (effect == QLatin1String("next tab")) {
             QCOMPARE(after.tab, 1);
             QCOMPARE(state.lastNavigation, NavigationKind::Page);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+            QTest::keyClick(window().focusWidget(), Qt::Key_Left, Qt::AltModifier);
             QCOMPARE(area().tabs().selectedTab(), 0);
             // At the ends the keys do nothing.
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+            QTest::keyClick(window().focusWidget(), Qt::Key_Left, Qt::AltModifier);
             QCOMPARE(area().tabs().selectedTab(), 0);
         } else if (effect == QLatin1String("page moved right")) {
             QCOMPARE(area().tabBar()->tabText(1), QStringLiteral("first"));
@@ -259,7 +264,7 @@ private slots:
             QVERIFY(state.categoryChanged);
         } else if (effect == QLatin1String("focus below") ||
                    effect == QLatin1String("focus above")) {
-            QWidget *now = QApplication::focusWidget();
+            QWidget *now = window().focusWidget();
             QVERIFY(now && now != target);
             const int targetTop = target->geometry().top();
             if (effect == QLatin1String("focus below"))
@@ -296,8 +301,8 @@ private slots:
         QVERIFY(window().state().categoryChanged);
         QTest::keyClick(field(), Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(window().state().currentCategory, 2);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window(),
-                        Qt::Key_Up, Qt::AltModifier);
+        QTest::keyClick(window().focusWidget() ? window().focusWidget() : &window(), Qt::Key_Up,
+                        Qt::AltModifier);
         QCOMPARE(window().state().currentCategory, 1);
         QCOMPARE(field()->toPlainText(), QStringLiteral("gespeichert"));
     }
