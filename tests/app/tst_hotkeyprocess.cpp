@@ -1,6 +1,6 @@
 // The real program on an X server with a window manager: the global hotkey,
-// pressed by another X client, brings the minimized window back and, pressed
-// again while the window is active, sends it away.
+// pressed by another X client, minimizes the active window and brings the
+// minimized one back.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -48,7 +48,7 @@ class TestHotkeyProcess : public QObject
     bool windowShown()
     {
         return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                        QStringLiteral("--name"), QStringLiteral("Folioharbour")}) == 0;
+                        QStringLiteral("--class"), QStringLiteral("folioharbour")}) == 0;
     }
     bool windowExists()
     {
@@ -117,24 +117,23 @@ private slots:
         }
     }
 
-    void hotkeyCallsTheMinimizedWindowAndSendsItAway()
+    void hotkeySendsTheActiveWindowAwayAndCallsItBack()
     {
-        m_program.start(QStringLiteral(FH_PROGRAM_PATH), {QStringLiteral("-m")});
+        m_program.start(QStringLiteral(FH_PROGRAM_PATH), {});
         QVERIFY(m_program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(windowExists(), 20000);
-        QVERIFY(!windowShown());
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown(), 20000);
+        const QStringList focus = {QStringLiteral("search"),      QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"),      QStringLiteral("Folioharbour"),
+                                   QStringLiteral("windowfocus"), QStringLiteral("--sync")};
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool(focus), 0, 10000);
 
-        QCOMPARE(xdotool({QStringLiteral("key"), QStringLiteral("F11")}), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(windowShown(), 10000);
-
-        // Active now: the same key sends it away again.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            xdotool({QStringLiteral("search"), QStringLiteral("--name"),
-                     QStringLiteral("Folioharbour"), QStringLiteral("windowfocus"),
-                     QStringLiteral("--sync")}),
-            0, 10000);
+        // Active: the key minimizes the program.
         QCOMPARE(xdotool({QStringLiteral("key"), QStringLiteral("F11")}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!windowShown(), 10000);
+
+        // Minimized: the key pressed elsewhere brings it back.
+        QCOMPARE(xdotool({QStringLiteral("key"), QStringLiteral("F11")}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown(), 10000);
         QCOMPARE(m_program.state(), QProcess::Running);
     }
 };
