@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxkbcommon-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils twm
   clang-format git
   desktop-file-utils appstream file man-db dpkg-dev
 )

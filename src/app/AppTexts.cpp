@@ -149,6 +149,123 @@ QString menuExit()
     return QStringLiteral("&Çıkış");
 }
 
+QString menuOnlineHelp()
+{
+    return QStringLiteral("&Yardım");
+}
+
+QString menuConfiguration()
+{
+    return QStringLiteral("&Yapılandırma");
+}
+
+QString menuConfigurationFont()
+{
+    return QStringLiteral("Yazı &Tipi");
+}
+
+QString menuConfigurationHotkey()
+{
+    return QStringLiteral("&Kısayol Tuşu");
+}
+
+QString menuHotkeyItem(int code)
+{
+    switch (code) {
+    case 0:
+        return QStringLiteral("Kısayol Yok");
+    case 1:
+        return QStringLiteral("Esc");
+    case 14:
+        return QStringLiteral("Print");
+    case 15:
+        return QStringLiteral("Scroll");
+    case 16:
+        return QStringLiteral("Pause");
+    default:
+        return QStringLiteral("F%1").arg(code - 1);
+    }
+}
+
+QString menuHotkeyNotAvailable()
+{
+    return QStringLiteral("Bu masaüstünde kısayol tuşu kullanılamıyor");
+}
+
+QString menuConfigurationEscKey()
+{
+    return QStringLiteral("&ESC Tuşu");
+}
+
+QString menuEscExits()
+{
+    return QStringLiteral("Folioharbour 'dan &Çıkış Yapar");
+}
+
+QString menuEscMinimizes()
+{
+    return QStringLiteral("Folioharbour 'ı &Simge Durumuna Küçültür");
+}
+
+QString menuWordWrap()
+{
+    return QStringLiteral("Sözcük &Kaydırma");
+}
+
+QString menuAllowOnlyOneInstance()
+{
+    return QStringLiteral("Aynı Anda İki Kez Çalıştırmaya İzin Verme");
+}
+
+QString menuOpenConfigFolder()
+{
+    return QStringLiteral("Yapılandırma dosya klasörü aç");
+}
+
+QString minimizeFieldHint()
+{
+    return QStringLiteral("Varsayılan Görünüme Geri Dön  [CTRL + Space]");
+}
+
+QString freeformInsertHint()
+{
+    return QStringLiteral("Bir sonraki boş konuma bir metin alanı yerleştir [INSERT]");
+}
+
+QString freeformSplitHint()
+{
+    return QStringLiteral("Etkin alanı iki farklı metin alanına böl [END]");
+}
+
+QString freeformDeleteHint()
+{
+    return QStringLiteral("Seçili metin alanını sil [DEL]");
+}
+
+QString freeformToggleDescriptionHint()
+{
+    return QStringLiteral("Etkin metin alanı için açıklama satırını aç/kapa [HOME]");
+}
+
+QString freeformLabel()
+{
+    return QStringLiteral("Serbest şekillendirme modunu açtınız. Metin alanlarının yerini ve "
+                          "boyutunu farenizle değiştirebilirsiniz.");
+}
+
+QString logoHint()
+{
+    return QStringLiteral("Folioharbour Lite - notlarınız için basit ve hızlı bir liman\r\n"
+                          "Daha fazla bilgi için sol tıklayın ya da \"Her Zaman Üstte\"\r\n "
+                          "kapamak/açmak için sağ tıklayın[ALT + T]");
+}
+
+QString dragCornerHint()
+{
+    return QStringLiteral("Pencereyi taşımak için farenin sol tuşunu basılı tutun.\r\nMenüyü açmak "
+                          "için sağ tıklayın.");
+}
+
 QString oldExecutableRenamed(const QString &newName, const QString &directory)
 {
     return QStringLiteral("Önceki sürüme ait çalıştırılabilir bir dosya bulundu ve yeniden "

@@ -40,6 +40,31 @@ QString menuStayOnTop();
 QString menuAbout();
 QString menuMinimize();
 QString menuExit();
+QString menuOnlineHelp();
+QString menuConfiguration();
+QString menuConfigurationFont();
+QString menuConfigurationHotkey();
+// The caption of the hotkey item for a code the menu offers.
+QString menuHotkeyItem(int code);
+QString menuHotkeyNotAvailable();
+QString menuConfigurationEscKey();
+QString menuEscExits();
+QString menuEscMinimizes();
+QString menuWordWrap();
+QString menuAllowOnlyOneInstance();
+QString menuOpenConfigFolder();
+
+// Hints and the label of the maximize and freeform controls.
+QString minimizeFieldHint();
+QString freeformInsertHint();
+QString freeformSplitHint();
+QString freeformDeleteHint();
+QString freeformToggleDescriptionHint();
+QString freeformLabel();
+
+// The frame's corner pictures.
+QString logoHint();
+QString dragCornerHint();
 
 // Start-up and exit.
 QString oldExecutableRenamed(const QString &newName, const QString &directory);

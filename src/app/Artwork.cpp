@@ -191,12 +191,44 @@ QByteArray logoSvg()
     return svg.toUtf8();
 }
 
-QIcon windowIcon()
+QPixmap stayOnTopLogo(int size)
+{
+    QPixmap pixmap = logo(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A sun-coloured pin in the top-right corner: the window stays on top.
+    const qreal r = size * 0.2;
+    const QPointF centre(size - r - size * 0.04, r + size * 0.04);
+    painter.setPen(QPen(kHarbour, qMax(1.0, size / 32.0)));
+    painter.setBrush(kSun);
+    painter.drawEllipse(centre, r, r);
+    painter.setPen(QPen(kHarbour, qMax(1.0, size / 20.0), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre + QPointF(0, -r * 0.5), centre + QPointF(0, r * 0.5));
+    painter.drawLine(centre + QPointF(-r * 0.4, -r * 0.1), centre + QPointF(0, -r * 0.5));
+    painter.drawLine(centre + QPointF(r * 0.4, -r * 0.1), centre + QPointF(0, -r * 0.5));
+    return pixmap;
+}
+
+namespace {
+
+QIcon iconOf(QPixmap (*picture)(int))
 {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(logo(size));
+        icon.addPixmap(picture(size));
     return icon;
+}
+
+} // namespace
+
+QIcon windowIcon()
+{
+    return iconOf(logo);
+}
+
+QIcon stayOnTopWindowIcon()
+{
+    return iconOf(stayOnTopLogo);
 }
 
 QPixmap welcomeBackground(const QSize &size, bool secondPage)

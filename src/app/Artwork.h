@@ -13,8 +13,12 @@ namespace fh::artwork {
 QPixmap logo(int size);
 // The same logo as a scalable SVG document (installed as the desktop icon).
 QByteArray logoSvg();
-// The logo at the usual icon sizes, for the windows.
+// The logo with an upward pin, for a window that stays on top.
+QPixmap stayOnTopLogo(int size);
+// The logo at the usual icon sizes, for the windows; the second while the
+// window stays on top.
 QIcon windowIcon();
+QIcon stayOnTopWindowIcon();
 // Backgrounds of the first and second page of the welcome dialog and of the about box.
 QPixmap welcomeBackground(const QSize &size, bool secondPage);
 QPixmap aboutBackground(const QSize &size);

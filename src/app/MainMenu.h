@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ConfigurationMenu.h"
+
 #include <QMenu>
 
 #include <functional>
@@ -13,7 +15,9 @@ struct MainMenuActions
 {
     std::function<bool()> stayOnTop;
     std::function<void()> toggleStayOnTop;
+    std::function<void()> onlineHelp;
     std::function<void()> about;
+    ConfigurationActions configuration;
     std::function<void()> minimize;
     std::function<void()> exit;
 };
@@ -30,6 +34,7 @@ private:
     const SpecialModes &m_modes;
     QAction *m_stayOnTop;
     QAction *m_minimize;
+    ConfigurationMenu *m_configuration;
 };
 
 } // namespace fh

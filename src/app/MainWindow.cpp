@@ -1,11 +1,9 @@
 #include "app/MainWindow.h"
 
-#include "app/AboutBox.h"
 #include "app/AppTexts.h"
 #include "app/ColumnBinding.h"
 #include "app/DialogHost.h"
 #include "app/ExitController.h"
-#include "app/MainMenu.h"
 #include "app/WindowFrame.h"
 #include "app/WindowGeometry.h"
 #include "app/WindowStyle.h"
@@ -23,6 +21,7 @@
 #include "persistence/CategoryReorder.h"
 #include "platform/Beep.h"
 #include "platform/BusyCursor.h"
+#include "platform/GlobalHotkey.h"
 #include "platform/Shell.h"
 #include "rtf/RtfObjectHandler.h"
 #include "storage/ColumnFile.h"
@@ -101,20 +100,7 @@ void MainWindow::createSubsystems(Host &host)
         m_state.settingsChanged = true;
     });
 
-    MainMenuActions menu;
-    menu.stayOnTop = [this] { return m_state.user.userWindowStayOnTop; };
-    menu.toggleStayOnTop = [this] { toggleStayOnTop(); };
-    menu.about = [this] {
-        TopmostSuspension suspension(this, m_state.user.userWindowStayOnTop);
-        AboutBox::showAboutBox(
-            QString::fromLatin1(kVersionText), m_state.user.userWindowStayOnTop,
-            m_state.user.userFontMain, [](const QString &page) { openWithShell(page); }, this);
-    };
-    menu.minimize = [this] { minimizeWindow(); };
-    menu.exit = [this] { m_exit->exitFolioharbour(); };
-    auto *mainMenu = new MainMenu(std::move(menu), m_state.modes(), this);
-    connect(m_frame, &WindowFrame::contextMenuRequested, mainMenu,
-            [mainMenu](const QPoint &at) { mainMenu->popup(at); });
+    createMainMenu();
 
     m_pageArea = new PageArea(m_state, this);
     m_pageArea->setObjectName(QStringLiteral("pnlPageArea"));
@@ -172,6 +158,8 @@ void MainWindow::createSubsystems(Host &host)
     m_exit = std::make_unique<ExitController>(m_state, host, std::move(steps));
     createSearch();
     createKeyboardMap();
+    createElementKeys();
+    createLogoCorner();
 }
 
 void MainWindow::createTextFieldController()
@@ -462,8 +450,9 @@ void MainWindow::minimizeWindow()
 void MainWindow::toggleStayOnTop()
 {
     m_state.user.userWindowStayOnTop = !m_state.user.userWindowStayOnTop;
-    applyStayOnTop(this, m_state.user.userWindowStayOnTop);
+    applyStayOnTopSetting();
     m_state.settingsChanged = true;
+    saveSettings();
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace fh {
@@ -17,7 +18,9 @@ class CategoryLocks;
 class CategoryView;
 class ColumnBinding;
 class ColumnStore;
+class ElementKeys;
 class ExitController;
+class GlobalHotkey;
 struct FontTargets;
 struct LayoutMetrics;
 class PageArea;
@@ -77,7 +80,30 @@ public:
     // Minimize (menu, F12, Escape): not while a category move is running.
     void minimizeWindow();
     void toggleStayOnTop();
+    // ApplyStayOnTop with the setting: the window flag and the window icon.
+    void applyStayOnTopSetting();
     KeyboardMap &keyboardMap() { return *m_keys; }
+
+    // The configuration commands of the main menu. Each choice goes into the
+    // settings file at once.
+    void chooseMainFont(const QString &fontName);
+    void chooseHotkey(int code);
+    void chooseEscapeExits(bool exits);
+    void toggleWordWrap();
+    void toggleOneInstance();
+    void openConfigFolder();
+    void openOnlineHelp();
+    void showAbout();
+    // RegisterHotkeyFromCode with userHotkey; quiet when the key is taken.
+    void registerHotkeyFromSettings();
+    GlobalHotkey &globalHotkey() { return *m_hotkey; }
+    // The hotkey message: call the window up, or send it away when it is active.
+    void onHotkey();
+    // Starts or stops answering second starts (the single-instance option).
+    void setSingleInstanceSwitch(std::function<void(bool listen)> listen)
+    {
+        m_singleInstanceSwitch = std::move(listen);
+    }
     WindowSearch &search() { return *m_search; }
 
 signals:
@@ -98,9 +124,15 @@ private:
     void deleteCategory(int category);
     void createLayoutControls();
     void finishRenames();
+    // A category or page rename is open.
+    bool isRenameOpen();
     void createKeyboardMap();
     void createSearch();
     void addSearchKeys();
+    void addNavigationKeys();
+    void createElementKeys();
+    void createMainMenu();
+    void createLogoCorner();
     // The layout metrics for the window as it stands.
     LayoutMetrics currentLayoutMetrics() const;
     void onWindowStateChanged(Qt::WindowStates oldState);
@@ -128,6 +160,9 @@ private:
     std::unique_ptr<SearchControls> m_searchControls;
     WindowSearch *m_search = nullptr;
     WindowLayoutSplitter *m_splitter = nullptr;
+    ElementKeys *m_elementKeys = nullptr;
+    std::unique_ptr<GlobalHotkey> m_hotkey;
+    std::function<void(bool)> m_singleInstanceSwitch;
     bool m_closeAllowed = false;
     bool m_applyingFonts = false;
 };

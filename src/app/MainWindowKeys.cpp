@@ -15,17 +15,15 @@ namespace fh {
 // The window's keys. Menus show some of them; the keys act here only.
 void MainWindow::createKeyboardMap()
 {
-    const auto renameOpen = [this] {
-        return m_column->rename().isOpen() ||
-               m_pageArea->tabs().renameState() != PageTabs::RenameNone;
-    };
-    m_keys = new KeyboardMap(m_state, this, renameOpen, this);
+    m_keys = new KeyboardMap(
+        m_state, this, [this] { return isRenameOpen(); }, this);
     connect(m_pageArea->tabBar(), &QTabBar::tabBarClicked, this,
             [this] { m_state.lastNavigation = NavigationKind::Page; });
 
     // An open rename: the boxes take Enter and Escape themselves.
     m_keys->addRow({KeyTable::Rename, {Qt::Key_F12}, {}, [this] { finishRenames(); }});
 
+    addNavigationKeys();
     m_keys->addRow({KeyTable::Normal, {Qt::Key_F2}, {}, [this] {
                         if (m_state.lastNavigation == NavigationKind::Page)
                             m_pageArea->tabs().startPageRename();
@@ -36,7 +34,7 @@ void MainWindow::createKeyboardMap()
         {KeyTable::Normal, {Qt::Key_S, Qt::ControlModifier}, {}, [this] { saveCategory(); }});
     m_keys->addRow(
         {KeyTable::Normal, {Qt::Key_T, Qt::AltModifier}, {}, [this] { toggleStayOnTop(); }});
-    m_keys->addRow({KeyTable::Normal, {Qt::Key_F1}, {}, [] { openWithShell(onlineHelpPage()); }});
+    m_keys->addRow({KeyTable::Normal, {Qt::Key_F1}, {}, [this] { openOnlineHelp(); }});
     m_keys->addRow(
         {KeyTable::Normal, {Qt::Key_F4, {}, Qt::ControlModifier | Qt::AltModifier}, {}, [this] {
              m_exit->exitFolioharbour();

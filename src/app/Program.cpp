@@ -42,6 +42,8 @@ int runProgram(int argc, char **argv)
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      &MainWindow::bringToFront);
     instance.listen();
+    window.setSingleInstanceSwitch(
+        [&instance](bool listen) { listen ? void(instance.listen()) : instance.stopListening(); });
 
     StartupSequence startup(window, app.arguments().mid(1));
     QObject::connect(&window.startTimer(), &QTimer::timeout, &window,

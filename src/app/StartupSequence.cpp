@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/DialogHost.h"
 #include "app/ExitController.h"
+#include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
 #include "app/OldExecutable.h"
 #include "app/StorageWelcomeStorage.h"
@@ -140,7 +141,8 @@ void StartupSequence::restoreWindowGeometryAndOptions()
     m_window.setGeometry(restored.rect);
     user.userZoomCategoriesWidth = restored.categoriesWidth;
     m_window.setMinimumWidth(restored.minimumWidth);
-    applyStayOnTop(&m_window, user.userWindowStayOnTop);
+    m_window.applyStayOnTopSetting();
+    m_window.registerHotkeyFromSettings();
     m_window.pageArea().setWordWrap(user.userWordWrap);
     m_window.updateWindowTitle();
     state.currentCategory = qBound(1, user.userColumn1.columnLastSelectedCategory, 20);
@@ -161,6 +163,7 @@ void StartupSequence::onStartTimer()
     } else {
         m_window.show();
     }
+    setInterfaceTexts(&m_window);
     renameOldExecutableAndTell();
     m_window.setAcceptDrops(true);
     state.starting = false;
