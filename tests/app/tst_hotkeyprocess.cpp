@@ -69,7 +69,13 @@ private slots:
 
         // A window manager that iconifies and places windows without asking.
         const QString rc = m_root.filePath(QStringLiteral("twmrc"));
-        QVERIFY(writeBytes(rc, "RandomPlacement\nUsePPosition \"on\"\nNoTitle\n"));
+        // Only the server's built-in font: twm gives up on a font it cannot open.
+        QVERIFY(writeBytes(rc, "RandomPlacement\nUsePPosition \"on\"\nNoTitle\n"
+                               "TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\n"
+                               "IconFont \"fixed\"\nIconManagerFont \"fixed\"\n"));
+        QProcessEnvironment wmEnv = QProcessEnvironment::systemEnvironment();
+        wmEnv.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        m_windowManager.setProcessEnvironment(wmEnv);
         m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_windowManager.start(twm, {QStringLiteral("-f"), rc});
         QVERIFY(m_windowManager.waitForStarted());
@@ -122,6 +128,8 @@ private slots:
         m_program.start(QStringLiteral(FH_PROGRAM_PATH), {});
         QVERIFY(m_program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(windowShown(), 20000);
+        // Minimizing needs the window manager: it must have taken the screen.
+        QCOMPARE(m_windowManager.state(), QProcess::Running);
         const QStringList focus = {QStringLiteral("search"),      QStringLiteral("--onlyvisible"),
                                    QStringLiteral("--name"),      QStringLiteral("Folioharbour"),
                                    QStringLiteral("windowfocus"), QStringLiteral("--sync")};
