@@ -9,6 +9,8 @@
 #include "app/WindowFrame.h"
 #include "app/WindowGeometry.h"
 #include "app/WindowStyle.h"
+#include "freeform/FreeformEditor.h"
+#include "freeform/FreeformPanel.h"
 #include "pages/NotebookMenu.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
@@ -44,6 +46,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -172,6 +175,7 @@ void MainWindow::createSubsystems(Host &host)
     m_exit = std::make_unique<ExitController>(m_state, host, std::move(steps));
     createSearch();
     createKeyboardMap();
+    createFreeform();
 }
 
 void MainWindow::createTextFieldController()
@@ -184,6 +188,7 @@ void MainWindow::createTextFieldController()
         return qreal(m_pageArea->elements().fontSizes().textField);
     };
     hooks.pageCount = [this] { return m_pageArea->tabs().pageCount(); };
+    hooks.startFreeformDesign = [this] { m_freeform->mnuFreeformModeStartClick(); };
     hooks.firstFieldOfCurrentPage = [this]() -> QTextEdit * {
         const int page = m_pageArea->tabs().selectedPageNumber();
         return page > 0 ? m_pageArea->elements().findTextField(page, 1) : nullptr;
@@ -392,6 +397,11 @@ FontTargets MainWindow::columnFontTargets() const
     FontTargets targets;
     for (int n = 1; CategoryButton *button = m_column->button(n); ++n)
         targets.categoryButtons << button;
+    if (m_freeform) {
+        targets.freeformLabel = m_freeform->panel().label();
+        targets.freeformButtons << m_freeform->panel().okayButton()
+                                << m_freeform->panel().cancelButton();
+    }
     return targets;
 }
 

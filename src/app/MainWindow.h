@@ -18,6 +18,7 @@ class CategoryView;
 class ColumnBinding;
 class ColumnStore;
 class ExitController;
+class FreeformEditor;
 struct FontTargets;
 struct LayoutMetrics;
 class PageArea;
@@ -79,6 +80,7 @@ public:
     void toggleStayOnTop();
     KeyboardMap &keyboardMap() { return *m_keys; }
     WindowSearch &search() { return *m_search; }
+    FreeformEditor &freeform() { return *m_freeform; }
 
 signals:
     void exitRequested();
@@ -101,6 +103,8 @@ private:
     void createKeyboardMap();
     void createSearch();
     void addSearchKeys();
+    void createFreeform();
+    void addFreeformKeys();
     // The layout metrics for the window as it stands.
     LayoutMetrics currentLayoutMetrics() const;
     void onWindowStateChanged(Qt::WindowStates oldState);
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<SearchControls> m_searchControls;
     WindowSearch *m_search = nullptr;
     WindowLayoutSplitter *m_splitter = nullptr;
+    FreeformEditor *m_freeform = nullptr;
     bool m_closeAllowed = false;
     bool m_applyingFonts = false;
 };
