@@ -1,0 +1,456 @@
+// Freeform mode through the real window on real folders: entered from the
+// menus and its key, shapes dragged and resized with the mouse, OK stores a
+// FREEFORM page that survives the save and the next start byte for byte;
+// Cancel, a category switch and the exit give the page back as it was.
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ProgramRun.h"
+#include "freeform/FreeformEditor.h"
+#include "freeform/FreeformGeometry.h"
+#include "freeform/FreeformPanel.h"
+#include "freeform/FreeformShape.h"
+#include "freeform/FreeformToolButton.h"
+#include "pages/CoordinatesLibrary.h"
+#include "pages/NotebookMenu.h"
+#include "pages/PageArea.h"
+#include "pages/PageDesigner.h"
+#include "pages/PageElements.h"
+#include "pages/PageLineEdit.h"
+#include "pages/PageTabBar.h"
+#include "pages/PageTabs.h"
+#include "pages/PageTextField.h"
+#include "pages/Rounding.h"
+#include "persistence/CategoryFormatWriter.h"
+#include "storage/DurableFile.h"
+#include "ui/column/CategoryButton.h"
+#include "ui/column/CategoryColumn.h"
+
+using namespace fh;
+
+namespace {
+
+QByteArray fieldRtf(const QString &text)
+{
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\r\n\\pard\\f0\\fs20 " +
+           text.toLatin1() + "\\par\r\n}\r\n";
+}
+
+CategoryModel squaresPage()
+{
+    CategoryPage page;
+    page.caption = QStringLiteral("Kareler");
+    page.design = designName(FOUR_FIELDS_SQUARES);
+    for (int m = 1; m <= 4; ++m) {
+        CategoryField field;
+        field.descriptionVisible = true;
+        field.descriptionText = QStringLiteral("Baslik %1").arg(m);
+        field.setRtf(fieldRtf(QStringLiteral("Alan %1").arg(m)));
+        page.fields << field;
+    }
+    CategoryModel model;
+    model.pages << page;
+    return model;
+}
+
+CategoryModel freeformPage(const QList<RelativeRect> &rects, bool descriptions)
+{
+    CategoryPage page;
+    page.caption = QStringLiteral("Serbest");
+    page.design = designName(FREEFORM);
+    for (const RelativeRect &rect : rects) {
+        CategoryField field;
+        field.descriptionVisible = descriptions;
+        field.rect = rect;
+        page.fields << field;
+    }
+    CategoryModel model;
+    model.pages << page;
+    return model;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A drag as the mouse makes it: press, moves in steps across the screen, release.
+void drag(FreeformShape *shape, QPoint from, QPoint by, int steps)
+{
+    const QPoint start = shape->mapToGlobal(from);
+    QTest::mousePress(shape, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(shape, shape->mapFromGlobal(start + by * i / steps));
+    QTest::mouseRelease(shape, Qt::LeftButton, {}, shape->mapFromGlobal(start + by));
+}
+
+void select(FreeformShape *shape)
+{
+    QTest::mouseClick(shape, Qt::LeftButton, {}, shape->rect().center());
+}
+
+} // namespace
+
+class TestFreeform : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+
+    QString categoryFile(int category = 1) const
+    {
+        return m_root.filePath(QStringLiteral("documents/Folioharbour Lite/01-%1-Category.fhc")
+                                   .arg(category, 2, 10, QLatin1Char('0')));
+    }
+
+    void writeCategory(const CategoryModel &model)
+    {
+        QFile file(categoryFile());
+        QFile::setPermissions(categoryFile(),
+                              QFile::permissions(categoryFile()) | QFileDevice::WriteOwner);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(writeCategoryContent(model));
+    }
+
+    static int page(MainWindow &window) { return window.pageArea().tabs().selectedPageNumber(); }
+
+    static PageTextField *field(MainWindow &window, int m)
+    {
+        return window.pageArea().elements().findTextField(page(window), m);
+    }
+
+    static PageLineEdit *line(MainWindow &window, int m)
+    {
+        return window.pageArea().elements().findDescriptionLine(page(window), m);
+    }
+
+    static QWidget *shown(MainWindow &window)
+    {
+        return window.pageArea().notebook()->currentWidget();
+    }
+
+    static int visibleFields(MainWindow &window)
+    {
+        int count = 0;
+        for (int m = 1; PageTextField *f = field(window, m); ++m)
+            count += f->isHidden() ? 0 : 1;
+        return count;
+    }
+
+    static QList<QRect> geometries(MainWindow &window)
+    {
+        QList<QRect> list;
+        for (int m = 1; PageTextField *f = field(window, m); ++m) {
+            PageLineEdit *l = line(window, m);
+            list << (f->isHidden() ? QRect() : f->geometry())
+                 << (l && !l->isHidden() ? l->geometry() : QRect());
+        }
+        return list;
+    }
+
+    static bool toolEnabled(MainWindow &window, FreeformTool tool)
+    {
+        return window.freeform().panel().toolButton(tool)->isEnabled();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        // The first start writes the settings and data files.
+        test::ProgramRun first(test::programFolders(m_root));
+        QVERIFY(first.start());
+        QVERIFY(QFile::exists(categoryFile()));
+    }
+
+    // From the page tab menu: the panel, one shape per field, everything
+    // else disabled; a dragged field stops three grid steps short of its
+    // neighbour and a resized one at the minimum size; OK stores FREEFORM,
+    // and the saved records come back unchanged after the next start.
+    void dragResizeOkSaveAndRestart()
+    {
+        writeCategory(squaresPage());
+        QByteArray saved;
+        QList<QRect> arranged;
+        {
+            test::ProgramRun run(test::programFolders(m_root));
+            QVERIFY(run.start());
+            MainWindow &window = run.window;
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            PageArea &area = window.pageArea();
+            area.tabs().pmnPagesMenuOnPopup();
+            QAction *item = area.pagesMenu()->findChild<QAction *>("mnuFreeformDesign");
+            QVERIFY(item && item->isEnabled());
+            item->trigger();
+
+            FreeformEditor &editor = window.freeform();
+            QVERIFY(window.state().modes().freeform());
+            QVERIFY(editor.panel().isVisible());
+            QCOMPARE(editor.panel().okayButton()->text(), QStringLiteral("Tamam"));
+            QCOMPARE(editor.panel().cancelButton()->text(), QStringLiteral("İptal"));
+            QVERIFY(window.state().categoryChanged);
+            QVERIFY(isReadOnly(categoryFile()));
+            QVERIFY(!area.tabBar()->isEnabled());
+            QVERIFY(!area.newTabButton()->isEnabled());
+            QVERIFY(toolEnabled(window, FreeformTool::Insert));
+            QVERIFY(!toolEnabled(window, FreeformTool::Split));
+            QVERIFY(!toolEnabled(window, FreeformTool::Delete));
+            QVERIFY(!toolEnabled(window, FreeformTool::Description));
+            const PageGrid g = area.designer().grid();
+            for (int m = 1; m <= 4; ++m) {
+                FreeformShape *shape = editor.shape(m);
+                QVERIFY(shape && shape->isVisible());
+                QCOMPARE(shape->geometry(),
+                         freeform::shapeAroundField(field(window, m)->geometry(), true, g));
+                QVERIFY(!field(window, m)->isEnabled());
+            }
+            QVERIFY(editor.shape(5)->isHidden());
+            QVERIFY(!area.elements().findTitleLine(page(window))->isEnabled());
+
+            // Field 1 is dragged right, onto field 2.
+            PageTextField *one = field(window, 1);
+            PageTextField *two = field(window, 2);
+            FreeformShape *shapeOne = editor.shape(1);
+            const QPoint middle = shapeOne->geometry().center();
+            QCOMPARE(shown(window)->childAt(middle), shapeOne);
+            drag(shapeOne, shapeOne->rect().center(), QPoint(two->x(), 0), 40);
+            QCOMPARE(shapeOne->penColor(), FreeformShape::releasedPen());
+            const int rule = roundHalfEven(3 * g.gridStepX);
+            const int gap = two->x() - (one->x() + one->width());
+            QVERIFY2(gap >= rule, qPrintable(QString::number(gap)));
+            QVERIFY2(gap <= rule + two->x() / 40 + 2 * g.gridStepX,
+                     qPrintable(QString::number(gap)));
+            QCOMPARE(shapeOne->geometry(), freeform::shapeAroundField(one->geometry(), true, g));
+            QCOMPARE(line(window, 1)->geometry(), descriptionBoundsFor(one->geometry(), g));
+
+            // Field 2's right edge is dragged far left: it stops at the minimum.
+            FreeformShape *shapeTwo = editor.shape(2);
+            const int left = two->x();
+            drag(shapeTwo, QPoint(shapeTwo->width() - 10, shapeTwo->height() / 2),
+                 QPoint(-2 * shapeTwo->width(), 0), 20);
+            QCOMPARE(two->x(), left);
+            QCOMPARE(two->width(), g.snapX(editor.minimumShape().width - 10));
+            QCOMPARE(shapeTwo->width(), two->width() + 10);
+
+            // OK with Enter.
+            QTest::keyClick(&editor.panel(), Qt::Key_Return);
+            QVERIFY(!window.state().modes().freeform());
+            QVERIFY(!editor.panel().isVisible());
+            QVERIFY(!shown(window)->findChild<FreeformShape *>(QStringLiteral("MyShape1")));
+            QCOMPARE(area.designer().designOfPage(page(window)), int(FREEFORM));
+            QVERIFY(area.tabBar()->isEnabled());
+            QVERIFY(field(window, 1)->isEnabled());
+            const QSize notebook = area.notebook()->size();
+            for (int m = 1; m <= 4; ++m) {
+                const TFieldRecord &r = area.designer().record(page(window)).field(m);
+                QCOMPARE(int(r.fieldUsed), 1);
+                QCOMPARE(int(r.descriptionVisible), 1);
+                QCOMPARE(r.relativeRect,
+                         toRelativeRect(field(window, m)->geometry(), notebook.width(),
+                                        notebook.height(), false));
+            }
+            arranged = geometries(window);
+            window.saveCategory();
+            QVERIFY(!window.state().categoryChanged);
+            QVERIFY(!isReadOnly(categoryFile()));
+            saved = fileBytes(categoryFile());
+            QVERIFY(saved.contains("FREEFORM"));
+            QCOMPARE(saved.count("<FieldPositon>"), 4);
+            QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
+        }
+        {
+            test::ProgramRun run(test::programFolders(m_root));
+            QVERIFY(run.start());
+            MainWindow &window = run.window;
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(window.pageArea().designer().designOfPage(page(window)), int(FREEFORM));
+            QCOMPARE(geometries(window), arranged);
+            QCOMPARE(field(window, 1)->toPlainText(), QStringLiteral("Alan 1"));
+
+            // From the notebook menu, OK with its button: the same records again.
+            window.pageArea().notebookMenu()->freeformDesignAction()->trigger();
+            QVERIFY(window.state().modes().freeform());
+            QTest::mouseClick(window.freeform().panel().okayButton(), Qt::LeftButton);
+            QVERIFY(!window.state().modes().freeform());
+            window.saveCategory();
+            QCOMPARE(fileBytes(categoryFile()), saved);
+            QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
+        }
+    }
+
+    // Cancel (Escape) gives back positions, texts, description lines and
+    // hidden fields, whatever the tools did.
+    void cancelRestoresThePage()
+    {
+        writeCategory(squaresPage());
+        test::ProgramRun run(test::programFolders(m_root));
+        QVERIFY(run.start());
+        MainWindow &window = run.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<QRect> before = geometries(window);
+        QTest::keyClick(&window, Qt::Key_F5);
+        QVERIFY(window.state().modes().freeform());
+        FreeformEditor &editor = window.freeform();
+        QWidget *panel = &editor.panel();
+
+        select(editor.shape(3));
+        QCOMPARE(editor.shape(3)->penColor(), FreeformShape::releasedPen());
+        QVERIFY(toolEnabled(window, FreeformTool::Delete));
+        run.host.answers << true;
+        QTest::keyClick(panel, Qt::Key_Delete);
+        QCOMPARE(run.host.questions.size(), 1);
+        QVERIFY(field(window, 3)->isHidden());
+        QVERIFY(field(window, 3)->toPlainText().isEmpty());
+
+        select(editor.shape(1));
+        const QRect fieldOne = field(window, 1)->geometry();
+        QTest::keyClick(panel, Qt::Key_Home);
+        QVERIFY(line(window, 1)->isHidden());
+        QCOMPARE(field(window, 1)->geometry().top(),
+                 fieldOne.top() - window.pageArea().designer().grid().descriptionOffset);
+        drag(editor.shape(4), editor.shape(4)->rect().center(), QPoint(-30, -20), 5);
+        QTest::keyClick(panel, Qt::Key_Insert);
+        QCOMPARE(visibleFields(window), 4);
+        QVERIFY(!field(window, 3)->isHidden());
+
+        QTest::keyClick(panel, Qt::Key_Escape);
+        QVERIFY(!window.state().modes().freeform());
+        QCOMPARE(geometries(window), before);
+        QCOMPARE(window.pageArea().designer().designOfPage(page(window)), int(FOUR_FIELDS_SQUARES));
+        for (int m = 1; m <= 4; ++m) {
+            field(window, m)->ensureContent();
+            QCOMPARE(field(window, m)->toPlainText(), QStringLiteral("Alan %1").arg(m));
+            QCOMPARE(line(window, m)->text(), QStringLiteral("Baslik %1").arg(m));
+            QVERIFY(field(window, m)->isEnabled());
+        }
+        QVERIFY(!field(window, 5) || field(window, 5)->isHidden());
+        QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
+    }
+
+    // A deleted field is gone only with OK: switching category cancels the
+    // mode first, and the file keeps the field.
+    void categorySwitchCancelsAndKeepsADeletedField()
+    {
+        writeCategory(squaresPage());
+        test::ProgramRun run(test::programFolders(m_root));
+        QVERIFY(run.start());
+        MainWindow &window = run.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_F5);
+        FreeformEditor &editor = window.freeform();
+        select(editor.shape(2));
+        run.host.answers << true;
+        QTest::keyClick(&editor.panel(), Qt::Key_Delete);
+        QVERIFY(field(window, 2)->isHidden());
+
+        QTest::mouseClick(window.categoryColumn().button(2), Qt::LeftButton);
+        QCOMPARE(window.state().currentCategory, 2);
+        QVERIFY(!window.state().modes().freeform());
+        QVERIFY(!editor.panel().isVisible());
+        const QByteArray bytes = fileBytes(categoryFile());
+        QVERIFY(bytes.contains("Alan 2"));
+        QVERIFY(bytes.contains("FOUR_FIELDS_SQUARES"));
+        QVERIFY(!isReadOnly(categoryFile()));
+
+        QTest::mouseClick(window.categoryColumn().button(1), Qt::LeftButton);
+        field(window, 2)->ensureContent();
+        QCOMPARE(field(window, 2)->toPlainText(), QStringLiteral("Alan 2"));
+        QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
+    }
+
+    // A FREEFORM page written by another build shows its fields where the
+    // file puts them.
+    void freeformPageFromAFile()
+    {
+        const QList<RelativeRect> rects{
+            {0, 1500, 4000, 3000}, {5000, 1500, 4500, 3000}, {2500, 6000, 5000, 3500}};
+        writeCategory(freeformPage(rects, true));
+        test::ProgramRun run(test::programFolders(m_root));
+        QVERIFY(run.start());
+        MainWindow &window = run.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize notebook = window.pageArea().notebook()->size();
+        const PageGrid g = window.pageArea().designer().grid();
+        for (int m = 1; m <= 3; ++m) {
+            const RelativeRect &r = rects.at(m - 1);
+            const QRect expected = toPixelRect(QRect(r.left, r.top, r.width, r.height),
+                                               notebook.width(), notebook.height(), true);
+            QCOMPARE(field(window, m)->geometry(), expected);
+            QVERIFY(!line(window, m)->isHidden());
+            QCOMPARE(line(window, m)->geometry(), descriptionBoundsFor(expected, g));
+        }
+        QVERIFY(!field(window, 4) || field(window, 4)->isHidden());
+        QVERIFY(!window.state().categoryChanged);
+    }
+
+    // No page ever shows more than 64 fields: Insert fills the 64th and is
+    // then disabled; its key does nothing more.
+    void sixtyFourFields()
+    {
+        QList<RelativeRect> rects;
+        for (int row = 0; row < 7; ++row) {
+            for (int column = 0; column < 9; ++column)
+                rects << RelativeRect{100 + column * 1100, 1500 + row * 900, 900, 700};
+        }
+        writeCategory(freeformPage(rects, false));
+        test::ProgramRun run(test::programFolders(m_root));
+        QVERIFY(run.start());
+        MainWindow &window = run.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(visibleFields(window), 63);
+        QTest::keyClick(&window, Qt::Key_F5);
+        FreeformEditor &editor = window.freeform();
+        QVERIFY(toolEnabled(window, FreeformTool::Insert));
+        QTest::keyClick(&editor.panel(), Qt::Key_Insert);
+        QVERIFY2(run.host.infos.isEmpty(), qPrintable(run.host.infos.join('\n')));
+        QCOMPARE(visibleFields(window), 64);
+        QCOMPARE(editor.countVisibleShapes(), 64);
+        QVERIFY(!toolEnabled(window, FreeformTool::Insert));
+        QVERIFY(!line(window, 64)->isHidden());
+        QTest::keyClick(&editor.panel(), Qt::Key_Insert);
+        QVERIFY(!field(window, 65));
+        QCOMPARE(visibleFields(window), 64);
+        // Split finds no room for a 65th either.
+        select(editor.shape(64));
+        QTest::keyClick(&editor.panel(), Qt::Key_End);
+        QCOMPARE(visibleFields(window), 64);
+
+        QTest::keyClick(&editor.panel(), Qt::Key_F12);
+        QVERIFY(!window.state().modes().freeform());
+        window.saveCategory();
+        const QByteArray bytes = fileBytes(categoryFile());
+        QVERIFY(bytes.contains("<Field id = \"64\" >"));
+        QVERIFY(!bytes.contains("<Field id = \"65\" >"));
+        QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
+    }
+
+    // The exit cancels the mode before it saves: the deleted field stays.
+    void exitCancelsTheMode()
+    {
+        writeCategory(squaresPage());
+        test::ProgramRun run(test::programFolders(m_root));
+        QVERIFY(run.start());
+        MainWindow &window = run.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_F5);
+        select(window.freeform().shape(4));
+        run.host.answers << true;
+        QTest::keyClick(&window.freeform().panel(), Qt::Key_Delete);
+        QVERIFY(field(window, 4)->isHidden());
+        QVERIFY(window.exitController().exitFolioharbour());
+        QVERIFY(!window.state().modes().freeform());
+        const QByteArray bytes = fileBytes(categoryFile());
+        QVERIFY(bytes.contains("Alan 4"));
+        QVERIFY(!bytes.contains("FREEFORM"));
+        QVERIFY(!isReadOnly(categoryFile()));
+    }
+};
+
+QTEST_MAIN(TestFreeform)
+#include "tst_freeform.moc"
