@@ -381,6 +381,13 @@ bool FreeformEditor::renumberFields()
     }
     if (plan.coordinatesWrong && m_state.host)
         m_state.host->showError(QString::fromLatin1(freeformtexts::kCoordinatesWrong));
+    // Tab walks the description lines by their new numbers.
+    QWidget *previous = elements.findTitleLine(m_page);
+    for (int m = 1; PageLineEdit *line = elements.findDescriptionLine(m_page, m); ++m) {
+        if (previous)
+            QWidget::setTabOrder(previous, line);
+        previous = line;
+    }
     return true;
 }
 

@@ -80,14 +80,25 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A drag as the mouse makes it: press, moves in steps across the screen, release.
-void drag(FreeformShape *shape, QPoint from, QPoint by, int steps)
+// A drag as the mouse makes it: a press, then moves in steps across the
+// screen; the button is still held at the end (screen position returned).
+QPoint pressAndMove(FreeformShape *shape, QPoint from, QPoint by, int steps)
 {
     const QPoint start = shape->mapToGlobal(from);
     QTest::mousePress(shape, Qt::LeftButton, {}, from);
     for (int i = 1; i <= steps; ++i)
         QTest::mouseMove(shape, shape->mapFromGlobal(start + by * i / steps));
-    QTest::mouseRelease(shape, Qt::LeftButton, {}, shape->mapFromGlobal(start + by));
+    return start + by;
+}
+
+void release(FreeformShape *shape, QPoint at)
+{
+    QTest::mouseRelease(shape, Qt::LeftButton, {}, shape->mapFromGlobal(at));
+}
+
+void drag(FreeformShape *shape, QPoint from, QPoint by, int steps)
+{
+    release(shape, pressAndMove(shape, from, by, steps));
 }
 
 void select(FreeformShape *shape)
@@ -219,13 +230,21 @@ private slots:
             FreeformShape *shapeOne = editor.shape(1);
             const QPoint middle = shapeOne->geometry().center();
             QCOMPARE(shown(window)->childAt(middle), shapeOne);
-            drag(shapeOne, shapeOne->rect().center(), QPoint(two->x(), 0), 40);
+            const QRect fieldBefore = one->geometry();
+            const QPoint end =
+                pressAndMove(shapeOne, shapeOne->rect().center(), QPoint(two->x(), 0), 40);
+            QCOMPARE(shapeOne->penColor(), FreeformShape::pressedPen());
+            // The field stays put while the shape moves; the shape stops short
+            // of the limit, within one step of it.
+            QCOMPARE(one->geometry(), fieldBefore);
+            const int limit = two->x() - (roundHalfEven(3 * g.gridStepX) - 5);
+            const int right = shapeOne->x() + shapeOne->width();
+            QVERIFY2(right < limit && right >= limit - two->x() / 40 - 1,
+                     qPrintable(QStringLiteral("%1 %2").arg(right).arg(limit)));
+            release(shapeOne, end);
             QCOMPARE(shapeOne->penColor(), FreeformShape::releasedPen());
-            const int rule = roundHalfEven(3 * g.gridStepX);
-            const int gap = two->x() - (one->x() + one->width());
-            QVERIFY2(gap >= rule, qPrintable(QString::number(gap)));
-            QVERIFY2(gap <= rule + two->x() / 40 + 2 * g.gridStepX,
-                     qPrintable(QString::number(gap)));
+            QVERIFY(one->x() > fieldBefore.x());
+            QCOMPARE(one->x(), g.snapX(one->x()));
             QCOMPARE(shapeOne->geometry(), freeform::shapeAroundField(one->geometry(), true, g));
             QCOMPARE(line(window, 1)->geometry(), descriptionBoundsFor(one->geometry(), g));
 
