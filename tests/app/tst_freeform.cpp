@@ -11,12 +11,14 @@
 #include <QtTest>
 
 #include "ProgramRun.h"
+#include "app/ExitController.h"
 #include "freeform/FreeformEditor.h"
 #include "freeform/FreeformGeometry.h"
 #include "freeform/FreeformPanel.h"
 #include "freeform/FreeformShape.h"
 #include "freeform/FreeformToolButton.h"
 #include "pages/CoordinatesLibrary.h"
+#include "pages/LayoutEngine.h"
 #include "pages/NotebookMenu.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesigner.h"
@@ -224,22 +226,29 @@ private slots:
             QVERIFY(editor.shape(5)->isHidden());
             QVERIFY(!area.elements().findTitleLine(page(window))->isEnabled());
 
-            // Field 1 is dragged right, onto field 2.
+            // Field 1's right edge is dragged far left: it stops at the minimum.
             PageTextField *one = field(window, 1);
             PageTextField *two = field(window, 2);
             FreeformShape *shapeOne = editor.shape(1);
-            const QPoint middle = shapeOne->geometry().center();
-            QCOMPARE(shown(window)->childAt(middle), shapeOne);
+            QCOMPARE(shown(window)->childAt(shapeOne->geometry().center()), shapeOne);
+            const int left = one->x();
+            drag(shapeOne, QPoint(shapeOne->width() - 10, shapeOne->height() / 2),
+                 QPoint(-2 * shapeOne->width(), 0), 20);
+            QCOMPARE(one->x(), left);
+            QCOMPARE(one->width(), g.snapX(editor.minimumShape().width - 10));
+            QCOMPARE(shapeOne->width(), one->width() + 10);
+
+            // Then it is dragged right, onto field 2.
             const QRect fieldBefore = one->geometry();
             const QPoint end =
                 pressAndMove(shapeOne, shapeOne->rect().center(), QPoint(two->x(), 0), 40);
             QCOMPARE(shapeOne->penColor(), FreeformShape::pressedPen());
-            // The field stays put while the shape moves; the shape stops short
-            // of the limit, within one step of it.
+            // The field stays put while the shape moves; the shape stops at
+            // the limit, within one step of it.
             QCOMPARE(one->geometry(), fieldBefore);
             const int limit = two->x() - (roundHalfEven(3 * g.gridStepX) - 5);
             const int right = shapeOne->x() + shapeOne->width();
-            QVERIFY2(right < limit && right >= limit - two->x() / 40 - 1,
+            QVERIFY2(right <= limit && right >= limit - two->x() / 40 - 1,
                      qPrintable(QStringLiteral("%1 %2").arg(right).arg(limit)));
             release(shapeOne, end);
             QCOMPARE(shapeOne->penColor(), FreeformShape::releasedPen());
@@ -247,15 +256,6 @@ private slots:
             QCOMPARE(one->x(), g.snapX(one->x()));
             QCOMPARE(shapeOne->geometry(), freeform::shapeAroundField(one->geometry(), true, g));
             QCOMPARE(line(window, 1)->geometry(), descriptionBoundsFor(one->geometry(), g));
-
-            // Field 2's right edge is dragged far left: it stops at the minimum.
-            FreeformShape *shapeTwo = editor.shape(2);
-            const int left = two->x();
-            drag(shapeTwo, QPoint(shapeTwo->width() - 10, shapeTwo->height() / 2),
-                 QPoint(-2 * shapeTwo->width(), 0), 20);
-            QCOMPARE(two->x(), left);
-            QCOMPARE(two->width(), g.snapX(editor.minimumShape().width - 10));
-            QCOMPARE(shapeTwo->width(), two->width() + 10);
 
             // OK with Enter.
             QTest::keyClick(&editor.panel(), Qt::Key_Return);
