@@ -3,6 +3,7 @@
 // A window-like host for the benchmarks and the gallery: the page area at
 // the origin, the freeform editor over it, locks that are always granted.
 #include "freeform/FreeformEditor.h"
+#include "freeform/FreeformPanel.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesigner.h"
 #include "pages/PageElements.h"
@@ -14,6 +15,7 @@
 #include "ui/layout/FontSizes.h"
 #include "ui/layout/WindowLayout.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <memory>
@@ -55,6 +57,10 @@ struct FreeformHost
             return controlRectangle(metrics, name);
         };
         editor = std::make_unique<FreeformEditor>(state, *area, locks, hooks, &window);
+        // The label follows the search box's font, as in the window.
+        FontTargets targets;
+        targets.freeformLabel = editor->panel().label();
+        applyFontSizes(computeFontSizes(metrics, UserFontSizes()), 100, targets);
         window.show();
     }
 

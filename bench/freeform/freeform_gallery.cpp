@@ -46,7 +46,8 @@ int main(int argc, char **argv)
     {
         const char *name;
         int width, height;
-    } sizes[] = {{"large", 1280, 900}, {"medium", 960, 640}, {"small", 720, 440}};
+    } sizes[] = {
+        {"wide", 1400, 900}, {"large", 1024, 800}, {"medium", 960, 640}, {"small", 720, 440}};
     int failures = 0;
     for (const auto &size : sizes) {
         bench::FreeformHost host(size.width, size.height);

@@ -4,7 +4,9 @@
 #include "freeform/FreeformToolButton.h"
 
 #include <QLabel>
+
 #include <QPushButton>
+#include <algorithm>
 
 namespace fh {
 
@@ -23,6 +25,10 @@ const ToolControl kTools[] = {
     {FreeformTool::Split, "imgFreeformSplitField", freeformtexts::kSplitHint},
     {FreeformTool::Description, "imgFreeformToggleDescription", freeformtexts::kDescriptionHint},
 };
+
+// The tool buttons and OK and Cancel side by side, as the layout places them.
+constexpr int kControlsWidth = 804;
+constexpr int kMinimumLabelWidth = 120;
 
 } // namespace
 
@@ -64,15 +70,31 @@ FreeformPanel::FreeformPanel(QWidget *parent)
 
 void FreeformPanel::placeControls(const std::function<QRect(const QString &)> &rectangle)
 {
-    const auto place = [&rectangle](QWidget *w) {
-        w->setGeometry(rectangle ? rectangle(w->objectName()) : QRect(100, 100, 100, 100));
+    const auto rectOf = [&rectangle](const QWidget *w) {
+        return rectangle ? rectangle(w->objectName()) : QRect(100, 100, 100, 100);
     };
-    place(this);
-    place(m_label);
+    QRect panel = rectOf(this);
+    // OK and Cancel are placed from the field area's right edge, ten pixels
+    // inside the panel. Where the tool buttons and they do not fit side by
+    // side, the controls and the panel shrink alike.
+    const int right = panel.width() - 10;
+    const double scale =
+        right < kControlsWidth ? std::max(0.3, double(right) / kControlsWidth) : 1.0;
+    const auto scaled = [scale](const QRect &r, int anchor) {
+        const int x = anchor - qRound((anchor - r.x()) * scale);
+        return QRect(x, qRound(r.y() * scale), qRound(r.width() * scale),
+                     qRound(r.height() * scale));
+    };
+    if (scale < 1.0)
+        panel.setHeight(qRound(panel.height() * scale));
+    setGeometry(panel);
     for (FreeformToolButton *button : m_tools)
-        place(button);
-    place(m_okay);
-    place(m_cancel);
+        button->setGeometry(scaled(rectOf(button), 0));
+    m_okay->setGeometry(scaled(rectOf(m_okay), right));
+    m_cancel->setGeometry(scaled(rectOf(m_cancel), right));
+    const QRect label = rectOf(m_label);
+    m_label->setGeometry(label);
+    m_label->setVisible(scale == 1.0 && label.width() >= kMinimumLabelWidth);
 }
 
 FreeformToolButton *FreeformPanel::toolButton(FreeformTool tool) const

@@ -30,7 +30,12 @@ QSize FreeformToolButton::sizeHint() const
 void FreeformToolButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(), freeformToolPicture(m_tool, currentPicture()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A smaller button shows the whole picture, smaller, in its middle.
+    const QSize size =
+        QSize(kToolPictureWidth, kToolPictureHeight).scaled(this->size(), Qt::KeepAspectRatio);
+    const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    painter.drawPixmap(target, freeformToolPicture(m_tool, currentPicture()));
 }
 
 void FreeformToolButton::enterEvent(QEnterEvent *event)
