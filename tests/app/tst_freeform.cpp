@@ -449,6 +449,40 @@ private slots:
         QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
     }
 
+    // OK renumbers by position: with field 1 deleted the others move up a
+    // number, each with its own text and description line; the deleted text
+    // is gone from the file only now.
+    void okRenumbersTheFields()
+    {
+        writeCategory(squaresPage());
+        test::ProgramRun run(test::programFolders(m_root));
+        QVERIFY(run.start());
+        MainWindow &window = run.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_F5);
+        FreeformEditor &editor = window.freeform();
+        select(editor.shape(1));
+        run.host.answers << true;
+        QTest::keyClick(&editor.panel(), Qt::Key_Backspace);
+        QTest::keyClick(&editor.panel(), Qt::Key_F5);
+        QVERIFY(!window.state().modes().freeform());
+        for (int m = 1; m <= 3; ++m) {
+            field(window, m)->ensureContent();
+            QCOMPARE(field(window, m)->toPlainText(), QStringLiteral("Alan %1").arg(m + 1));
+            QCOMPARE(line(window, m)->text(), QStringLiteral("Baslik %1").arg(m + 1));
+            QCOMPARE(field(window, m)->objectName(),
+                     QStringLiteral("page%1rich%2").arg(page(window)).arg(m));
+        }
+        QVERIFY(field(window, 4)->isHidden());
+        QVERIFY(line(window, 4)->text().isEmpty());
+        window.saveCategory();
+        const QByteArray bytes = fileBytes(categoryFile());
+        QVERIFY(!bytes.contains("Alan 1"));
+        QVERIFY(bytes.contains("Alan 4"));
+        QCOMPARE(bytes.count("<FieldPositon>"), 3);
+        QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
+    }
+
     // The exit cancels the mode before it saves: the deleted field stays.
     void exitCancelsTheMode()
     {
