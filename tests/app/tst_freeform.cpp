@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include "ProgramRun.h"
 #include "app/ExitController.h"
 #include "freeform/FreeformEditor.h"
@@ -122,13 +124,27 @@ class TestFreeform : public QObject
                                    .arg(category, 2, 10, QLatin1Char('0')));
     }
 
-    void writeCategory(const CategoryModel &model)
+    bool writeCategory(const CategoryModel &model)
     {
         QFile file(categoryFile());
         QFile::setPermissions(categoryFile(),
                               QFile::permissions(categoryFile()) | QFileDevice::WriteOwner);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(writeCategoryContent(model));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(writeCategoryContent(model)) > 0;
+    }
+
+    // The program started on a category 1 that holds model, its window on screen.
+    std::unique_ptr<test::ProgramRun> startWith(const CategoryModel &model)
+    {
+        return writeCategory(model) ? startAgain() : nullptr;
+    }
+
+    std::unique_ptr<test::ProgramRun> startAgain()
+    {
+        auto run = std::make_unique<test::ProgramRun>(test::programFolders(m_root));
+        if (!run->start() || !QTest::qWaitForWindowExposed(&run->window))
+            return nullptr;
+        return run;
     }
 
     static int page(MainWindow &window) { return window.pageArea().tabs().selectedPageNumber(); }
@@ -188,14 +204,13 @@ private slots:
     // and the saved records come back unchanged after the next start.
     void dragResizeOkSaveAndRestart()
     {
-        writeCategory(squaresPage());
+        QVERIFY(writeCategory(squaresPage()));
         QByteArray saved;
         QList<QRect> arranged;
         {
-            test::ProgramRun run(test::programFolders(m_root));
-            QVERIFY(run.start());
-            MainWindow &window = run.window;
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const auto run = startAgain();
+            QVERIFY(run);
+            MainWindow &window = run->window;
             PageArea &area = window.pageArea();
             area.tabs().pmnPagesMenuOnPopup();
             QAction *item = area.pagesMenu()->findChild<QAction *>("mnuFreeformDesign");
@@ -281,13 +296,12 @@ private slots:
             saved = fileBytes(categoryFile());
             QVERIFY(saved.contains("FREEFORM"));
             QCOMPARE(saved.count("<FieldPositon>"), 4);
-            QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
+            QVERIFY2(run->host.errors.isEmpty(), qPrintable(run->host.errors.join('\n')));
         }
         {
-            test::ProgramRun run(test::programFolders(m_root));
-            QVERIFY(run.start());
-            MainWindow &window = run.window;
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const auto run = startAgain();
+            QVERIFY(run);
+            MainWindow &window = run->window;
             QCOMPARE(window.pageArea().designer().designOfPage(page(window)), int(FREEFORM));
             QCOMPARE(geometries(window), arranged);
             QCOMPARE(field(window, 1)->toPlainText(), QStringLiteral("Alan 1"));
@@ -299,7 +313,7 @@ private slots:
             QVERIFY(!window.state().modes().freeform());
             window.saveCategory();
             QCOMPARE(fileBytes(categoryFile()), saved);
-            QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
+            QVERIFY2(run->host.errors.isEmpty(), qPrintable(run->host.errors.join('\n')));
         }
     }
 
@@ -307,11 +321,9 @@ private slots:
     // hidden fields, whatever the tools did.
     void cancelRestoresThePage()
     {
-        writeCategory(squaresPage());
-        test::ProgramRun run(test::programFolders(m_root));
-        QVERIFY(run.start());
-        MainWindow &window = run.window;
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto run = startWith(squaresPage());
+        QVERIFY(run);
+        MainWindow &window = run->window;
         const QList<QRect> before = geometries(window);
         QTest::keyClick(&window, Qt::Key_F5);
         QVERIFY(window.state().modes().freeform());
@@ -321,9 +333,9 @@ private slots:
         select(editor.shape(3));
         QCOMPARE(editor.shape(3)->penColor(), FreeformShape::releasedPen());
         QVERIFY(toolEnabled(window, FreeformTool::Delete));
-        run.host.answers << true;
+        run->host.answers << true;
         QTest::keyClick(panel, Qt::Key_Delete);
-        QCOMPARE(run.host.questions.size(), 1);
+        QCOMPARE(run->host.questions.size(), 1);
         QVERIFY(field(window, 3)->isHidden());
         QVERIFY(field(window, 3)->toPlainText().isEmpty());
 
@@ -349,22 +361,20 @@ private slots:
             QVERIFY(field(window, m)->isEnabled());
         }
         QVERIFY(!field(window, 5) || field(window, 5)->isHidden());
-        QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
+        QVERIFY2(run->host.errors.isEmpty(), qPrintable(run->host.errors.join('\n')));
     }
 
     // A deleted field is gone only with OK: switching category cancels the
     // mode first, and the file keeps the field.
     void categorySwitchCancelsAndKeepsADeletedField()
     {
-        writeCategory(squaresPage());
-        test::ProgramRun run(test::programFolders(m_root));
-        QVERIFY(run.start());
-        MainWindow &window = run.window;
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto run = startWith(squaresPage());
+        QVERIFY(run);
+        MainWindow &window = run->window;
         QTest::keyClick(&window, Qt::Key_F5);
         FreeformEditor &editor = window.freeform();
         select(editor.shape(2));
-        run.host.answers << true;
+        run->host.answers << true;
         QTest::keyClick(&editor.panel(), Qt::Key_Delete);
         QVERIFY(field(window, 2)->isHidden());
 
@@ -380,7 +390,7 @@ private slots:
         QTest::mouseClick(window.categoryColumn().button(1), Qt::LeftButton);
         field(window, 2)->ensureContent();
         QCOMPARE(field(window, 2)->toPlainText(), QStringLiteral("Alan 2"));
-        QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
+        QVERIFY2(run->host.errors.isEmpty(), qPrintable(run->host.errors.join('\n')));
     }
 
     // A FREEFORM page written by another build shows its fields where the
@@ -389,11 +399,9 @@ private slots:
     {
         const QList<RelativeRect> rects{
             {0, 1500, 4000, 3000}, {5000, 1500, 4500, 3000}, {2500, 6000, 5000, 3500}};
-        writeCategory(freeformPage(rects, true));
-        test::ProgramRun run(test::programFolders(m_root));
-        QVERIFY(run.start());
-        MainWindow &window = run.window;
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto run = startWith(freeformPage(rects, true));
+        QVERIFY(run);
+        MainWindow &window = run->window;
         const QSize notebook = window.pageArea().notebook()->size();
         const PageGrid g = window.pageArea().designer().grid();
         for (int m = 1; m <= 3; ++m) {
@@ -417,17 +425,15 @@ private slots:
             for (int column = 0; column < 9; ++column)
                 rects << RelativeRect{100 + column * 1100, 1500 + row * 900, 900, 700};
         }
-        writeCategory(freeformPage(rects, false));
-        test::ProgramRun run(test::programFolders(m_root));
-        QVERIFY(run.start());
-        MainWindow &window = run.window;
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto run = startWith(freeformPage(rects, false));
+        QVERIFY(run);
+        MainWindow &window = run->window;
         QCOMPARE(visibleFields(window), 63);
         QTest::keyClick(&window, Qt::Key_F5);
         FreeformEditor &editor = window.freeform();
         QVERIFY(toolEnabled(window, FreeformTool::Insert));
         QTest::keyClick(&editor.panel(), Qt::Key_Insert);
-        QVERIFY2(run.host.infos.isEmpty(), qPrintable(run.host.infos.join('\n')));
+        QVERIFY2(run->host.infos.isEmpty(), qPrintable(run->host.infos.join('\n')));
         QCOMPARE(visibleFields(window), 64);
         QCOMPARE(editor.countVisibleShapes(), 64);
         QVERIFY(!toolEnabled(window, FreeformTool::Insert));
@@ -446,7 +452,7 @@ private slots:
         const QByteArray bytes = fileBytes(categoryFile());
         QVERIFY(bytes.contains("<Field id = \"64\" >"));
         QVERIFY(!bytes.contains("<Field id = \"65\" >"));
-        QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
+        QVERIFY2(run->host.errors.isEmpty(), qPrintable(run->host.errors.join('\n')));
     }
 
     // OK renumbers by position: with field 1 deleted the others move up a
@@ -454,15 +460,13 @@ private slots:
     // is gone from the file only now.
     void okRenumbersTheFields()
     {
-        writeCategory(squaresPage());
-        test::ProgramRun run(test::programFolders(m_root));
-        QVERIFY(run.start());
-        MainWindow &window = run.window;
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto run = startWith(squaresPage());
+        QVERIFY(run);
+        MainWindow &window = run->window;
         QTest::keyClick(&window, Qt::Key_F5);
         FreeformEditor &editor = window.freeform();
         select(editor.shape(1));
-        run.host.answers << true;
+        run->host.answers << true;
         QTest::keyClick(&editor.panel(), Qt::Key_Backspace);
         QTest::keyClick(&editor.panel(), Qt::Key_F5);
         QVERIFY(!window.state().modes().freeform());
@@ -480,20 +484,18 @@ private slots:
         QVERIFY(!bytes.contains("Alan 1"));
         QVERIFY(bytes.contains("Alan 4"));
         QCOMPARE(bytes.count("<FieldPositon>"), 3);
-        QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
+        QVERIFY2(run->host.errors.isEmpty(), qPrintable(run->host.errors.join('\n')));
     }
 
     // The exit cancels the mode before it saves: the deleted field stays.
     void exitCancelsTheMode()
     {
-        writeCategory(squaresPage());
-        test::ProgramRun run(test::programFolders(m_root));
-        QVERIFY(run.start());
-        MainWindow &window = run.window;
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto run = startWith(squaresPage());
+        QVERIFY(run);
+        MainWindow &window = run->window;
         QTest::keyClick(&window, Qt::Key_F5);
         select(window.freeform().shape(4));
-        run.host.answers << true;
+        run->host.answers << true;
         QTest::keyClick(&window.freeform().panel(), Qt::Key_Delete);
         QVERIFY(field(window, 4)->isHidden());
         QVERIFY(window.exitController().exitFolioharbour());
