@@ -317,6 +317,51 @@ private slots:
         }
     }
 
+    // Over a shape the cursor tells what a drag would do.
+    void cursorsShowTheZones()
+    {
+        const auto run = startWith(squaresPage());
+        QVERIFY(run);
+        MainWindow &window = run->window;
+        QTest::keyClick(&window, Qt::Key_F5);
+        FreeformShape *shape = window.freeform().shape(2);
+        QVERIFY(shape);
+        const int w = shape->width();
+        const int h = shape->height();
+        const QList<std::pair<QPoint, Qt::CursorShape>> zones{
+            {{3, 3}, Qt::SizeFDiagCursor},           {{w / 2, 3}, Qt::SizeVerCursor},
+            {{w - 3, 3}, Qt::SizeBDiagCursor},       {{w - 10, h / 2}, Qt::SizeHorCursor},
+            {{w - 3, h - 3}, Qt::SizeFDiagCursor},   {{w / 2, h - 3}, Qt::SizeVerCursor},
+            {{3, h - 3}, Qt::SizeBDiagCursor},       {{3, h / 2}, Qt::SizeHorCursor},
+            {{w / 2, h / 2}, Qt::PointingHandCursor}};
+        for (const auto &[at, cursor] : zones) {
+            QMouseEvent move(QEvent::MouseMove, at, shape->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(shape, &move);
+            QCOMPARE(shape->cursor().shape(), cursor);
+        }
+        QTest::keyClick(&window.freeform().panel(), Qt::Key_Escape);
+    }
+
+    // Another instance holds the category: the mode is not entered and the
+    // page stays as it is.
+    void refusedLockLeavesThePage()
+    {
+        const auto run = startWith(squaresPage());
+        QVERIFY(run);
+        MainWindow &window = run->window;
+        const QList<QRect> before = geometries(window);
+        QVERIFY(setReadOnly(categoryFile(), true));
+        QTest::keyClick(&window, Qt::Key_F5);
+        QCOMPARE(run->host.questions.size(), 1);
+        QVERIFY(!window.state().modes().freeform());
+        QVERIFY(!window.freeform().panel().isVisible());
+        QVERIFY(!shown(window)->findChild<FreeformShape *>(QStringLiteral("MyShape1")));
+        QVERIFY(field(window, 1)->isEnabled());
+        QCOMPARE(geometries(window), before);
+        QVERIFY(setReadOnly(categoryFile(), false));
+    }
+
     // Cancel (Escape) gives back positions, texts, description lines and
     // hidden fields, whatever the tools did.
     void cancelRestoresThePage()
