@@ -7,6 +7,8 @@
 #include "app/WindowFrame.h"
 #include "app/WindowGeometry.h"
 #include "app/WindowStyle.h"
+#include "freeform/FreeformEditor.h"
+#include "freeform/FreeformPanel.h"
 #include "pages/NotebookMenu.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
@@ -43,6 +45,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -160,6 +163,7 @@ void MainWindow::createSubsystems(Host &host)
     createKeyboardMap();
     createElementKeys();
     createLogoCorner();
+    createFreeform();
 }
 
 void MainWindow::createTextFieldController()
@@ -172,6 +176,7 @@ void MainWindow::createTextFieldController()
         return qreal(m_pageArea->elements().fontSizes().textField);
     };
     hooks.pageCount = [this] { return m_pageArea->tabs().pageCount(); };
+    hooks.startFreeformDesign = [this] { m_freeform->mnuFreeformModeStartClick(); };
     hooks.firstFieldOfCurrentPage = [this]() -> QTextEdit * {
         const int page = m_pageArea->tabs().selectedPageNumber();
         return page > 0 ? m_pageArea->elements().findTextField(page, 1) : nullptr;
@@ -380,6 +385,11 @@ FontTargets MainWindow::columnFontTargets() const
     FontTargets targets;
     for (int n = 1; CategoryButton *button = m_column->button(n); ++n)
         targets.categoryButtons << button;
+    if (m_freeform) {
+        targets.freeformLabel = m_freeform->panel().label();
+        targets.freeformButtons << m_freeform->panel().okayButton()
+                                << m_freeform->panel().cancelButton();
+    }
     return targets;
 }
 

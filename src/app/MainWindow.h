@@ -20,6 +20,7 @@ class ColumnBinding;
 class ColumnStore;
 class ElementKeys;
 class ExitController;
+class FreeformEditor;
 class GlobalHotkey;
 struct FontTargets;
 struct LayoutMetrics;
@@ -105,6 +106,7 @@ public:
         m_singleInstanceSwitch = std::move(listen);
     }
     WindowSearch &search() { return *m_search; }
+    FreeformEditor &freeform() { return *m_freeform; }
 
 signals:
     void exitRequested();
@@ -133,6 +135,8 @@ private:
     void createElementKeys();
     void createMainMenu();
     void createLogoCorner();
+    void createFreeform();
+    void addFreeformKeys();
     // The layout metrics for the window as it stands.
     LayoutMetrics currentLayoutMetrics() const;
     void onWindowStateChanged(Qt::WindowStates oldState);
@@ -163,6 +167,7 @@ private:
     ElementKeys *m_elementKeys = nullptr;
     std::unique_ptr<GlobalHotkey> m_hotkey;
     std::function<void(bool)> m_singleInstanceSwitch;
+    FreeformEditor *m_freeform = nullptr;
     bool m_closeAllowed = false;
     bool m_applyingFonts = false;
 };

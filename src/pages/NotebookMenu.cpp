@@ -23,7 +23,7 @@ NotebookMenu::NotebookMenu(QStackedWidget *notebook, const SpecialModes &modes, 
     m_pageDesign->setObjectName(QStringLiteral("mnuPageDesignNotebook"));
     connect(this, &QMenu::aboutToShow, this, [this] {
         const bool available = !m_available || m_available();
-        m_freeformDesign->setEnabled(available);
+        m_freeformDesign->setEnabled(m_freeformAvailable ? m_freeformAvailable() : available);
         m_pageDesign->setEnabled(available);
     });
     // Presses on a page's own background reach the notebook, which ignores them.

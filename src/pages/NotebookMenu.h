@@ -23,6 +23,10 @@ public:
 
     // Whether anyone carries out the design commands yet.
     void setCommandsAvailable(std::function<bool()> query) { m_available = std::move(query); }
+    void setFreeformAvailable(std::function<bool()> query)
+    {
+        m_freeformAvailable = std::move(query);
+    }
     QAction *freeformDesignAction() const { return m_freeformDesign; }
     QAction *pageDesignAction() const { return m_pageDesign; }
 
@@ -35,6 +39,7 @@ private:
     QStackedWidget *m_notebook;
     const SpecialModes &m_modes;
     std::function<bool()> m_available;
+    std::function<bool()> m_freeformAvailable;
     QAction *m_freeformDesign;
     QAction *m_pageDesign;
 };

@@ -374,6 +374,20 @@ PageTextField *PageElements::getFieldOfElement(const QWidget *element)
                                       [this](int n, int m) { return getTextField(n, m); });
 }
 
+bool PageElements::swapElementNames(QWidget *a, QWidget *b)
+{
+    if (!a || !b || a == b || m_elements.value(a->objectName()) != a ||
+        m_elements.value(b->objectName()) != b)
+        return false;
+    const QString nameA = a->objectName();
+    const QString nameB = b->objectName();
+    a->setObjectName(nameB);
+    b->setObjectName(nameA);
+    m_elements.insert(nameA, b);
+    m_elements.insert(nameB, a);
+    return true;
+}
+
 void PageElements::clearTextField(PageTextField *field)
 {
     if (!field)

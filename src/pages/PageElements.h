@@ -73,6 +73,9 @@ public:
     PageTextField *getFieldOfElement(const QWidget *element);
 
     void clearTextField(PageTextField *field);
+    // Exchanges the names of two elements of one kind, lookup included: each
+    // control keeps its content and takes the other's number.
+    bool swapElementNames(QWidget *a, QWidget *b);
     // Empties every element of page N; visibility and bounds stay.
     void clearPageElements(int page);
     void clearCategoryFields();

@@ -1,0 +1,51 @@
+#include "app/MainWindow.h"
+#include "freeform/FreeformEditor.h"
+#include "pages/PageArea.h"
+#include "pages/PageTabs.h"
+#include "persistence/CategoryLocks.h"
+#include "ui/keys/KeyboardMap.h"
+#include "ui/layout/WindowLayout.h"
+#include "ui/layout/WindowLayoutSplitter.h"
+#include "ui/search/WindowSearch.h"
+
+namespace fh {
+
+// The freeform editor over the page on screen, its menu entries and keys.
+void MainWindow::createFreeform()
+{
+    FreeformHooks hooks;
+    hooks.controlRectangle = [this](const QString &name) {
+        return controlRectangle(currentLayoutMetrics(), name);
+    };
+    hooks.freezeWindowSize = [this] { setFixedSize(size()); };
+    hooks.unfreezeWindowSize = [this] {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(m_state.user.userZoomCategoriesWidth + 300, 345);
+    };
+    hooks.stopSearch = [this] { m_search->stop(); };
+    hooks.setSplitterEnabled = [this](bool enabled) { m_splitter->setEnabled(enabled); };
+    m_freeform = new FreeformEditor(m_state, *m_pageArea, *m_locks, std::move(hooks), this, this);
+    connect(&m_pageArea->tabs(), &PageTabs::freeformDesignRequested, m_freeform,
+            &FreeformEditor::mnuFreeformModeStartClick);
+    addFreeformKeys();
+}
+
+// In freeform mode every key is consumed; these act.
+void MainWindow::addFreeformKeys()
+{
+    const auto row = [this](int key, std::function<void()> action) {
+        m_keys->addRow({KeyTable::Freeform, {key}, {}, std::move(action)});
+    };
+    row(Qt::Key_Escape, [this] { m_freeform->ButtonFreeformCancelClick(); });
+    for (int key : {Qt::Key_F5, Qt::Key_F12, Qt::Key_Return, Qt::Key_Enter})
+        row(key, [this] { m_freeform->ButtonFreeformOkayClick(); });
+    for (int key : {Qt::Key_Delete, Qt::Key_Backspace})
+        row(key, [this] { m_freeform->imgFreeformDeleteFieldClick(); });
+    row(Qt::Key_Insert, [this] { m_freeform->imgFreeformInsertFieldClick(); });
+    row(Qt::Key_Home, [this] { m_freeform->imgFreeformToggleDescriptionClick(); });
+    row(Qt::Key_End, [this] { m_freeform->imgFreeformSplitFieldClick(); });
+    m_keys->addRow(
+        {KeyTable::Normal, {Qt::Key_F5}, {}, [this] { m_freeform->mnuFreeformModeStartClick(); }});
+}
+
+} // namespace fh

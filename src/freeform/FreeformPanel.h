@@ -1,0 +1,42 @@
+#pragma once
+
+#include "freeform/FreeformPictures.h"
+
+#include <QFrame>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace fh {
+
+class FreeformToolButton;
+
+// pnlFreeform: the tool panel over the title line while freeform mode is on,
+// with its label, the four tool buttons, OK and Cancel.
+class FreeformPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit FreeformPanel(QWidget *parent);
+
+    // Places the panel and its controls at the rectangles the layout gives their names.
+    void placeControls(const std::function<QRect(const QString &name)> &rectangle);
+
+    FreeformToolButton *toolButton(FreeformTool tool) const;
+    QPushButton *okayButton() const { return m_okay; }
+    QPushButton *cancelButton() const { return m_cancel; }
+    QLabel *label() const { return m_label; }
+
+signals:
+    void toolClicked(fh::FreeformTool tool);
+
+private:
+    QLabel *m_label;
+    FreeformToolButton *m_tools[4];
+    QPushButton *m_okay;
+    QPushButton *m_cancel;
+};
+
+} // namespace fh
