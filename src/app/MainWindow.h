@@ -15,6 +15,10 @@ class CategoryReorder;
 class CategorySwitcher;
 class CategoryLocks;
 class CategoryView;
+class ClipboardTransfer;
+class MaximizeMode;
+class PageDesignCommand;
+struct TextFieldHooks;
 class ColumnBinding;
 class ColumnStore;
 class ExitController;
@@ -79,6 +83,9 @@ public:
     void toggleStayOnTop();
     KeyboardMap &keyboardMap() { return *m_keys; }
     WindowSearch &search() { return *m_search; }
+    ClipboardTransfer &transfer() { return *m_transfer; }
+    MaximizeMode &maximizeMode() { return *m_maximize; }
+    PageDesignCommand &pageDesignCommand() { return *m_pageDesign; }
 
 signals:
     void exitRequested();
@@ -101,6 +108,12 @@ private:
     void createKeyboardMap();
     void createSearch();
     void addSearchKeys();
+    // Page and category transfer, maximize mode and the design chooser.
+    void addTransferHooks(TextFieldHooks &hooks);
+    void createTransfer();
+    void addTransferKeys();
+    // The page paste of the menus and keys: the page limit, then the paste.
+    void pasteCopiedPage();
     // The layout metrics for the window as it stands.
     LayoutMetrics currentLayoutMetrics() const;
     void onWindowStateChanged(Qt::WindowStates oldState);
@@ -128,6 +141,9 @@ private:
     std::unique_ptr<SearchControls> m_searchControls;
     WindowSearch *m_search = nullptr;
     WindowLayoutSplitter *m_splitter = nullptr;
+    std::unique_ptr<ClipboardTransfer> m_transfer;
+    MaximizeMode *m_maximize = nullptr;
+    std::unique_ptr<PageDesignCommand> m_pageDesign;
     bool m_closeAllowed = false;
     bool m_applyingFonts = false;
 };

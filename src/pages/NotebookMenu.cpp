@@ -24,7 +24,7 @@ NotebookMenu::NotebookMenu(QStackedWidget *notebook, const SpecialModes &modes, 
     connect(this, &QMenu::aboutToShow, this, [this] {
         const bool available = !m_available || m_available();
         m_freeformDesign->setEnabled(available);
-        m_pageDesign->setEnabled(available);
+        m_pageDesign->setEnabled(m_pageDesignAvailable ? m_pageDesignAvailable() : available);
     });
     // Presses on a page's own background reach the notebook, which ignores them.
     m_notebook->installEventFilter(this);

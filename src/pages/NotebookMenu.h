@@ -23,6 +23,11 @@ public:
 
     // Whether anyone carries out the design commands yet.
     void setCommandsAvailable(std::function<bool()> query) { m_available = std::move(query); }
+    // Page Design alone, when it has its own carrier.
+    void setPageDesignAvailable(std::function<bool()> query)
+    {
+        m_pageDesignAvailable = std::move(query);
+    }
     QAction *freeformDesignAction() const { return m_freeformDesign; }
     QAction *pageDesignAction() const { return m_pageDesign; }
 
@@ -35,6 +40,7 @@ private:
     QStackedWidget *m_notebook;
     const SpecialModes &m_modes;
     std::function<bool()> m_available;
+    std::function<bool()> m_pageDesignAvailable;
     QAction *m_freeformDesign;
     QAction *m_pageDesign;
 };

@@ -75,6 +75,7 @@ PageArea::PageArea(AppState &state, QWidget *parent)
     connect(m_notebookMenu->pageDesignAction(), &QAction::triggered, m_tabs,
             &PageTabs::pageDesignRequested);
     m_notebookMenu->setCommandsAvailable([this] { return m_tabs->canRequestDesign(); });
+    m_notebookMenu->setPageDesignAvailable([this] { return m_tabs->canRequestPageDesign(); });
     setHooks(PagesHooks());
 
     // A usable arrangement before the window passes its layout in.

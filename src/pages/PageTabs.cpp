@@ -505,8 +505,17 @@ bool PageTabs::isPageEmpty(int tab) const
 
 bool PageTabs::canRequestDesign() const
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&PageTabs::pageDesignRequested)) &&
-           isSignalConnected(QMetaMethod::fromSignal(&PageTabs::freeformDesignRequested));
+    return canRequestPageDesign() && canRequestFreeformDesign();
+}
+
+bool PageTabs::canRequestPageDesign() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PageTabs::pageDesignRequested));
+}
+
+bool PageTabs::canRequestFreeformDesign() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PageTabs::freeformDesignRequested));
 }
 
 bool PageTabs::canRequestPageCopy() const
@@ -522,8 +531,8 @@ void PageTabs::pmnPagesMenuOnPopup()
     m_mnuDeletePage->setEnabled(!f && m_pageCount >= 2 && !x);
     m_mnuCopyPage->setEnabled(!f && !x && canRequestPageCopy());
     m_mnuInsertPage->setEnabled(!f && m_pageCount < kMaxPages && !x);
-    m_mnuPageDesign->setEnabled(!f && !x && canRequestDesign());
-    m_mnuFreeformDesign->setEnabled(!f && !x && canRequestDesign());
+    m_mnuPageDesign->setEnabled(!f && !x && canRequestPageDesign());
+    m_mnuFreeformDesign->setEnabled(!f && !x && canRequestFreeformDesign());
     m_mnuPastePage->setEnabled(m_mnuInsertPage->isEnabled() && m_hooks.clipboardHoldsPage &&
                                m_hooks.clipboardHoldsPage());
 }

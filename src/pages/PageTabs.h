@@ -97,6 +97,8 @@ public:
     // Someone carries out the design commands and the page copy; until then
     // their menu items stay disabled.
     bool canRequestDesign() const;
+    bool canRequestPageDesign() const;
+    bool canRequestFreeformDesign() const;
     bool canRequestPageCopy() const;
 
 signals:

@@ -28,6 +28,7 @@ CategorySwitcher::CategorySwitcher(AppState &state, CategoryLoadSave &categories
 bool CategorySwitcher::selectCategory(int category)
 {
     run(m_hooks.finishRenames);
+    m_state.modes().leaveMaximizeAndFreeform();
     m_state.searchState = 0;
     if (category < 1 || category > kCategoryCount) {
         m_state.host->showError(columnTexts::categoryOutOfRange());

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace fh::maximizeTexts {
+
+QString minimizeHint();
+QString alreadyOn();
+
+} // namespace fh::maximizeTexts

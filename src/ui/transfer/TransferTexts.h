@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace fh::transferTexts {
+
+QString noCategoryOnClipboard();
+QString noPageOnClipboard();
+QString pageNotFound();
+// The clipboard holds a copied page / category that cannot be read whole.
+QString damagedPage();
+QString damagedCategory();
+QString confirmOverwriteCategory(const QString &categoryName);
+QString cannotCreateCategoryFile();
+QString cannotReadCategoryFile(const QString &fileName);
+
+inline constexpr char kCopyPageOperation[] = "Copy Page";
+inline constexpr char kCopyPageCommand[] = "mnuCopyPageClick";
+inline constexpr char kPastePageOperation[] = "PastePage";
+
+} // namespace fh::transferTexts
