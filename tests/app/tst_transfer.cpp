@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "ProgramRun.h"
+#include "common/FailingFileOperations.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesign.h"
 #include "pages/PageDesigner.h"
@@ -20,15 +21,19 @@
 #include "persistence/CategoryFormatReader.h"
 #include "persistence/CategoryFormatWriter.h"
 #include "persistence/CategoryLoadSave.h"
+#include "persistence/CategoryLocks.h"
 #include "persistence/transfer/ClipboardFormat.h"
+#include "storage/DurableFile.h"
 #include "ui/CategorySwitcher.h"
 #include "ui/column/CategoryColumn.h"
 #include "ui/designchooser/DesignChooserDialog.h"
 #include "ui/designchooser/PageDesignCommand.h"
 #include "ui/maximize/MaximizeMode.h"
+#include "ui/transfer/ClipboardTransfer.h"
 
 #include <QFrame>
 #include <QMenu>
+#include <QToolButton>
 
 using namespace fh;
 
@@ -118,17 +123,19 @@ struct Program
         run->window.show();
         if (!QTest::qWaitForWindowExposed(&run->window))
             return false;
-        if (pages.isEmpty())
-            return true;
+        // The first start's own category makes way for the given one (no
+        // pages: the empty form).
         CategoryModel model;
         model.name = name;
         model.pages = pages;
         QFile out(file());
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
-        out.write(writeCategoryContent(model));
+        out.write(pages.isEmpty() ? newCategoryFileContent() : writeCategoryContent(model));
         out.close();
-        run->window.state().column.columnCategories[1].categoryName = name;
+        TCategory &entry = run->window.state().column.columnCategories[1];
+        entry.categoryName = name;
+        entry.categoryColor = CATEGORYNORMAL;
         return run->window.categories().reloadCategory();
     }
 
@@ -152,6 +159,17 @@ struct Program
         return !window().state().categoryChanged;
     }
 };
+
+// A command of the category menu, opened on category 1's button.
+void categoryMenuCommand(MainWindow &window, const char *name)
+{
+    CategoryColumn &column = window.categoryColumn();
+    column.openMenu(1, window.mapToGlobal(QPoint(10, 10)));
+    QAction *action = column.menu()->findChild<QAction *>(QLatin1String(name));
+    QVERIFY(action && action->isEnabled());
+    column.menu()->close();
+    action->trigger();
+}
 
 } // namespace
 
@@ -178,7 +196,11 @@ private slots:
         Program source;
         QVERIFY(source.start({freeformPage(), page}, QStringLiteral("Kaynak")));
         source.area().tabs().selectTab(1);
+        // A change makes the copy save first: what arrives is the page as the
+        // source writes it.
+        QVERIFY(source.window().locks().lockActualCategory());
         source.key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!source.window().state().categoryChanged);
         QVERIFY(holdsPage(QGuiApplication::clipboard()->text()));
         const CategoryPage stored = readFile(source.file()).category.pages.at(1);
 
@@ -187,6 +209,12 @@ private slots:
         existing.caption = QStringLiteral("Var olan");
         QVERIFY(
             target.start(targetHasContent ? QList<CategoryPage>{existing} : QList<CategoryPage>{}));
+        if (targetHasContent) {
+            // The page with content as the target itself saves it.
+            QVERIFY(target.window().locks().lockActualCategory());
+            QVERIFY(target.save());
+            existing = readFile(target.file()).category.pages.constFirst();
+        }
         target.key(Qt::Key_V, Qt::ControlModifier);
         QVERIFY2(target.run->host.errors.isEmpty(), qPrintable(target.run->host.errors.join('\n')));
         QVERIFY(target.window().state().categoryChanged);
@@ -209,19 +237,22 @@ private slots:
     {
         QTest::addColumn<bool>("targetHasContent");
         QTest::addColumn<bool>("answer");
-        QTest::newRow("empty target: nothing asked") << false << false;
-        QTest::newRow("target with pages, no") << true << false;
-        QTest::newRow("target with pages, yes") << true << true;
+        QTest::addColumn<bool>("throughMenu");
+        QTest::newRow("empty target: nothing asked") << false << false << false;
+        QTest::newRow("target with pages, no") << true << false << false;
+        QTest::newRow("target with pages, yes") << true << true << false;
+        QTest::newRow("category menu's Paste, yes") << true << true << true;
     }
 
     void categoryPasteAsksBeforeOverwriting()
     {
         QFETCH(bool, targetHasContent);
         QFETCH(bool, answer);
+        QFETCH(bool, throughMenu);
         Program source;
         QVERIFY(source.start({richPage(), freeformPage()}, QStringLiteral("Kaynak")));
         source.window().state().column.columnCategories[1].categoryColor = CATEGORYGREEN;
-        emit source.window().categoryColumn().copyRequested(1);
+        categoryMenuCommand(source.window(), "mnuCopyCategory");
         QVERIFY(holdsCategory(QGuiApplication::clipboard()->text()));
         const QByteArray sourceFile = fileBytes(source.file());
 
@@ -231,7 +262,10 @@ private slots:
                              targetHasContent ? QStringLiteral("Hedef") : QString()));
         const QByteArray targetFile = fileBytes(target.file());
         target.run->host.answers << answer;
-        target.key(Qt::Key_V, Qt::ControlModifier);
+        if (throughMenu)
+            categoryMenuCommand(target.window(), "mnuPasteCategory");
+        else
+            target.key(Qt::Key_V, Qt::ControlModifier);
 
         QCOMPARE(target.run->host.questions.size(), targetHasContent ? 1 : 0);
         QVERIFY2(target.run->host.errors.isEmpty(), qPrintable(target.run->host.errors.join('\n')));
@@ -241,14 +275,70 @@ private slots:
                  pasted ? QStringLiteral("Kaynak")
                         : (targetHasContent ? QStringLiteral("Hedef") : QString()));
         QCOMPARE(entry.categoryColor, pasted ? CATEGORYGREEN : CATEGORYNORMAL);
-        QVERIFY(!target.window().state().categoryChanged);
+        // No keeps the category lock the paste took, as any command that
+        // locked and then changed nothing; the column lock is released.
+        QCOMPARE(target.window().state().categoryChanged, !pasted);
         QVERIFY(!target.window().state().columnChanged);
         QByteArray expected = pasted ? sourceFile : targetFile;
-        expected.replace("</Page>\r    ", "</Page>\r\n    ");
-        expected.replace("</Page>\r        <Page", "</Page>\r\n        <Page");
+        if (pasted) {
+            expected.replace("</Page>\r    ", "</Page>\r\n    ");
+            expected.replace("</Page>\r        <Page", "</Page>\r\n        <Page");
+        }
         QCOMPARE(fileBytes(target.file()), expected);
         QCOMPARE(target.area().tabs().pageCount(), pasted ? 2 : 1);
         QVERIFY(target.save());
+    }
+
+    // The new file replaces the old one in one rename: when it cannot be
+    // stored, the old file, its lock and the column stay as they were.
+    void categoryPasteThatCannotBeStoredChangesNothing_data()
+    {
+        QTest::addColumn<bool>("writeFails");
+        QTest::newRow("the new file cannot be written") << true;
+        QTest::newRow("the new file cannot be moved into place") << false;
+    }
+
+    void categoryPasteThatCannotBeStoredChangesNothing()
+    {
+        QFETCH(bool, writeFails);
+        Program target;
+        QVERIFY(target.start({freeformPage()}, QStringLiteral("Hedef")));
+        const QByteArray before = fileBytes(target.file());
+        const QString columnFile = QFileInfo(target.file()).dir().filePath("Column1.xml");
+        const QByteArray columnBefore = fileBytes(columnFile);
+        QGuiApplication::clipboard()->setText(categoryClipboardText(
+            QStringLiteral("Kaynak"), CATEGORYGREEN,
+            writeCategoryContent(CategoryModel{QStringLiteral("Kaynak"), {richPage()}})));
+        target.run->host.answers << true;
+        {
+            test::FailingFileOperations failing;
+            if (writeFails)
+                failing.failNextWrites(1);
+            else
+                failing.failNextMoves(1, target.file());
+            target.key(Qt::Key_V, Qt::ControlModifier);
+        }
+
+        QCOMPARE(target.run->host.questions.size(), 1);
+        QCOMPARE(target.run->host.errors.size(), 1);
+        QVERIFY(target.run->host.errors.constFirst().startsWith(
+            QStringLiteral("Error in PasteCategory: Cannot create new category file.")));
+        QCOMPARE(fileBytes(target.file()), before);
+        QCOMPARE(fileBytes(columnFile), columnBefore);
+        const TCategory &entry = target.window().state().column.columnCategories[1];
+        QCOMPARE(entry.categoryName, QStringLiteral("Hedef"));
+        QCOMPARE(entry.categoryColor, CATEGORYNORMAL);
+        QVERIFY(!target.window().state().columnChanged);
+        // The category is still locked by this instance and saves as shown.
+        QVERIFY(target.window().state().categoryChanged);
+        QVERIFY(isReadOnly(target.file()));
+        QCOMPARE(target.area().tabs().pageCount(), 1);
+        QVERIFY(target.save());
+        QVERIFY(!isReadOnly(target.file()));
+        const QList<CategoryPage> saved = readFile(target.file()).category.pages;
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.constFirst().caption, freeformPage().caption);
+        QCOMPARE(saved.constFirst().fields.size(), freeformPage().fields.size());
     }
 
     // Whatever the clipboard holds, the category stays sound: a damaged page
@@ -289,14 +379,15 @@ private slots:
 
         QCOMPARE(target.run->host.errors.size(), refused ? 1 : 0);
         QCOMPARE(target.area().tabs().pageCount(), 1);
+        QCOMPARE(fileBytes(target.file()), before);
+        if (!refused)
+            QVERIFY(target.field(1)->toPlainText().contains(QStringLiteral("<b>not ours</b>")));
         QVERIFY(target.save());
         const CategoryReadResult saved = readFile(target.file());
         QCOMPARE(saved.status, 0);
         QVERIFY(!saved.damaged);
-        if (refused)
-            QCOMPARE(fileBytes(target.file()), before);
-        else
-            QVERIFY(target.field(1)->toPlainText().contains(QStringLiteral("<b>not ours</b>")));
+        QCOMPARE(saved.category.pages.size(), 1);
+        QCOMPARE(saved.category.pages.constFirst().titleText, richPage().titleText);
     }
 
     void pastePageRespectsThePageLimit()
@@ -306,15 +397,21 @@ private slots:
             fifty << richPage();
         Program target;
         QVERIFY(target.start(fifty, QStringLiteral("Dolu")));
+        const QByteArray before = fileBytes(target.file());
         QGuiApplication::clipboard()->setText(pageClipboardText(freeformPage(), 1));
         target.key(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(target.run->host.errors.size(), 1);
         QVERIFY(target.run->host.errors.constFirst().contains(QStringLiteral("50")));
         QCOMPARE(target.area().tabs().pageCount(), kMaxPages);
         target.window().transfer().pastePage();
-        QCOMPARE(target.run->host.errors.size(), 2);
+        QCOMPARE(target.run->host.errors.at(1), target.run->host.errors.at(0));
+        QCOMPARE(target.area().tabs().pageCount(), kMaxPages);
+        QCOMPARE(fileBytes(target.file()), before);
         QVERIFY(target.save());
-        QCOMPARE(readFile(target.file()).category.pages, fifty);
+        const QList<CategoryPage> saved = readFile(target.file()).category.pages;
+        QCOMPARE(saved.size(), kMaxPages);
+        QVERIFY(std::none_of(saved.cbegin(), saved.cend(),
+                             [](const CategoryPage &p) { return p.isFreeform(); }));
     }
 
     void maximizeModeGuardsAndLeaves()

@@ -161,6 +161,11 @@ private slots:
             << QStringLiteral("x\n<folioharbourpagecopytoclipboard>\ny") << true << false;
         QTest::newRow("category tag, CR only")
             << QStringLiteral("x\r<FOLIOHARBOURCATEGORYCOPYTOCLIPBOARD>\r") << false << true;
+        // Refused by the paste with its own message, never pasted as text.
+        QTest::newRow("page tag in a text longer than any category")
+            << QString(kMaxClipboardTextLength, QLatin1Char('x')) +
+                   QStringLiteral("\r\n<FolioharbourPageCopyToClipboard>\r\n")
+            << true << false;
     }
 
     void recognition()

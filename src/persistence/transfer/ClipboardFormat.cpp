@@ -42,8 +42,11 @@ int tagLine(const QStringList &lines, QLatin1String tag)
 bool holdsTag(const QString &text, QLatin1String tag)
 {
     // A quick look first: most clipboard texts are someone else's.
-    if (text.size() > kMaxClipboardTextLength || !text.contains(tag, Qt::CaseInsensitive))
+    if (!text.contains(tag, Qt::CaseInsensitive))
         return false;
+    // Too long to be split on every menu opening; the paste refuses it.
+    if (text.size() > kMaxClipboardTextLength)
+        return true;
     return tagLine(splitLines(text), tag) >= 0;
 }
 

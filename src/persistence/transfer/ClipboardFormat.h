@@ -16,6 +16,8 @@ namespace fh {
 inline constexpr qsizetype kMaxClipboardTextLength = 64 * 1024 * 1024;
 
 // A line equal to the category's / the page's header tag, letter case aside.
+// A text longer than any category counts when it merely holds the tag, so
+// that the paste refuses it rather than taking it as text.
 bool holdsCategory(const QString &clipboardText);
 bool holdsPage(const QString &clipboardText);
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cmath>
 
@@ -167,6 +168,13 @@ void DesignChooserDialog::keyPressEvent(QKeyEvent *event)
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void DesignChooserDialog::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove())
+        return;
+    QDialog::mousePressEvent(event);
 }
 
 bool DesignChooserDialog::eventFilter(QObject *watched, QEvent *event)

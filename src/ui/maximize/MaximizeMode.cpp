@@ -29,6 +29,7 @@ MaximizeMode::MaximizeMode(AppState &state, PageArea &area, QWidget *window, Max
     m_panel->setFrameShape(QFrame::Box);
     m_panel->setAutoFillBackground(true);
     setPaletteColor(m_panel, QPalette::Window, QColor(244, 244, 238));
+    m_panel->setToolTip(maximizeTexts::minimizeHint());
     m_panel->hide();
     m_button->setObjectName(QStringLiteral("imgMinimizeField"));
     m_button->setAutoRaise(true);
@@ -85,6 +86,15 @@ void MaximizeMode::maximizeFieldToFullScreen(PageTextField *field)
 {
     if (m_state.modes().freeform())
         return;
+    try {
+        placeMaximizedField(field);
+    } catch (...) {
+        m_state.host->showError(maximizeTexts::failed());
+    }
+}
+
+void MaximizeMode::placeMaximizedField(PageTextField *field)
+{
     if (m_state.modes().maximize())
         m_state.host->showError(maximizeTexts::alreadyOn());
     if (field->geometry() == fullPageRect())

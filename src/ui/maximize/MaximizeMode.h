@@ -62,6 +62,8 @@ private:
     PageTextField *fieldOf(QWidget *element) const;
     QRect fullPageRect() const;
     void maximizeFieldToFullScreen(PageTextField *field);
+    // Steps 2 to 8 of maximizeFieldToFullScreen.
+    void placeMaximizedField(PageTextField *field);
 
     AppState &m_state;
     PageArea &m_area;

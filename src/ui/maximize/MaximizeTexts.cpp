@@ -6,12 +6,17 @@ namespace fh::maximizeTexts {
 
 QString minimizeHint()
 {
-    return QStringLiteral("Minimize back from full Page view  [CTRL + Space]");
+    return QStringLiteral("Varsayılan Görünüme Geri Dön  [CTRL + Space]");
 }
 
 QString alreadyOn()
 {
     return faultReportWithHead(QStringLiteral("Error! Maximize Mode already on! "));
+}
+
+QString failed()
+{
+    return faultReportWithHead(QStringLiteral("Error! Maximize Mode! "));
 }
 
 } // namespace fh::maximizeTexts

@@ -6,5 +6,6 @@ namespace fh::maximizeTexts {
 
 QString minimizeHint();
 QString alreadyOn();
+QString failed();
 
 } // namespace fh::maximizeTexts

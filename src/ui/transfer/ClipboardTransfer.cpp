@@ -92,7 +92,9 @@ void ClipboardTransfer::pasteCategory()
     }
     const ClipboardCategory read = readClipboardCategory(text);
     if (read.status != ClipboardReadStatus::Read) {
-        host.showError(transferTexts::damagedCategory());
+        host.showError(read.status == ClipboardReadStatus::TooLong
+                           ? transferTexts::tooLong()
+                           : transferTexts::damagedCategory());
         return;
     }
     m_state.modes().leaveMaximizeAndFreeform();
@@ -107,19 +109,22 @@ void ClipboardTransfer::pasteCategory()
         m_locks.UNlockColumnKeineÄnderung();
         return;
     }
-    // The new file replaces the old one in a single rename: a failure leaves
-    // the old category, its lock and the column as they were.
-    if (!replaceFileDurably(m_categories.currentCategoryFile(), read.fileContent)) {
+    // The new file replaces the old one in a single rename, so that it takes
+    // the old one's permissions without the lock. A failure leaves the old
+    // category locked as it was and the column unchanged.
+    const QString fileName = m_categories.currentCategoryFile();
+    m_categories.UNlockActualCategory();
+    if (!replaceFileDurably(fileName, read.fileContent)) {
+        setReadOnly(fileName, true);
         host.showError(transferTexts::cannotCreateCategoryFile());
         m_locks.UNlockColumnKeineÄnderung();
         return;
     }
+    m_state.categoryChanged = false;
     entry.categoryName = read.name;
     entry.categoryColor = read.color;
     m_locks.UNlockColumnAndSave();
     m_hooks.showColumn();
-    m_categories.UNlockActualCategory();
-    m_state.categoryChanged = false;
     m_view.refreshCaption();
     m_categories.LoadCategory();
 }
@@ -156,7 +161,9 @@ void ClipboardTransfer::pastePage()
             return;
         }
         if (read.status != ClipboardReadStatus::Read) {
-            host.showError(transferTexts::damagedPage());
+            host.showError(read.status == ClipboardReadStatus::TooLong
+                               ? transferTexts::tooLong()
+                               : transferTexts::damagedPage());
             return;
         }
         PageTabs &tabs = m_area.tabs();

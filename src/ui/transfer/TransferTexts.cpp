@@ -36,6 +36,12 @@ QString damagedCategory()
                           "Nothing has been pasted.");
 }
 
+QString tooLong()
+{
+    return QStringLiteral("Paste Error: The text on the clipboard is too long for a Folioharbour "
+                          "page or category. Nothing has been pasted.");
+}
+
 QString confirmOverwriteCategory(const QString &categoryName)
 {
     return QStringLiteral("Hafızadakı kategoriyi  eklemek istiyormusunuz?\r\nDikkat! Kategori "

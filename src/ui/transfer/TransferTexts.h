@@ -10,6 +10,8 @@ QString pageNotFound();
 // The clipboard holds a copied page / category that cannot be read whole.
 QString damagedPage();
 QString damagedCategory();
+// The clipboard's page or category is longer than any category can be.
+QString tooLong();
 QString confirmOverwriteCategory(const QString &categoryName);
 QString cannotCreateCategoryFile();
 QString cannotReadCategoryFile(const QString &fileName);
