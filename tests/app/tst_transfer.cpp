@@ -29,6 +29,8 @@
 #include "ui/designchooser/DesignChooserDialog.h"
 #include "ui/designchooser/PageDesignCommand.h"
 #include "ui/maximize/MaximizeMode.h"
+#include "ui/search/SearchControls.h"
+#include "ui/search/WindowSearch.h"
 #include "ui/transfer/ClipboardTransfer.h"
 
 #include <QFrame>
@@ -475,6 +477,12 @@ private slots:
         QCOMPARE(third->geometry(), before);
         area.tabs().selectTab(0);
         window.maximizeMode().turnOn(third);
+        window.findChild<SearchBox *>(QStringLiteral("edtSearchBox"))->setText("yeni");
+        window.search().StartSearchClick();
+        QVERIFY(!modes.maximize());
+        window.search().stop();
+        window.maximizeMode().turnOn(third);
+        QVERIFY(modes.maximize());
         QVERIFY(window.categorySwitcher().selectCategory(2));
         QVERIFY(!modes.maximize());
         QVERIFY(program.run->host.errors.isEmpty());
@@ -584,8 +592,6 @@ private slots:
         QCOMPARE(dialog.focusWidget(), dialog.designButton(FOUR_FIELDS_SQUARES));
         QVERIFY(dialog.designButton(FOUR_FIELDS_SQUARES)->isChecked());
         QVERIFY(!dialog.okButton()->isEnabled());
-        if (qEnvironmentVariableIsSet("FH_SCREENSHOTS"))
-            dialog.grab().save(qEnvironmentVariable("FH_SCREENSHOTS") + "/designchooser.png");
         dialog.designButton(SEVEN_FIELDS_WEEK)->click();
         QVERIFY(dialog.okButton()->isEnabled());
         QCOMPARE(dialog.chosenDesign(), int(SEVEN_FIELDS_WEEK));
