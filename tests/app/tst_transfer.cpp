@@ -288,6 +288,10 @@ private slots:
         }
         QCOMPARE(fileBytes(target.file()), expected);
         QCOMPARE(target.area().tabs().pageCount(), pasted ? 2 : 1);
+        // A pasted category is as saved: unlocked, its name in the column file.
+        QCOMPARE(isReadOnly(target.file()), !pasted);
+        const QString columnFile = QFileInfo(target.file()).dir().filePath("Column1.xml");
+        QCOMPARE(fileBytes(columnFile).contains("\"Kaynak\""), pasted);
         QVERIFY(target.save());
     }
 
@@ -348,15 +352,25 @@ private slots:
     void damagedClipboardPastesNothing_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("refused");
+        // The start of the message, none when the text is pasted as text.
+        QTest::addColumn<QString>("message");
         const QString page = pageClipboardText(richPage(), 1);
         const QString category = categoryClipboardText(
             QStringLiteral("K"), CATEGORYRED,
             writeCategoryContent(CategoryModel{QStringLiteral("K"), {richPage()}}));
-        QTest::newRow("page cut short") << page.left(page.size() * 2 / 3) << true;
+        const QString damagedPage = QStringLiteral("Paste Error: The page on the clipboard");
+        const QString damagedCategory =
+            QStringLiteral("Paste Error: The category on the clipboard");
+        QTest::newRow("page cut short") << page.left(page.size() * 2 / 3) << damagedPage;
         QTest::newRow("page header alone")
-            << page.left(page.indexOf(QLatin1String("        <Page"))) << true;
-        QTest::newRow("category cut short") << category.left(category.size() * 2 / 3) << true;
+            << page.left(page.indexOf(QLatin1String("        <Page")))
+            << QStringLiteral("Paste Error: Page not found!");
+        QString foreign = page;
+        foreign.insert(foreign.indexOf(QLatin1String("            <Field id = \"2\"")),
+                       QStringLiteral("    <CategoryConfiguration>\r\n"));
+        QTest::newRow("page block with a category file's line in it") << foreign << damagedPage;
+        QTest::newRow("category cut short")
+            << category.left(category.size() * 2 / 3) << damagedCategory;
         QList<CategoryPage> sixty;
         for (int i = 0; i < 60; ++i)
             sixty << richPage();
@@ -364,14 +378,18 @@ private slots:
             << categoryClipboardText(
                    QStringLiteral("K"), CATEGORYRED,
                    writeCategoryContent(CategoryModel{QStringLiteral("K"), sixty}))
-            << true;
-        QTest::newRow("another program's text") << QStringLiteral("<b>not ours</b>") << false;
+            << damagedCategory;
+        QTest::newRow("page longer than any category")
+            << page + QString(kMaxClipboardTextLength, QLatin1Char('x'))
+            << QStringLiteral("Paste Error: The text on the clipboard is too long");
+        QTest::newRow("another program's text") << QStringLiteral("<b>not ours</b>") << QString();
     }
 
     void damagedClipboardPastesNothing()
     {
         QFETCH(QString, text);
-        QFETCH(bool, refused);
+        QFETCH(QString, message);
+        const bool refused = !message.isEmpty();
         Program target;
         QVERIFY(target.start({richPage()}, QStringLiteral("Hedef")));
         const QByteArray before = fileBytes(target.file());
@@ -380,6 +398,9 @@ private slots:
         target.key(Qt::Key_V, Qt::ControlModifier);
 
         QCOMPARE(target.run->host.errors.size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY2(target.run->host.errors.constFirst().startsWith(message),
+                     qPrintable(target.run->host.errors.constFirst()));
         QCOMPARE(target.area().tabs().pageCount(), 1);
         QCOMPARE(fileBytes(target.file()), before);
         if (!refused)
