@@ -202,6 +202,10 @@ private slots:
                    QString::fromLatin1(writeCategoryContent(category(1))) +
                    page.mid(page.indexOf(QLatin1String("            <Field id = \"2\"")))
             << true << damaged;
+        // A NUL ends the text, as in a file: the page stops in its rich text.
+        QTest::newRow("page with a NUL in its rich text")
+            << QString(page).insert(page.indexOf(QLatin1String("Elma")), QChar(u'\0')) << true
+            << damaged;
         QTest::newRow("page followed by text")
             << page + QStringLiteral("more text\r\n") << true << damaged;
         QTest::newRow("category cut in half") << cat.left(cat.size() / 2) << false << damaged;

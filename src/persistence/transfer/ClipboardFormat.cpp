@@ -39,11 +39,20 @@ int tagLine(const QStringList &lines, QLatin1String tag)
     return -1;
 }
 
-bool holdsTag(const QString &text, QLatin1String tag)
+// As in a file, a NUL character ends the text: what follows it would be
+// lost on the first save anyway.
+QString textBeforeNul(const QString &text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.left(nul);
+}
+
+bool holdsTag(const QString &clipboardText, QLatin1String tag)
 {
     // A quick look first: most clipboard texts are someone else's.
-    if (!text.contains(tag, Qt::CaseInsensitive))
+    if (!clipboardText.contains(tag, Qt::CaseInsensitive))
         return false;
+    const QString text = textBeforeNul(clipboardText);
     // Too long to be split on every menu opening; the paste refuses it.
     if (text.size() > kMaxClipboardTextLength)
         return true;
@@ -108,11 +117,12 @@ QString pageClipboardText(const CategoryPage &page, int tabPosition)
 ClipboardCategory readClipboardCategory(const QString &clipboardText)
 {
     ClipboardCategory result;
-    if (clipboardText.size() > kMaxClipboardTextLength) {
+    const QString text = textBeforeNul(clipboardText);
+    if (text.size() > kMaxClipboardTextLength) {
         result.status = ClipboardReadStatus::TooLong;
         return result;
     }
-    const QStringList lines = splitLines(clipboardText);
+    const QStringList lines = splitLines(text);
     const int h = tagLine(lines, kCategoryTag);
     if (h < 0)
         return result;
@@ -136,11 +146,12 @@ ClipboardCategory readClipboardCategory(const QString &clipboardText)
 ClipboardPage readClipboardPage(const QString &clipboardText)
 {
     ClipboardPage result;
-    if (clipboardText.size() > kMaxClipboardTextLength) {
+    const QString text = textBeforeNul(clipboardText);
+    if (text.size() > kMaxClipboardTextLength) {
         result.status = ClipboardReadStatus::TooLong;
         return result;
     }
-    QStringList lines = splitLines(clipboardText);
+    QStringList lines = splitLines(text);
     const int h = tagLine(lines, kPageTag);
     if (h < 0)
         return result;
