@@ -112,8 +112,6 @@ private:
     void addTransferHooks(TextFieldHooks &hooks);
     void createTransfer();
     void addTransferKeys();
-    // The page paste of the menus and keys: the page limit, then the paste.
-    void pasteCopiedPage();
     // The layout metrics for the window as it stands.
     LayoutMetrics currentLayoutMetrics() const;
     void onWindowStateChanged(Qt::WindowStates oldState);

@@ -7,7 +7,6 @@
 #include "pages/PageTabs.h"
 #include "persistence/CategoryLoadSave.h"
 #include "persistence/CategoryLocks.h"
-#include "storage/Host.h"
 #include "ui/CategorySwitcher.h"
 #include "ui/CategoryView.h"
 #include "ui/column/CategoryColumn.h"
@@ -18,7 +17,6 @@
 #include "ui/layout/WindowLayoutSplitter.h"
 #include "ui/maximize/MaximizeMode.h"
 #include "ui/text/TextFieldController.h"
-#include "ui/text/TextFieldTexts.h"
 #include "ui/transfer/ClipboardTransfer.h"
 
 #include <QApplication>
@@ -87,26 +85,17 @@ void MainWindow::createTransfer()
 
     PageTabs &tabs = m_pageArea->tabs();
     connect(&tabs, &PageTabs::copyPageRequested, this, [this] { m_transfer->copyPage(); });
-    connect(&tabs, &PageTabs::pastePageRequested, this, [this] { pasteCopiedPage(); });
+    // Every paste of a page or category takes the text menu's way: the page
+    // limit, leaving the modes, then the paste.
+    connect(&tabs, &PageTabs::pastePageRequested, this,
+            [this] { m_textFields->paste().paste(nullptr); });
     connect(&tabs, &PageTabs::pageDesignRequested, this,
             [this] { m_pageDesign->mnuPageDesignClick(); });
     connect(m_column, &CategoryColumn::copyRequested, this,
             [this](int category) { m_transfer->copyCategory(category); });
-    // The category menu's Paste is the text menu's: a category, else a page.
     connect(m_column, &CategoryColumn::pasteRequested, this,
             [this] { m_textFields->paste().paste(nullptr); });
     addTransferKeys();
-}
-
-void MainWindow::pasteCopiedPage()
-{
-    if (m_pageArea->tabs().pageCount() >= kMaxPages) {
-        m_state.host->showError(textfieldtexts::pageLimitReached(kMaxPages));
-        return;
-    }
-    m_state.modes().leaveMaximizeAndFreeform();
-    m_state.searchState = 0;
-    m_transfer->pastePage();
 }
 
 void MainWindow::addTransferKeys()
@@ -118,16 +107,11 @@ void MainWindow::addTransferKeys()
          }});
     m_keys->addRow({KeyTable::Normal,
                     {Qt::Key_V, Qt::ControlModifier},
-                    [] { return ClipboardTransfer::clipboardHasCategory(); },
-                    [this] {
-                        m_state.modes().leaveMaximizeAndFreeform();
-                        m_state.searchState = 0;
-                        m_transfer->pasteCategory();
-                    }});
-    m_keys->addRow({KeyTable::Normal,
-                    {Qt::Key_V, Qt::ControlModifier},
-                    [] { return ClipboardTransfer::clipboardHasPage(); },
-                    [this] { pasteCopiedPage(); }});
+                    [] {
+                        return ClipboardTransfer::clipboardHasCategory() ||
+                               ClipboardTransfer::clipboardHasPage();
+                    },
+                    [this] { m_textFields->paste().paste(nullptr); }});
     // Ctrl+Space belongs to the focused page element.
     m_keys->addRow({KeyTable::Normal,
                     {Qt::Key_Space, Qt::ControlModifier},

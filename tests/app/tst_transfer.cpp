@@ -162,6 +162,15 @@ struct Program
     }
 };
 
+// A command of the page tab menu, as enabled when it opens.
+void pageMenuCommand(PageArea &area, const char *name)
+{
+    area.tabs().pmnPagesMenuOnPopup();
+    QAction *action = area.pagesMenu()->findChild<QAction *>(QLatin1String(name));
+    QVERIFY(action && action->isEnabled());
+    action->trigger();
+}
+
 // A command of the category menu, opened on category 1's button.
 void categoryMenuCommand(MainWindow &window, const char *name)
 {
@@ -186,22 +195,30 @@ private slots:
     {
         QTest::addColumn<CategoryPage>("page");
         QTest::addColumn<bool>("targetHasContent");
-        QTest::newRow("every element kind, into an empty page") << richPage() << false;
-        QTest::newRow("every element kind, after a page with content") << richPage() << true;
-        QTest::newRow("freeform positions") << freeformPage() << false;
+        // Copy Page and Paste Page of the page tab menu instead of the keys.
+        QTest::addColumn<bool>("throughMenu");
+        QTest::newRow("every element kind, into an empty page") << richPage() << false << false;
+        QTest::newRow("every element kind, after a page with content")
+            << richPage() << true << false;
+        QTest::newRow("freeform positions") << freeformPage() << false << false;
+        QTest::newRow("page tab menu, after a page with content") << freeformPage() << true << true;
     }
 
     void pageArrivesWithEveryElement()
     {
         QFETCH(CategoryPage, page);
         QFETCH(bool, targetHasContent);
+        QFETCH(bool, throughMenu);
         Program source;
         QVERIFY(source.start({freeformPage(), page}, QStringLiteral("Kaynak")));
         source.area().tabs().selectTab(1);
         // A change makes the copy save first: what arrives is the page as the
         // source writes it.
         QVERIFY(source.window().locks().lockActualCategory());
-        source.key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        if (throughMenu)
+            pageMenuCommand(source.area(), "mnuCopyPage");
+        else
+            source.key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!source.window().state().categoryChanged);
         QVERIFY(holdsPage(QGuiApplication::clipboard()->text()));
         const CategoryPage stored = readFile(source.file()).category.pages.at(1);
@@ -217,7 +234,10 @@ private slots:
             QVERIFY(target.save());
             existing = readFile(target.file()).category.pages.constFirst();
         }
-        target.key(Qt::Key_V, Qt::ControlModifier);
+        if (throughMenu)
+            pageMenuCommand(target.area(), "mnuPastePage");
+        else
+            target.key(Qt::Key_V, Qt::ControlModifier);
         QVERIFY2(target.run->host.errors.isEmpty(), qPrintable(target.run->host.errors.join('\n')));
         QVERIFY(target.window().state().categoryChanged);
         QCOMPARE(target.area().tabs().pageCount(), targetHasContent ? 2 : 1);
