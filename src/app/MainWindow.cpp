@@ -33,14 +33,17 @@
 #include "ui/CategoryView.h"
 #include "ui/column/CategoryButton.h"
 #include "ui/column/CategoryColumn.h"
+#include "ui/designchooser/PageDesignCommand.h"
 #include "ui/layout/FontSizes.h"
 #include "ui/layout/LayoutTimers.h"
 #include "ui/layout/WindowLayout.h"
 #include "ui/layout/WindowLayoutSplitter.h"
 #include "ui/layout/WindowLayoutTabBarEdge.h"
+#include "ui/maximize/MaximizeMode.h"
 #include "ui/search/SearchControls.h"
 #include "ui/search/WindowSearch.h"
 #include "ui/text/TextFieldController.h"
+#include "ui/transfer/ClipboardTransfer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -132,6 +135,7 @@ void MainWindow::createSubsystems(Host &host)
     m_pageArea->setLockService(*m_locks);
     PagesHooks hooks;
     hooks.loadingCategory = [this] { return m_categories->isLoading(); };
+    hooks.clipboardHoldsPage = [] { return ClipboardTransfer::clipboardHasPage(); };
     m_pageArea->setHooks(hooks);
     createTextFieldController();
     createCategoryColumn();
@@ -164,6 +168,7 @@ void MainWindow::createSubsystems(Host &host)
     createElementKeys();
     createLogoCorner();
     createFreeform();
+    createTransfer();
 }
 
 void MainWindow::createTextFieldController()
@@ -181,6 +186,7 @@ void MainWindow::createTextFieldController()
         const int page = m_pageArea->tabs().selectedPageNumber();
         return page > 0 ? m_pageArea->elements().findTextField(page, 1) : nullptr;
     };
+    addTransferHooks(hooks);
     m_textFields = new TextFieldController(m_state, *m_locks, std::move(hooks), this);
     // Every element is wired once, when it is first created.
     connect(&m_pageArea->elements(), &PageElements::elementCreated, m_textFields,
@@ -204,6 +210,9 @@ void MainWindow::createCategoryColumn()
 
     CategoryColumnHooks hooks;
     hooks.selectCategory = [this](int category) { return m_switcher->selectCategory(category); };
+    hooks.clipboardHasCategoryOrPage = [] {
+        return ClipboardTransfer::clipboardHasCategory() || ClipboardTransfer::clipboardHasPage();
+    };
     m_column->setHooks(hooks);
 
     CategoryRenameHooks rename;

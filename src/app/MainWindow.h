@@ -16,6 +16,10 @@ class CategoryReorder;
 class CategorySwitcher;
 class CategoryLocks;
 class CategoryView;
+class ClipboardTransfer;
+class MaximizeMode;
+class PageDesignCommand;
+struct TextFieldHooks;
 class ColumnBinding;
 class ColumnStore;
 class ElementKeys;
@@ -107,6 +111,9 @@ public:
     }
     WindowSearch &search() { return *m_search; }
     FreeformEditor &freeform() { return *m_freeform; }
+    ClipboardTransfer &transfer() { return *m_transfer; }
+    MaximizeMode &maximizeMode() { return *m_maximize; }
+    PageDesignCommand &pageDesignCommand() { return *m_pageDesign; }
 
 signals:
     void exitRequested();
@@ -137,6 +144,10 @@ private:
     void createLogoCorner();
     void createFreeform();
     void addFreeformKeys();
+    // Page and category transfer, maximize mode and the design chooser.
+    void addTransferHooks(TextFieldHooks &hooks);
+    void createTransfer();
+    void addTransferKeys();
     // The layout metrics for the window as it stands.
     LayoutMetrics currentLayoutMetrics() const;
     void onWindowStateChanged(Qt::WindowStates oldState);
@@ -168,6 +179,9 @@ private:
     std::unique_ptr<GlobalHotkey> m_hotkey;
     std::function<void(bool)> m_singleInstanceSwitch;
     FreeformEditor *m_freeform = nullptr;
+    std::unique_ptr<ClipboardTransfer> m_transfer;
+    MaximizeMode *m_maximize = nullptr;
+    std::unique_ptr<PageDesignCommand> m_pageDesign;
     bool m_closeAllowed = false;
     bool m_applyingFonts = false;
 };

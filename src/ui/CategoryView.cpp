@@ -67,16 +67,25 @@ void CategoryView::showCategory(const CategoryModel &model)
     for (int j = 1; j <= count; ++j) {
         tabs.setPageCount(j);
         m_area.elements().createPage(j);
-        showPage(j, model.pages.at(j - 1));
+        showPage(j - 1, j, model.pages.at(j - 1));
     }
     tabs.setPageCount(count);
 }
 
-void CategoryView::showPage(int page, const CategoryPage &content)
+void CategoryView::showPageAt(int tab, const CategoryPage &content)
+{
+    const int page = m_area.tabs().tabToPage(tab) + 1;
+    if (page < 1)
+        return;
+    m_area.elements().clearPageElements(page);
+    showPage(tab, page, content);
+}
+
+void CategoryView::showPage(int tab, int page, const CategoryPage &content)
 {
     PageElements &elements = m_area.elements();
     PageDesigner &designer = m_area.designer();
-    m_area.tabBar()->setTabText(page - 1, content.caption);
+    m_area.tabBar()->setTabText(tab, content.caption);
 
     if (PageLineEdit *title = elements.getTitleLine(page)) {
         title->setVisible(content.titleVisible);
@@ -228,6 +237,18 @@ void CategoryView::beep()
 {
     if (m_beep)
         m_beep();
+}
+
+void CategoryView::suspendMaximizeMode()
+{
+    if (m_suspendMaximize)
+        m_suspendMaximize();
+}
+
+void CategoryView::resumeMaximizeMode()
+{
+    if (m_resumeMaximize)
+        m_resumeMaximize();
 }
 
 } // namespace fh

@@ -25,6 +25,12 @@ public:
         m_refreshCaption = std::move(refresh);
     }
     void setBeeper(std::function<void()> beep) { m_beep = std::move(beep); }
+    // A save leaves maximize mode and returns to the same field afterwards.
+    void setMaximizeSuspension(std::function<void()> suspend, std::function<void()> resume)
+    {
+        m_suspendMaximize = std::move(suspend);
+        m_resumeMaximize = std::move(resume);
+    }
 
     void clearWholeCategory() override;
     void resetToEmptyCategory() override;
@@ -35,14 +41,22 @@ public:
     void selectTab(int tab, bool clearUndo) override;
     void refreshCaption() override;
     void beep() override;
+    void suspendMaximizeMode() override;
+    void resumeMaximizeMode() override;
+
+    // The page of a tab as a save would write it.
+    CategoryPage collectPage(int tab);
+    // Fills the page of a tab and lays it out (a pasted page).
+    void showPageAt(int tab, const CategoryPage &content);
 
 private:
-    void showPage(int page, const CategoryPage &content);
-    CategoryPage collectPage(int tab);
+    void showPage(int tab, int page, const CategoryPage &content);
 
     PageArea &m_area;
     std::function<void()> m_refreshCaption;
     std::function<void()> m_beep;
+    std::function<void()> m_suspendMaximize;
+    std::function<void()> m_resumeMaximize;
 };
 
 // Colours between the file's 0x00BBGGRR values and the widgets. System

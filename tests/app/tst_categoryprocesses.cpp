@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QtTest>
 
+#include "ProgramFiles.h"
 #include "app/MainWindow.h"
 #include "app/StartupSequence.h"
 #include "common/SandboxFolders.h"
@@ -34,30 +35,11 @@
 #include <memory>
 
 using namespace fh;
+using fh::test::fileText;
+using fh::test::programPath;
+using fh::test::writeFile;
 
 namespace {
-
-QString programPath()
-{
-#ifdef FH_PROGRAM_PATH
-    return QStringLiteral(FH_PROGRAM_PATH);
-#else
-    // The program is built beside the tests: build/tests and build/src/app.
-    return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../src/app/folioharbour"));
-#endif
-}
-
-QByteArray fileText(const QStringList &lines)
-{
-    return encodeFileText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 CategoryModel notes(const QString &text)
 {

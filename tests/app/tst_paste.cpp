@@ -11,6 +11,7 @@
 #include "ProgramRun.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
+#include "pages/PageTabBar.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "persistence/CategoryFormatWriter.h"
@@ -98,9 +99,6 @@ private slots:
         QTest::newRow("rich text") << QStringLiteral("html") << QStringLiteral("Kalın yazı");
         // A picture alone brings no text; it must not break the field.
         QTest::newRow("picture") << QStringLiteral("image") << QString();
-        // Taken as text by the field: it is no page paste.
-        QTest::newRow("page of another instance")
-            << QStringLiteral("page") << QStringLiteral("<FolioharbourPageCopyToClipboard>");
     }
 
     void ctrlVPastesWhatTheClipboardHolds()
@@ -136,6 +134,31 @@ private slots:
         PageTextField *reloaded = firstField();
         reloaded->ensureContent();
         QCOMPARE(reloaded->toPlainText(), after);
+    }
+
+    // A page copied by another instance arrives as a page of its own after
+    // the page with content, never as text in the field.
+    void ctrlVPastesACopiedPageAsAPage()
+    {
+        MainWindow &window = m_run->window;
+        PageTextField *field = firstField();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("var olan"));
+        const QString before = field->toPlainText();
+        const int pages = window.pageArea().tabs().pageCount();
+        setClipboard(QStringLiteral("page"));
+
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+
+        QCOMPARE(field->toPlainText(), before);
+        QCOMPARE(window.pageArea().tabs().pageCount(), pages + 1);
+        PageTextField *pasted = firstField();
+        QVERIFY(pasted != field);
+        pasted->ensureContent();
+        QCOMPARE(pasted->toPlainText(), QStringLiteral("Kopya metni"));
+        QCOMPARE(window.pageArea().tabBar()->tabText(window.pageArea().tabs().selectedTab()),
+                 QStringLiteral("Kopya"));
+        QVERIFY2(m_run->host.errors.isEmpty(), qPrintable(m_run->host.errors.join('\n')));
     }
 };
 

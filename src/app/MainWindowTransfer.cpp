@@ -1,0 +1,122 @@
+#include "app/DialogHost.h"
+#include "app/MainWindow.h"
+#include "pages/PageArea.h"
+#include "pages/PageDesign.h"
+#include "pages/PageElements.h"
+#include "pages/PageLineEdit.h"
+#include "pages/PageTabs.h"
+#include "persistence/CategoryLoadSave.h"
+#include "persistence/CategoryLocks.h"
+#include "ui/CategorySwitcher.h"
+#include "ui/CategoryView.h"
+#include "ui/column/CategoryColumn.h"
+#include "ui/designchooser/DesignChooserDialog.h"
+#include "ui/designchooser/PageDesignCommand.h"
+#include "ui/keys/KeyboardMap.h"
+#include "ui/layout/WindowLayout.h"
+#include "ui/layout/WindowLayoutSplitter.h"
+#include "ui/maximize/MaximizeMode.h"
+#include "ui/text/TextFieldController.h"
+#include "ui/transfer/ClipboardTransfer.h"
+
+#include <QApplication>
+#include <QTextEdit>
+
+namespace fh {
+
+namespace {
+
+// A title line, description line or text field of the notebook.
+QWidget *focusedPageElement()
+{
+    QWidget *focus = QApplication::focusWidget();
+    for (QWidget *w = focus; w; w = w->parentWidget()) {
+        if (qobject_cast<QTextEdit *>(w) || qobject_cast<PageLineEdit *>(w))
+            return PageElements::getPageNumberOfElement(w) > 0 ? w : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void MainWindow::addTransferHooks(TextFieldHooks &hooks)
+{
+    hooks.clipboardHasCategory = [] { return ClipboardTransfer::clipboardHasCategory(); };
+    hooks.clipboardHasPage = [] { return ClipboardTransfer::clipboardHasPage(); };
+    hooks.pasteCategory = [this] { m_transfer->pasteCategory(); };
+    hooks.pastePage = [this] { m_transfer->pastePage(); };
+    hooks.differsFromFullPage = [this](QWidget *element) {
+        return m_maximize->differsFromFullPage(element);
+    };
+    hooks.showPageDesignChooser = [this] { m_pageDesign->mnuPageDesignClick(); };
+    hooks.maximizeField = [this](QWidget *element) { m_maximize->turnOn(element); };
+    hooks.minimizeField = [this] { m_maximize->turnOff(); };
+}
+
+void MainWindow::createTransfer()
+{
+    ClipboardTransferHooks transfer;
+    transfer.selectCategory = [this](int category) { return m_switcher->selectCategory(category); };
+    transfer.saveCategory = [this] { return m_switcher->saveCategoryLeft(); };
+    transfer.showColumn = [this] { showColumn(); };
+    m_transfer = std::make_unique<ClipboardTransfer>(
+        m_state, *m_categories, *m_locks, *m_categoryView, *m_pageArea, std::move(transfer));
+
+    MaximizeHooks maximize;
+    maximize.freezeWindowSize = [this] { setFixedSize(size()); };
+    maximize.unfreezeWindowSize = [this] {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(m_state.user.userZoomCategoriesWidth + 300, 345);
+    };
+    maximize.panelRectangle = [this] {
+        return controlRectangle(currentLayoutMetrics(), QStringLiteral("pnlMinimizeField"));
+    };
+    maximize.splitter = [this]() -> QWidget * { return m_splitter; };
+    m_maximize = new MaximizeMode(m_state, *m_pageArea, this, std::move(maximize));
+    m_categoryView->setMaximizeSuspension([this] { m_maximize->suspend(); },
+                                          [this] { m_maximize->resume(); });
+
+    m_pageDesign = std::make_unique<PageDesignCommand>(
+        m_state, *m_locks, *m_pageArea, *m_categoryView, [this](int current) {
+            TopmostSuspension suspension(this, m_state.user.userWindowStayOnTop);
+            return DesignChooserDialog::showDesignChooser(current, m_state.user.userFontMain,
+                                                          m_state.user.userWindowStayOnTop, this);
+        });
+
+    PageTabs &tabs = m_pageArea->tabs();
+    connect(&tabs, &PageTabs::copyPageRequested, this, [this] { m_transfer->copyPage(); });
+    // Every paste of a page or category takes the text menu's way: the page
+    // limit, leaving the modes, then the paste.
+    connect(&tabs, &PageTabs::pastePageRequested, this,
+            [this] { m_textFields->paste().paste(nullptr); });
+    connect(&tabs, &PageTabs::pageDesignRequested, this,
+            [this] { m_pageDesign->mnuPageDesignClick(); });
+    connect(m_column, &CategoryColumn::copyRequested, this,
+            [this](int category) { m_transfer->copyCategory(category); });
+    connect(m_column, &CategoryColumn::pasteRequested, this,
+            [this] { m_textFields->paste().paste(nullptr); });
+    addTransferKeys();
+}
+
+void MainWindow::addTransferKeys()
+{
+    m_keys->addRow(
+        {KeyTable::Normal, {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier}, {}, [this] {
+             m_state.modes().leaveMaximizeAndFreeform();
+             m_transfer->copyPage();
+         }});
+    m_keys->addRow({KeyTable::Normal,
+                    {Qt::Key_V, Qt::ControlModifier},
+                    [] {
+                        return ClipboardTransfer::clipboardHasCategory() ||
+                               ClipboardTransfer::clipboardHasPage();
+                    },
+                    [this] { m_textFields->paste().paste(nullptr); }});
+    // Ctrl+Space belongs to the focused page element.
+    m_keys->addRow({KeyTable::Normal,
+                    {Qt::Key_Space, Qt::ControlModifier},
+                    [] { return focusedPageElement() != nullptr; },
+                    [this] { m_maximize->toggle(focusedPageElement()); }});
+}
+
+} // namespace fh

@@ -1,0 +1,26 @@
+#include "ui/designchooser/DesignChooserTexts.h"
+
+namespace fh::designChooserTexts {
+
+QString caption()
+{
+    return QStringLiteral("Lütfen sayfa için yeni bir düzen seçin");
+}
+
+QString ok()
+{
+    return QStringLiteral("Tamam");
+}
+
+QString cancel()
+{
+    return QStringLiteral("Iptal");
+}
+
+QString fewerFieldsQuestion()
+{
+    return QStringLiteral("Seçilen sayfa düzeni şu anki düzenden daha az metin alanına sahip.\r\n"
+                          "Uygulamak istediğinizden emin misiniz? Bazı alanlar silinecektir!");
+}
+
+} // namespace fh::designChooserTexts

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace fh::designChooserTexts {
+
+QString caption();
+QString ok();
+QString cancel();
+QString fewerFieldsQuestion();
+
+} // namespace fh::designChooserTexts

@@ -1,0 +1,161 @@
+#include "ui/maximize/MaximizeMode.h"
+
+#include "pages/PageArea.h"
+#include "pages/PageDesigner.h"
+#include "pages/PageElements.h"
+#include "pages/PageLineEdit.h"
+#include "pages/PageTabs.h"
+#include "pages/PageTextField.h"
+#include "pages/PaletteColor.h"
+#include "storage/AppState.h"
+#include "storage/Host.h"
+#include "storage/ProductInfo.h"
+#include "ui/maximize/MaximizeTexts.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace fh {
+
+MaximizeMode::MaximizeMode(AppState &state, PageArea &area, QWidget *window, MaximizeHooks hooks)
+    : QObject(window), m_state(state), m_area(area), m_hooks(std::move(hooks)),
+      m_panel(new QFrame(window)), m_button(new QToolButton(m_panel))
+{
+    Q_ASSERT(m_hooks.freezeWindowSize && m_hooks.unfreezeWindowSize && m_hooks.panelRectangle &&
+             m_hooks.splitter);
+    m_panel->setObjectName(QStringLiteral("pnlMinimizeField"));
+    m_panel->setFrameShape(QFrame::Box);
+    m_panel->setAutoFillBackground(true);
+    setPaletteColor(m_panel, QPalette::Window, QColor(244, 244, 238));
+    m_panel->setToolTip(maximizeTexts::minimizeHint());
+    m_panel->hide();
+    m_button->setObjectName(QStringLiteral("imgMinimizeField"));
+    m_button->setAutoRaise(true);
+    m_button->setIcon(m_panel->style()->standardIcon(QStyle::SP_TitleBarNormalButton));
+    m_button->setToolTip(maximizeTexts::minimizeHint());
+    m_button->setGeometry(2, 2, 40, 40);
+    m_button->setIconSize(QSize(32, 32));
+    connect(m_button, &QToolButton::clicked, this, &MaximizeMode::turnOff);
+    connect(&m_state.modes(), &SpecialModes::leaveMaximizeRequested, this, &MaximizeMode::turnOff);
+}
+
+PageTextField *MaximizeMode::fieldOf(QWidget *element) const
+{
+    if (auto *field = qobject_cast<PageTextField *>(element))
+        return field;
+    if (!qobject_cast<PageLineEdit *>(element) ||
+        PageElements::getElementKind(element) != ElementKind::DescriptionLine)
+        return nullptr;
+    return m_area.elements().getFieldOfElement(element);
+}
+
+PageTextField *MaximizeMode::maximizedField() const
+{
+    return m_field;
+}
+
+QRect MaximizeMode::fullPageRect() const
+{
+    const PageGrid g = m_area.designer().grid();
+    return QRect(g.fieldAreaLeft, g.fieldAreaTop, g.fieldAreaWidth, g.fieldAreaHeight);
+}
+
+bool MaximizeMode::differsFromFullPage(QWidget *element) const
+{
+    const PageTextField *field = fieldOf(element);
+    return field && field->geometry() != fullPageRect();
+}
+
+void MaximizeMode::turnOn(QWidget *element)
+{
+    if (PageTextField *field = fieldOf(element))
+        maximizeFieldToFullScreen(field);
+}
+
+void MaximizeMode::toggle(QWidget *element)
+{
+    if (m_state.modes().maximize())
+        turnOff();
+    else
+        turnOn(element);
+}
+
+void MaximizeMode::maximizeFieldToFullScreen(PageTextField *field)
+{
+    if (m_state.modes().freeform())
+        return;
+    try {
+        placeMaximizedField(field);
+    } catch (...) {
+        m_state.host->showError(maximizeTexts::failed());
+    }
+}
+
+void MaximizeMode::placeMaximizedField(PageTextField *field)
+{
+    if (m_state.modes().maximize())
+        m_state.host->showError(maximizeTexts::alreadyOn());
+    if (field->geometry() == fullPageRect())
+        return;
+    m_state.modes().setMaximize(true);
+    m_hooks.freezeWindowSize();
+
+    const PageGrid g = m_area.designer().grid();
+    m_field = field;
+    field->raise();
+    field->setGeometry(g.fieldAreaLeft, g.snapY(g.titleTop + g.titleHeight + 2 * g.gridStepY),
+                       g.fieldAreaWidth, g.snapY(g.fieldAreaHeight + 2 * g.gridStepY));
+    field->update();
+    // A hidden description line stays hidden: the title line shows instead.
+    if (PageLineEdit *description = m_area.elements().getDescriptionOfField(field)) {
+        description->setGeometry(g.fieldAreaLeft, g.titleTop, g.fieldAreaWidth, g.titleHeight);
+        description->raise();
+    }
+    m_panel->setGeometry(m_hooks.panelRectangle());
+    m_panel->show();
+    m_panel->raise();
+    m_area.deleteTabButton()->setEnabled(false);
+    if (QWidget *splitter = m_hooks.splitter())
+        splitter->setEnabled(false);
+}
+
+void MaximizeMode::turnOff()
+{
+    if (!m_state.modes().maximize())
+        return;
+    m_hooks.unfreezeWindowSize();
+    m_state.modes().setMaximize(false);
+    m_panel->hide();
+    if (m_field)
+        m_field->lower();
+    m_field.clear();
+    m_area.relayAllPages();
+    m_area.deleteTabButton()->setEnabled(m_area.tabs().pageCount() > 1);
+    if (QWidget *splitter = m_hooks.splitter())
+        splitter->setEnabled(true);
+}
+
+void MaximizeMode::suspend()
+{
+    // Saves may nest (a save that reloads and saves again).
+    if (m_suspensions++ == 0 && m_state.modes().maximize()) {
+        m_suspendedField = m_field;
+        turnOff();
+    }
+}
+
+void MaximizeMode::resume()
+{
+    if (m_suspensions == 0 || --m_suspensions > 0)
+        return;
+    if (PageTextField *field = m_suspendedField) {
+        m_suspendedField.clear();
+        // Only the shown page's field comes back; a reload may have moved on.
+        if (field->isVisible())
+            maximizeFieldToFullScreen(field);
+    }
+}
+
+} // namespace fh

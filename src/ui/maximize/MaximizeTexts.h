@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace fh::maximizeTexts {
+
+QString minimizeHint();
+QString alreadyOn();
+QString failed();
+
+} // namespace fh::maximizeTexts
