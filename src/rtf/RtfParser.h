@@ -73,7 +73,10 @@ private:
     void keepGroupOpaque();
 
     void appendUnit(char16_t unit);
+    void readOnInText();
+    char16_t *textRoom(qsizetype units);
     void flushText();
+    void flushBeforeStateChange();
     void endParagraph();
     const RtfCodePage *currentCodePage();
     void setDocumentCodePage(int codePage);
@@ -87,12 +90,15 @@ private:
     int m_overflow = 0; // groups opened beyond kMaxGroupDepth
     bool m_star = false;
     bool m_done = false;
+    bool m_sinkReadsState = true;
     int m_skip = 0; // \uc fallback characters still to skip
     int m_pendingLead = -1;
     const RtfCodePage *m_documentCodePage = nullptr; // \ansicpg
     int m_codePageGeneration = 0; // bumped when fonts or the document's code page change
     int m_defaultFont = 0;
-    QString m_text;
+    // The text since the last flush, written in place: m_text.size() is the room.
+    std::vector<char16_t> m_text;
+    qsizetype m_textLength = 0;
 
     QHash<int, RtfFont> m_fonts;
     int m_fontIndex = -1;
