@@ -5,6 +5,8 @@
 
 #include <QTextCharFormat>
 
+#include <algorithm>
+
 namespace fh {
 
 namespace {
@@ -712,15 +714,16 @@ void RtfParser::appendUnit(char16_t unit)
 // without a token each.
 void RtfParser::readOnInText()
 {
+    if (!m_tokens.atText())
+        return;
     const Group &g = m_stack.back();
-    if (g.dest != Dest::Normal || g.chr.hidden || m_skip > 0 || m_pendingLead >= 0 ||
-        !m_tokens.atText())
+    if (g.dest != Dest::Normal || g.chr.hidden || m_skip > 0 || m_pendingLead >= 0)
         return;
     const RtfCodePage *cp = currentCodePage();
     if (cp->isDoubleByte())
         return;
     m_star = false;
-    constexpr qsizetype kWindow = 4096; // a byte gives at most one unit
+    constexpr qsizetype kWindow = 1024; // a byte gives at most one unit
     bool ended = false;
     while (!ended) {
         char16_t *const begin = textRoom(kWindow);
@@ -734,9 +737,14 @@ void RtfParser::readOnInText()
 char16_t *RtfParser::textRoom(qsizetype units)
 {
     const qsizetype needed = m_textLength + units;
-    if (needed > qsizetype(m_text.size()))
-        m_text.resize(size_t(qMax(needed, qsizetype(m_text.size()) * 2)));
-    return m_text.data() + m_textLength;
+    if (needed > m_textCapacity) {
+        const qsizetype capacity = qMax(needed, m_textCapacity * 2);
+        std::unique_ptr<char16_t[]> grown(new char16_t[size_t(capacity)]);
+        std::copy_n(m_text.get(), m_textLength, grown.get());
+        m_text = std::move(grown);
+        m_textCapacity = capacity;
+    }
+    return m_text.get() + m_textLength;
 }
 
 void RtfParser::flushBeforeStateChange()
@@ -751,7 +759,7 @@ void RtfParser::flushText()
         return;
     const qsizetype length = m_textLength;
     m_textLength = 0;
-    m_sink.text(QStringView(m_text.data(), length));
+    m_sink.text(QStringView(m_text.get(), length));
 }
 
 void RtfParser::endParagraph()

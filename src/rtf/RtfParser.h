@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace fh {
@@ -96,8 +97,10 @@ private:
     const RtfCodePage *m_documentCodePage = nullptr; // \ansicpg
     int m_codePageGeneration = 0; // bumped when fonts or the document's code page change
     int m_defaultFont = 0;
-    // The text since the last flush, written in place: m_text.size() is the room.
-    std::vector<char16_t> m_text;
+    // The text since the last flush, written in place; the room beyond its
+    // length is left uninitialised.
+    std::unique_ptr<char16_t[]> m_text;
+    qsizetype m_textCapacity = 0;
     qsizetype m_textLength = 0;
 
     QHash<int, RtfFont> m_fonts;
