@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Median time from process start until the program's first window is mapped,
-# under Xvfb. Usage: startup-time.sh [path/to/folioharbour] [runs] [category file]
+# under Xvfb. Usage: startup-time.sh [path/to/folioharbour] [runs] [category file or folder]
 # Each run starts on the same prepared home folder, so after the first run it
 # measures a normal start (main window with the last category loaded). A
-# category file given as third argument replaces category 1 before the runs,
-# e.g. a full one from bench/persistence/format/generate_categories.
+# category file given as third argument replaces category 1 before the runs; a
+# folder gives all its category files, e.g. the full ones that
+# bench/persistence/format/generate_categories writes. The window is found by
+# startup_probe (built beside the program in a -DFH_BUILD_BENCH=ON build),
+# which asks the X server every 2 ms; without it, xdotool polls every 5 ms.
 set -euo pipefail
 program=${1:-build-release/src/app/folioharbour}
 runs=${2:-7}
 category=${3:-}
 program=$(readlink -f "$program")
+probe=${PROBE:-$(dirname "$program")/../../bench/startup/startup_probe}
 
 work=$(mktemp -d)
 trap 'kill $xvfb_pid 2>/dev/null && wait $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
@@ -41,8 +45,14 @@ for _ in $(seq 200); do
 done
 [ -f "$XDG_DATA_HOME/Folioharbour Lite/UserLite.xml" ] || { echo "welcome dialog not accepted" >&2; exit 1; }
 kill "$pid"; wait "$pid" 2>/dev/null || true
-if [ -n "$category" ]; then
+if [ -d "$category" ]; then
+  cp "$category"/*.fhc "$HOME/Documents/Folioharbour Lite/"
+elif [ -n "$category" ]; then
   cp "$category" "$HOME/Documents/Folioharbour Lite/01-01-Category.fhc"
+fi
+if [ -x "$probe" ]; then
+  "$probe" --runs "$runs" -- "$program"
+  exit
 fi
 
 times=()

@@ -7,10 +7,9 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_window [runs]
 #include "FullCategory.h"
+#include "WindowFixture.h"
 
 #include "app/MainWindow.h"
-#include "app/StartupSequence.h"
-#include "app/WelcomeStorage.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesign.h"
 #include "pages/PageElements.h"
@@ -24,94 +23,19 @@
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 #include "storage/FileNames.h"
-#include "storage/Host.h"
-#include "ui/CategoryView.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <vector>
 
 using namespace fh;
-
-namespace {
-
-class SilentHost : public Host
-{
-public:
-    void showError(const QString &text) override { errors << text; }
-    void showInformation(const QString &) override {}
-    bool askYesNo(const QString &text) override
-    {
-        errors << text;
-        return false;
-    }
-    bool askOkIgnore(const QString &text) override
-    {
-        errors << text;
-        return false;
-    }
-    void waitWithHourglass(int) override {}
-    void emergencyExit(bool) override { errors << QStringLiteral("emergency exit"); }
-    void showInFileManager(const QString &) override {}
-    QStringList errors;
-};
-
-// The generator's text with bold, italic and coloured words, as formatted
-// notes carry them.
-QByteArray formatted(QByteArray rtf)
-{
-    const QByteArray fonts = "Times New Roman;}}\r\n";
-    rtf.replace(fonts,
-                fonts + "{\\colortbl ;\\red192\\green0\\blue0;\\red0\\green128\\blue0;}\r\n");
-    rtf.replace("notlar ", "\\b notlar\\b0  ");
-    rtf.replace("proje ", "\\cf1 proje\\cf0  ");
-    rtf.replace("sabah ", "\\i\\cf2 sabah\\cf0\\i0  ");
-    return rtf;
-}
-
-CategoryModel formattedCategory(int seed)
-{
-    CategoryModel model = bench::fullCategory(seed);
-    for (CategoryPage &page : model.pages)
-        for (CategoryField &field : page.fields)
-            field.rtf = formatted(field.rtf);
-    return model;
-}
-
-struct Result
-{
-    const char *name;
-    std::vector<double> ms;
-};
-
-void report(Result &r, double goal)
-{
-    std::sort(r.ms.begin(), r.ms.end());
-    const double median = r.ms[r.ms.size() / 2];
-    std::printf("%-34s median %8.1f ms  min %8.1f  max %8.1f  (%zu runs)%s\n", r.name, median,
-                r.ms.front(), r.ms.back(), r.ms.size(),
-                goal > 0 ? (median <= goal ? "  goal met" : "  GOAL MISSED") : "");
-}
-
-double timed(const std::function<void()> &step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
+using namespace fh::bench;
 
 int main(int argc, char **argv)
 {
@@ -119,40 +43,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
 
-    QTemporaryDir root;
-    StorageLocations::BaseFolders folders;
-    folders.programDirectory = root.filePath(QStringLiteral("program/"));
-    folders.userDataFolder = root.filePath(QStringLiteral("data/"));
-    folders.commonDataFolder = root.filePath(QStringLiteral("common/"));
-    folders.documentsFolder = root.filePath(QStringLiteral("documents/"));
-    folders.systemTempFolder = root.filePath(QStringLiteral("tmp"));
-    for (const char *dir : {"program", "data", "common", "documents", "tmp"})
-        QDir().mkpath(root.filePath(QString::fromLatin1(dir)));
-
-    SilentHost host;
-    MainWindow window(host);
-    window.state().locations.setBaseFolders(folders);
-    StartupSequence startup(window, {});
-    startup.setWelcomeDialog([](WelcomeStorage &storage) {
-        const WelcomeDirectories d = storage.candidates();
-        storage.createDirectory(d.defaultDatabase);
-        storage.createDirectory(d.defaultSettings);
-        storage.applyChoice(false, d.defaultSettings, d.defaultDatabase);
-        return true;
-    });
-    if (!startup.prepareStorage())
+    WindowFixture fixture;
+    if (!fixture.ok() || !fixture.reportMessages())
         return 1;
-    startup.formCreate();
-    window.resize(1280, 800);
-    startup.onStartTimer();
-    QApplication::processEvents();
+    MainWindow &window = fixture.window();
 
     // Categories 1 and 2 full.
-    const QString database = window.state().locations.getDatabasePath();
+    const QString database = fixture.databasePath();
     for (int n = 1; n <= 2; ++n) {
-        QFile file(database + getCategoryFileName(n));
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(writeCategoryContent(formattedCategory(n))) <= 0)
+        if (!fixture.writeCategory(n, formattedFullCategory(n)))
             return 1;
     }
     CategoryLoadSave &categories = window.categories();
@@ -284,21 +183,17 @@ int main(int argc, char **argv)
         format.ms.push_back(timed([&] { writeCategoryContent(collected); }));
     }
 
-    report(load, 150);
+    report(load, 30);
     report(save, 60);
-    report(change, 200);
+    report(change, 30);
     report(relayout, 0);
-    report(firstView, 0);
-    report(laterView, 0);
-    report(loadAfterViews, 150);
+    report(firstView, 10);
+    report(laterView, 3);
+    report(loadAfterViews, 30);
     report(readAll, 0);
     report(saveAll, 60);
     report(saveEdited, 60);
     for (Result *r : {&parse, &clear, &show, &rtfOnly, &collect, &writeOnly, &format})
         report(*r, 0);
-    if (!host.errors.isEmpty()) {
-        std::printf("messages:\n%s\n", qPrintable(host.errors.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return 0;
+    return fixture.reportMessages() ? 0 : 1;
 }

@@ -11,19 +11,22 @@ bool isDigitAt(const QString &s, qsizetype i)
 
 } // namespace
 
+// Element lookups build these names all the time: concatenation, not arg().
 QString titleLineName(int page)
 {
-    return QStringLiteral("page%1Title").arg(page);
+    return QStringLiteral("page") + QString::number(page) + QStringLiteral("Title");
 }
 
 QString descriptionLineName(int page, int field)
 {
-    return QStringLiteral("page%1de%2").arg(page).arg(field);
+    return QStringLiteral("page") + QString::number(page) + QStringLiteral("de") +
+           QString::number(field);
 }
 
 QString textFieldName(int page, int field)
 {
-    return QStringLiteral("page%1rich%2").arg(page).arg(field);
+    return QStringLiteral("page") + QString::number(page) + QStringLiteral("rich") +
+           QString::number(field);
 }
 
 int pageNumberFromName(const QString &name)

@@ -163,6 +163,7 @@ void PageArea::ClearWholeCategory(bool clearNameAndColour)
 {
     m_elements->clearCategoryFields();
     m_elements->clearCategoryLines();
+    const TabBarBulkChange bulk(m_tabBar);
     m_tabs->selectTab(0);
     m_tabs->showSelectedPage();
     m_tabs->setPageCount(2);

@@ -46,6 +46,16 @@ auto findOrCreate(Find find, Create create, Report report) -> decltype(find())
     return nullptr;
 }
 
+// The font of the page elements. Text that needs no shaping (Latin, Turkish
+// included) is laid out through the font's character map, without
+// HarfBuzz: half the time of showing a page goes into laying out its fields.
+QFont elementFont(const QString &family)
+{
+    QFont f(family);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
 void setWholeTextFormat(QTextEdit *field, const QTextCharFormat &format)
 {
     QTextCursor cursor(field->document());
@@ -81,6 +91,13 @@ void PageElements::setMainFontName(const QString &name)
             w->setFont(f);
         }
     }
+}
+
+QFont PageElements::textFieldFont() const
+{
+    QFont f = elementFont(m_fontName);
+    f.setPointSize(m_sizes.textField);
+    return f;
 }
 
 void PageElements::setFontSizes(const FontSizes &sizes)
@@ -190,7 +207,7 @@ PageLineEdit *PageElements::createLine(ElementKind kind, int page, int field, co
     line->setAlignment(Qt::AlignCenter);
     line->setAutoFillBackground(true);
     line->setBackgroundColor(kWhite);
-    QFont f(m_fontName);
+    QFont f = elementFont(m_fontName);
     const bool title = kind == ElementKind::TitleLine;
     f.setPointSize(title ? m_sizes.title : m_sizes.description);
     f.setBold(title);
@@ -255,8 +272,7 @@ PageTextField *PageElements::createTextFieldRichEdit(int page, int fieldNumber)
     field->setParent(parent);
     field->setFrameShape(QFrame::Box);
     field->setBackgroundColor(kWhite);
-    QFont f(m_fontName);
-    f.setPointSize(m_sizes.textField);
+    const QFont f = textFieldFont();
     field->setFont(f);
     field->document()->setDefaultFont(f);
     field->setLayoutDirection(Qt::LeftToRight);
@@ -392,13 +408,18 @@ void PageElements::clearTextField(PageTextField *field)
 {
     if (!field)
         return;
+    const QFont f = textFieldFont();
+    if (field->isClearedWith(f)) {
+        // Still as the last clear left it: only its stored text and colour go.
+        field->forgetStoredContent();
+        field->setBackgroundColor(kWhite);
+        return;
+    }
     field->clearContent();
     QTextCursor cursor(field->document());
     QTextBlockFormat block;
     block.setAlignment(Qt::AlignLeft);
     cursor.setBlockFormat(block);
-    QFont f(m_fontName);
-    f.setPointSize(m_sizes.textField);
     field->setFont(f);
     field->document()->setDefaultFont(f);
     QTextCharFormat format;
@@ -411,13 +432,14 @@ void PageElements::clearTextField(PageTextField *field)
     format.setFontStrikeOut(false);
     cursor.setCharFormat(format);
     field->setCurrentCharFormat(format);
-    if (auto *pageField = qobject_cast<PageTextField *>(field))
-        pageField->setBackgroundColor(kWhite);
+    field->setBackgroundColor(kWhite);
+    field->markCleared(f);
 }
 
 void PageElements::emptyLine(PageLineEdit *line)
 {
-    line->clear();
+    if (!line->text().isEmpty())
+        line->clear();
     line->setBackgroundColor(kWhite);
     line->setFontColor(kBlack);
 }

@@ -6,6 +6,7 @@
 #include "pages/ZoomHelper.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -37,6 +38,8 @@ public:
     QString mainFontName() const { return m_fontName; }
     void setFontSizes(const FontSizes &sizes);
     const FontSizes &fontSizes() const { return m_sizes; }
+    // The main font at the text field size: what new and cleared fields get.
+    QFont textFieldFont() const;
     void setTextZoomPercent(int percent);
     void setWordWrap(bool on);
     void setContextMenu(QMenu *menu) { m_contextMenu = menu; }

@@ -2,6 +2,7 @@
 
 #include "pages/PaletteColor.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -55,6 +56,28 @@ void PageTabBar::mouseDoubleClickEvent(QMouseEvent *event)
     }
     event->accept();
     emit doubleClicked();
+}
+
+TabBarBulkChange::TabBarBulkChange(QTabBar *bar)
+{
+    if (!bar || !bar->isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    m_bar = bar;
+    // A hidden bar would hand its focus on to the next control: its parent
+    // keeps it meanwhile, and the bar gets it back.
+    m_hadFocus = bar->hasFocus() && bar->parentWidget();
+    if (m_hadFocus)
+        bar->parentWidget()->setFocus(Qt::OtherFocusReason);
+    m_bar->hide();
+}
+
+TabBarBulkChange::~TabBarBulkChange()
+{
+    if (!m_bar)
+        return;
+    m_bar->show();
+    if (m_hadFocus)
+        m_bar->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace fh

@@ -28,4 +28,21 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
+// While it lives, tabs added, removed or renamed do not lay the bar out one
+// by one, as QTabBar does for a visible bar: the bar is hidden and shown again
+// at the end, laid out once, with its focus. A bar that a mouse button may be
+// dragging is left as it is.
+class TabBarBulkChange
+{
+public:
+    explicit TabBarBulkChange(QTabBar *bar);
+    ~TabBarBulkChange();
+    TabBarBulkChange(const TabBarBulkChange &) = delete;
+    TabBarBulkChange &operator=(const TabBarBulkChange &) = delete;
+
+private:
+    QTabBar *m_bar = nullptr;
+    bool m_hadFocus = false;
+};
+
 } // namespace fh

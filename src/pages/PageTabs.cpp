@@ -162,8 +162,10 @@ void PageTabs::updatePageButtons()
 
 void PageTabs::resetTabCaptions()
 {
-    for (int i = 0; i < m_controls.tabBar->count(); ++i)
-        m_controls.tabBar->setTabText(i, kUnnamed);
+    for (int i = 0; i < m_controls.tabBar->count(); ++i) {
+        if (m_controls.tabBar->tabText(i) != kUnnamed)
+            m_controls.tabBar->setTabText(i, kUnnamed);
+    }
 }
 
 void PageTabs::swapPages(int i, int j)
@@ -189,7 +191,18 @@ void PageTabs::showNotebookPage(int pageIndex)
         return;
     if (pageIndex >= m_controls.notebook->count())
         m_elements.createPage(pageIndex + 1);
-    m_controls.notebook->setCurrentIndex(pageIndex);
+    // Pages off screen take no updates: a page switch, which pauses the
+    // updates of the whole notebook, then walks the widgets of the page shown
+    // and of the page left, not those of every page.
+    QStackedWidget *notebook = m_controls.notebook;
+    if (QWidget *shown = notebook->widget(pageIndex))
+        shown->setUpdatesEnabled(true);
+    notebook->setCurrentIndex(pageIndex);
+    for (int i = 0; i < notebook->count(); ++i) {
+        QWidget *page = notebook->widget(i);
+        if (i != pageIndex && page->updatesEnabled())
+            page->setUpdatesEnabled(false);
+    }
 }
 
 void PageTabs::onCurrentChanged(int)

@@ -22,9 +22,11 @@ PageTextField::PageTextField(QWidget *parent) : QTextEdit(parent)
     // makes the document the only true form of the content: text put into a
     // field that was never shown replaces what it had stored.
     connect(document(), &QTextDocument::contentsChange, this, [this] {
+        m_cleared = false;
         if (!m_readingContent)
             forgetStoredContent();
     });
+    connect(this, &QTextEdit::currentCharFormatChanged, this, [this] { m_cleared = false; });
 }
 
 PageTextField::~PageTextField()
@@ -105,6 +107,18 @@ void PageTextField::clearContent()
 {
     forgetStoredContent();
     clear();
+}
+
+void PageTextField::markCleared(const QFont &font)
+{
+    m_cleared = true;
+    m_clearedFont = font;
+}
+
+bool PageTextField::isClearedWith(const QFont &font) const
+{
+    return m_cleared && m_clearedFont == font && this->font() == font &&
+           document()->defaultFont() == font;
 }
 
 bool PageTextField::isEmptyText() const

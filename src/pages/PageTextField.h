@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QTextEdit>
 
 namespace fh {
@@ -46,6 +47,13 @@ public:
     bool isReadingContent() const { return m_readingContent; }
     // Clears the document, stored text included.
     void clearContent();
+    // Drops the stored text only; the document stays as it is.
+    void forgetStoredContent();
+    // Set by a full clear with this font; true while nothing has changed the
+    // document, its typing format or the field's font since, so that clearing
+    // it again only drops its stored text.
+    void markCleared(const QFont &font);
+    bool isClearedWith(const QFont &font) const;
 
     // No character at all, a picture counting as one.
     bool isEmptyText() const;
@@ -55,12 +63,12 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    void forgetStoredContent();
-
     QByteArray m_storedRtf;
     bool m_hasDeferredContent = false;
     bool m_storedStillCurrent = false;
     bool m_readingContent = false;
+    bool m_cleared = false;
+    QFont m_clearedFont;
     int m_zoomPercent = 100;
     TextZoomDevice m_zoomDevice;
 };

@@ -25,6 +25,8 @@ public:
     bool isDoubleByte() const { return m_doubleByte; }
     bool isLeadByte(uchar b) const { return m_doubleByte && m_lead[b]; }
     char16_t unit(uchar b) const { return m_table[b]; }
+    // The 256 units; the bytes below 0x80 map to themselves in every page.
+    const char16_t *units() const { return m_table.data(); }
     // Decodes a lead/trail pair of a double-byte page; U+FFFD stays when it has no meaning.
     QString decodePair(uchar lead, uchar trail) const;
 

@@ -1,13 +1,75 @@
 #include "rtf/RtfKeywords.h"
 
+#include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 
 namespace fh {
 
 namespace {
 
-using Map = std::unordered_map<std::string_view, RtfKw>;
+// Open addressing over a power of two, FNV-1a: a control word costs one short
+// hash and usually one compare, where most of a document's words are looked up.
+class Map
+{
+public:
+    Map(std::initializer_list<std::pair<std::string_view, RtfKw>> entries)
+    {
+        for (const auto &[name, kw] : entries)
+            emplace(name, kw);
+    }
+
+    void emplace(std::string_view name, RtfKw kw)
+    {
+        std::size_t i = hash(name);
+        while (!m_slots[i].name.empty())
+            i = (i + 1) & kMask;
+        m_slots[i] = {name, kw};
+    }
+
+    RtfKw find(std::string_view name) const
+    {
+        for (std::size_t i = hash(name);; i = (i + 1) & kMask) {
+            const Slot &slot = m_slots[i];
+            if (slot.name.empty())
+                return RtfKw::Unknown;
+            if (slot.name.size() == name.size() && same(slot.name, name))
+                return slot.kw;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSize = 512; // more than twice the number of words
+    static constexpr std::size_t kMask = kSize - 1;
+
+    struct Slot
+    {
+        std::string_view name;
+        RtfKw kw = RtfKw::Unknown;
+    };
+
+    // Control words are short: a loop beats a call to memcmp.
+    static bool same(std::string_view a, std::string_view b)
+    {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+
+    static std::size_t hash(std::string_view name)
+    {
+        std::uint32_t h = 2166136261u;
+        for (const char c : name)
+            h = (h ^ std::uint8_t(c)) * 16777619u;
+        return (h ^ (h >> 15)) & kMask;
+    }
+
+    std::array<Slot, kSize> m_slots{};
+};
 
 Map makeMap()
 {
@@ -191,8 +253,7 @@ Map makeMap()
 RtfKw rtfKeyword(QByteArrayView word)
 {
     static const Map map = makeMap();
-    const auto it = map.find(std::string_view(word.data(), size_t(word.size())));
-    return it == map.end() ? RtfKw::Unknown : it->second;
+    return map.find(std::string_view(word.data(), size_t(word.size())));
 }
 
 } // namespace fh

@@ -5,6 +5,8 @@
 
 #include <QTextCharFormat>
 
+#include <algorithm>
+
 namespace fh {
 
 namespace {
@@ -44,7 +46,9 @@ bool RtfParser::parse(QByteArrayView rtf)
     m_stack.push_back(Group{}); // below the document's own group
     m_done = false;
     setDocumentCodePage(1252);
+    m_sinkReadsState = m_sink.readsCharacterState();
     while (!m_done) {
+        readOnInText();
         const RtfToken tok = m_tokens.next();
         switch (tok.type) {
         case RtfToken::End:
@@ -110,7 +114,7 @@ QColor RtfParser::color(int index) const
 
 void RtfParser::groupStart(qsizetype offset)
 {
-    flushText();
+    flushBeforeStateChange();
     m_skip = 0;
     m_pendingLead = -1;
     m_star = false;
@@ -125,7 +129,7 @@ void RtfParser::groupStart(qsizetype offset)
 
 void RtfParser::groupEnd()
 {
-    flushText();
+    flushBeforeStateChange();
     m_skip = 0;
     m_pendingLead = -1;
     m_star = false;
@@ -259,7 +263,7 @@ void RtfParser::handleWord(const RtfToken &tok)
         return;
     }
     if (kw != RtfKw::Unknown && kw != RtfKw::U && (kw < RtfKw::Tab || kw == RtfKw::Row))
-        flushText(); // the text so far keeps the state it was written in
+        flushBeforeStateChange(); // the text so far keeps the state it was written in
     Group &g = m_stack.back();
     if (g.dest == Dest::Picture) {
         switch (kw) {
@@ -637,16 +641,14 @@ void RtfParser::handleText(QByteArrayView bytes)
         const RtfCodePage *cp = currentCodePage();
         if (cp->isDoubleByte() || m_pendingLead >= 0)
             break;
-        const qsizetype old = m_text.size();
-        m_text.resize(old + bytes.size());
-        char16_t *base = reinterpret_cast<char16_t *>(m_text.data());
-        char16_t *out = base + old;
+        char16_t *const begin = textRoom(bytes.size());
+        char16_t *out = begin;
         for (const char ch : bytes) {
             const char16_t u = cp->unit(uchar(ch));
             if (u >= 0x20 || u == u'\t')
                 *out++ = u; // no single-byte page maps to U+2029 or U+FDD0/1
         }
-        m_text.truncate(out - base);
+        m_textLength += out - begin;
         return;
     }
     default:
@@ -701,19 +703,63 @@ void RtfParser::appendUnit(char16_t unit)
     const Group &g = m_stack.back();
     if (g.dest == Dest::Normal) {
         if (!g.chr.hidden)
-            m_text.append(QChar(unit));
+            *textRoom(1) = unit, ++m_textLength;
     } else if (g.dest == Dest::ListText) {
         if (m_listText.size() < 64)
             m_listText.append(QChar(unit));
     }
 }
 
+// Most of a note is plain text and \'hh escapes in one state: they are read on here
+// without a token each.
+void RtfParser::readOnInText()
+{
+    if (!m_tokens.atText())
+        return;
+    const Group &g = m_stack.back();
+    if (g.dest != Dest::Normal || g.chr.hidden || m_skip > 0 || m_pendingLead >= 0)
+        return;
+    const RtfCodePage *cp = currentCodePage();
+    if (cp->isDoubleByte())
+        return;
+    m_star = false;
+    constexpr qsizetype kWindow = 1024; // a byte gives at most one unit
+    bool ended = false;
+    while (!ended) {
+        char16_t *const begin = textRoom(kWindow);
+        char16_t *out = begin;
+        // No single-byte page maps to U+2029 or U+FDD0/1.
+        ended = m_tokens.readTextRun(kWindow, cp->units(), out);
+        m_textLength += out - begin;
+    }
+}
+
+char16_t *RtfParser::textRoom(qsizetype units)
+{
+    const qsizetype needed = m_textLength + units;
+    if (needed > m_textCapacity) {
+        const qsizetype capacity = qMax(needed, m_textCapacity * 2);
+        std::unique_ptr<char16_t[]> grown(new char16_t[size_t(capacity)]);
+        std::copy_n(m_text.get(), m_textLength, grown.get());
+        m_text = std::move(grown);
+        m_textCapacity = capacity;
+    }
+    return m_text.get() + m_textLength;
+}
+
+void RtfParser::flushBeforeStateChange()
+{
+    if (m_sinkReadsState)
+        flushText();
+}
+
 void RtfParser::flushText()
 {
-    if (m_text.isEmpty())
+    if (m_textLength == 0)
         return;
-    m_sink.text(m_text);
-    m_text.truncate(0);
+    const qsizetype length = m_textLength;
+    m_textLength = 0;
+    m_sink.text(QStringView(m_text.get(), length));
 }
 
 void RtfParser::endParagraph()

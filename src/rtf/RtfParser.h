@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace fh {
@@ -73,7 +74,10 @@ private:
     void keepGroupOpaque();
 
     void appendUnit(char16_t unit);
+    void readOnInText();
+    char16_t *textRoom(qsizetype units);
     void flushText();
+    void flushBeforeStateChange();
     void endParagraph();
     const RtfCodePage *currentCodePage();
     void setDocumentCodePage(int codePage);
@@ -87,12 +91,17 @@ private:
     int m_overflow = 0; // groups opened beyond kMaxGroupDepth
     bool m_star = false;
     bool m_done = false;
+    bool m_sinkReadsState = true;
     int m_skip = 0; // \uc fallback characters still to skip
     int m_pendingLead = -1;
     const RtfCodePage *m_documentCodePage = nullptr; // \ansicpg
     int m_codePageGeneration = 0; // bumped when fonts or the document's code page change
     int m_defaultFont = 0;
-    QString m_text;
+    // The text since the last flush, written in place; the room beyond its
+    // length is left uninitialised.
+    std::unique_ptr<char16_t[]> m_text;
+    qsizetype m_textCapacity = 0;
+    qsizetype m_textLength = 0;
 
     QHash<int, RtfFont> m_fonts;
     int m_fontIndex = -1;

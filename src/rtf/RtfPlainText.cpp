@@ -4,6 +4,7 @@
 #include "rtf/RtfPlainFallback.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fh {
 
@@ -15,17 +16,16 @@ public:
     QString out;
     bool objectSeen = false;
 
+    bool readsCharacterState() const override { return false; }
     void text(QStringView text) override
     {
         openPending();
         const qsizetype old = out.size();
         out.append(text);
-        for (QChar *c = out.data() + old, *e = out.data() + out.size(); c != e; ++c) {
-            if (c->unicode() == 0x2028)
-                *c = u'\n';
-            else if (c->unicode() == 0x00A0)
-                *c = u' ';
-        }
+        // As QTextDocument::toPlainText gives them; a loop the compiler can vectorise.
+        char16_t *c = reinterpret_cast<char16_t *>(out.data()) + old;
+        for (qsizetype i = 0, n = text.size(); i < n; ++i)
+            c[i] = c[i] == 0x2028 ? u'\n' : c[i] == 0x00A0 ? u' ' : c[i];
     }
     void paragraphEnd() override
     {
@@ -92,7 +92,7 @@ QString rtfToPlainText(const QByteArray &rtf)
     RtfParser parser(sink);
     if (!parser.parse(rtf))
         return rtfPlainFallbackText(rtf).replace(QChar(0x00A0), u' ');
-    return sink.out;
+    return std::move(sink.out);
 }
 
 bool rtfHasObject(const QByteArray &rtf)

@@ -21,6 +21,9 @@ class RtfSink
 {
 public:
     virtual ~RtfSink() = default;
+    // False when the sink never reads the parser's character state: text then comes in
+    // runs as long as the paragraph allows, not cut at every change of format.
+    virtual bool readsCharacterState() const { return true; }
     // Text in the current character state; never holds paragraph breaks.
     virtual void text(QStringView text) = 0;
     // A \par: the paragraph state of the parser applies to the paragraph it ends.

@@ -39,6 +39,23 @@ public:
 
     RtfToken next();
 
+    // True when plain text or a \'hh escape comes next.
+    bool atText() const
+    {
+        if (m_pos >= m_data.size())
+            return false;
+        const char c = m_data[m_pos];
+        return c == '\\' ? m_pos + 1 < m_data.size() && m_data[m_pos + 1] == '\''
+                         : c != '{' && c != '}' && c != '\0';
+    }
+
+    // Reads on through plain text and \'hh escapes, writing each byte through `units` to
+    // `out`, and stops before any other token, or once `budget` bytes are read. CR and LF
+    // are skipped as next() skips them, and so are the other control bytes but tab, which
+    // are no text. `units` maps the bytes below 0x80 to themselves; `out` has room for
+    // `budget` units. Returns false when it stopped for the budget.
+    bool readTextRun(qsizetype budget, const char16_t *units, char16_t *&out);
+
     // Skips to just after the '}' that closes the group the caller is in.
     // Returns false when the input ends first.
     bool skipGroup();

@@ -64,12 +64,12 @@ void CategoryView::showCategory(const CategoryModel &model)
         tabs.resetToEmptyCategory();
         return;
     }
-    for (int j = 1; j <= count; ++j) {
-        tabs.setPageCount(j);
-        m_area.elements().createPage(j);
-        showPage(j - 1, j, model.pages.at(j - 1));
-    }
+    // Tabs the category left are reused, and the bar is laid out once.
+    const TabBarBulkChange bulk(m_area.tabBar());
     tabs.setPageCount(count);
+    m_area.elements().createPage(count);
+    for (int j = 1; j <= count; ++j)
+        showPage(j - 1, j, model.pages.at(j - 1));
 }
 
 void CategoryView::showPageAt(int tab, const CategoryPage &content)
@@ -85,7 +85,8 @@ void CategoryView::showPage(int tab, int page, const CategoryPage &content)
 {
     PageElements &elements = m_area.elements();
     PageDesigner &designer = m_area.designer();
-    m_area.tabBar()->setTabText(tab, content.caption);
+    if (m_area.tabBar()->tabText(tab) != content.caption)
+        m_area.tabBar()->setTabText(tab, content.caption);
 
     if (PageLineEdit *title = elements.getTitleLine(page)) {
         title->setVisible(content.titleVisible);
@@ -119,8 +120,9 @@ void CategoryView::showPage(int tab, int page, const CategoryPage &content)
             text->setBackgroundColor(toQColor(field.backgroundColor, Qt::white));
             if (!field.empty) {
                 // Text in the document's default font and size carries no explicit format.
-                text->document()->setDefaultFont(
-                    QFont(elements.mainFontName(), elements.fontSizes().textField));
+                const QFont font = elements.textFieldFont();
+                if (text->document()->defaultFont() != font)
+                    text->document()->setDefaultFont(font);
                 text->deferContent(field.rtf);
             }
         }

@@ -35,6 +35,8 @@ private slots:
     void outOfRangeNumbersAreReported();
     void pagesAreAppendedInOrder();
     void clearTextFieldResetsFormatting();
+    void clearingAgainUndoesWhatCameBetween_data();
+    void clearingAgainUndoesWhatCameBetween();
     void clearPageElementsKeepsVisibility();
     void clearCategory();
     void lineRefusesUnstorableText_data();
@@ -272,6 +274,75 @@ void TestPageElements::clearTextFieldResetsFormatting()
     QVERIFY(c.charFormat().fontWeight() != QFont::Bold);
     QVERIFY(!field->isHidden());
     QCOMPARE(field->geometry(), QRect(20, 30, 200, 100));
+}
+
+// A field cleared before is cleared again quickly while it is unchanged;
+// whatever came in between is undone all the same.
+void TestPageElements::clearingAgainUndoesWhatCameBetween_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("nothing") << 0;
+    QTest::newRow("stored text") << 1;
+    QTest::newRow("typed text") << 2;
+    QTest::newRow("typing format only") << 3;
+    QTest::newRow("alignment") << 4;
+    QTest::newRow("background") << 5;
+    QTest::newRow("font size while holding stored text") << 6;
+    QTest::newRow("stored text, read") << 7;
+}
+
+void TestPageElements::clearingAgainUndoesWhatCameBetween()
+{
+    QFETCH(int, change);
+    PageTextField *field = elements->getTextField(1, 1);
+    elements->clearTextField(field);
+    const QByteArray rtf = "{\\rtf1\\ansi {\\b\\fs40 big}\\par}";
+    switch (change) {
+    case 1:
+        field->deferContent(rtf);
+        break;
+    case 2:
+        field->textCursor().insertText(QStringLiteral("typed"));
+        break;
+    case 3:
+        field->setFontWeight(QFont::Bold);
+        field->setFontItalic(true);
+        break;
+    case 4:
+        field->setAlignment(Qt::AlignRight);
+        break;
+    case 5:
+        field->setBackgroundColor(Qt::yellow);
+        break;
+    case 6:
+        field->deferContent(rtf);
+        elements->setFontSizes({14, 19, 18, 12, 11, 9});
+        break;
+    case 7:
+        field->deferContent(rtf);
+        field->ensureContent();
+        break;
+    default:
+        break;
+    }
+    elements->clearTextField(field);
+
+    const int size = elements->fontSizes().textField;
+    QVERIFY(field->toPlainText().isEmpty());
+    QVERIFY(!field->hasStoredContent());
+    QCOMPARE(field->backgroundColor(), QColor(Qt::white));
+    QCOMPARE(field->font().pointSize(), size);
+    QCOMPARE(field->document()->defaultFont().pointSize(), size);
+    QCOMPARE(field->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignLeft);
+    const QTextCharFormat f = field->currentCharFormat();
+    QCOMPARE(f.fontPointSize(), double(size));
+    QVERIFY(f.fontWeight() != QFont::Bold && !f.fontItalic());
+    field->textCursor().insertText(QStringLiteral("x"));
+    QTextCursor c(field->document());
+    c.movePosition(QTextCursor::End);
+    QCOMPARE(c.charFormat().fontPointSize(), double(size));
+    QVERIFY(c.charFormat().fontWeight() != QFont::Bold);
 }
 
 void TestPageElements::clearPageElementsKeepsVisibility()

@@ -164,6 +164,13 @@ void TestRtfReader::text_data()
     QTest::newRow("text after the last par") << rtf(" a\\par b") << u"a\nb"_qs;
     QTest::newRow("backslash line end is a par") << rtf(" a\\\r\nb") << u"a\nb"_qs;
     QTest::newRow("cell and row") << rtf(" a\\cell b\\cell\\row c") << u"a\tb\t\nc"_qs;
+    QTest::newRow("control bytes dropped, escaped tab kept") << rtf(" a\x01"
+                                                                    "b\\'0bc\\'09d")
+                                                             << u"abc\td"_qs;
+    QTest::newRow("text after a starred symbol") << rtf(" a{\\* b\\foo c}d") << u"a bcd"_qs;
+    QTest::newRow("text longer than a reading run")
+        << rtf((" " + QByteArray(5000, 'a') + "\\'fd" + QByteArray(5000, 'b')).constData())
+        << QString(5000, u'a') + u"ı"_qs + QString(5000, u'b');
     QTest::newRow("NUL ends the input") << QByteArray("{\\rtf1 a\0b}", 11) << u"a"_qs;
     QTest::newRow("after the closing brace") << QByteArray("{\\rtf1 a}b{\\rtf1 c}") << u"a"_qs;
     QTest::newRow("unbalanced braces") << QByteArray("{\\rtf1 a{\\b b") << u"ab"_qs;

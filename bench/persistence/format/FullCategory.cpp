@@ -29,6 +29,17 @@ QByteArray richText(int seed)
     return rtf + "}\r\n";
 }
 
+QByteArray formatted(QByteArray rtf)
+{
+    const QByteArray fonts = "Times New Roman;}}\r\n";
+    rtf.replace(fonts,
+                fonts + "{\\colortbl ;\\red192\\green0\\blue0;\\red0\\green128\\blue0;}\r\n");
+    rtf.replace("notlar ", "\\b notlar\\b0  ");
+    rtf.replace("proje ", "\\cf1 proje\\cf0  ");
+    rtf.replace("sabah ", "\\i\\cf2 sabah\\cf0\\i0  ");
+    return rtf;
+}
+
 } // namespace
 
 CategoryModel fullCategory(int seed)
@@ -51,6 +62,15 @@ CategoryModel fullCategory(int seed)
         category.pages << page;
     }
     return category;
+}
+
+CategoryModel formattedFullCategory(int seed)
+{
+    CategoryModel model = fullCategory(seed);
+    for (CategoryPage &page : model.pages)
+        for (CategoryField &field : page.fields)
+            field.rtf = formatted(field.rtf);
+    return model;
 }
 
 } // namespace fh::bench

@@ -9,4 +9,8 @@ namespace fh::bench {
 // the text.
 CategoryModel fullCategory(int seed);
 
+// The same text with bold, italic and coloured words, as formatted notes
+// carry them.
+CategoryModel formattedFullCategory(int seed);
+
 } // namespace fh::bench

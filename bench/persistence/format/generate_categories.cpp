@@ -1,5 +1,6 @@
-// generate_categories DIR [COUNT]: writes COUNT (default 20) full category
-// files and an empty-named column and standard settings file into DIR.
+// generate_categories DIR [COUNT] [--formatted]: writes COUNT (default 20)
+// full category files, with bold, italic and coloured words when --formatted
+// is given, and an empty-named column and standard settings file into DIR.
 #include "FullCategory.h"
 #include "persistence/CategoryFormatWriter.h"
 #include "storage/CodePage.h"
@@ -28,16 +29,18 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 int main(int argc, char *argv[])
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: generate_categories DIR [COUNT]\n");
+        std::fprintf(stderr, "usage: generate_categories DIR [COUNT] [--formatted]\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     const int count = argc > 2 ? QByteArray(argv[2]).toInt() : 20;
+    const bool formatted = argc > 3 && QByteArray(argv[3]) == "--formatted";
     if (!QDir().mkpath(dir.path()) || count < 1 || count > 60)
         return 2;
     for (int n = 1; n <= count; ++n) {
         if (!writeFile(dir.filePath(fh::getCategoryFileName(n)),
-                       fh::writeCategoryContent(fh::bench::fullCategory(n))))
+                       fh::writeCategoryContent(formatted ? fh::bench::formattedFullCategory(n)
+                                                          : fh::bench::fullCategory(n))))
             return 1;
     }
     const QString version = QLatin1String(fh::kVersionText);
