@@ -251,12 +251,50 @@ QWidget *WindowSearch::nextSearchElement(QWidget *element)
     const int count = tabs.pageCount();
     if (count <= 0)
         return nullptr;
-    const int tab = tabs.selectedTab() >= count - 1 ? 0 : tabs.selectedTab() + 1;
+    const auto after = [count](int tab) { return tab >= count - 1 ? 0 : tab + 1; };
+    int tab = after(tabs.selectedTab());
+    // Showing a page costs far more than reading its texts: a page that cannot
+    // hold the text is passed over unseen, as if its walk had found nothing.
+    while (m_pagesVisited < count - 1 && !pageMightHoldText(tab)) {
+        ++m_pagesVisited;
+        tab = after(tab);
+    }
+    if (m_pagesVisited >= count - 1) {
+        // Every page of the category has been walked: on to the next category.
+        ++m_pagesVisited;
+        return nullptr;
+    }
     tabs.selectTab(tab);
     tabs.showSelectedPage();
     ++m_pagesVisited;
     m_newPageEntered = true;
     return firstElementOfPage(tabs.tabToPage(tab) + 1);
+}
+
+// Whether any text of the page at the tab, visible or not, holds the search
+// text; fields not read yet are searched in their stored text.
+bool WindowSearch::pageMightHoldText(int tab) const
+{
+    if (containsAsciiFolded(m_pages.tabBar()->tabText(tab), m_text))
+        return true;
+    const PageElements &elements = m_pages.elements();
+    const int page = m_pages.tabs().tabToPage(tab) + 1;
+    if (const PageLineEdit *title = elements.findTitleLine(page);
+        title && containsAsciiFolded(title->text(), m_text))
+        return true;
+    for (int field = 1; field <= kMaxFields; ++field) {
+        if (const PageLineEdit *description = elements.findDescriptionLine(page, field);
+            description && containsAsciiFolded(description->text(), m_text))
+            return true;
+        const PageTextField *text = elements.findTextField(page, field);
+        if (!text)
+            continue;
+        const QString plain = text->hasDeferredContent() ? rtfToPlainText(text->storedContent())
+                                                         : text->document()->toPlainText();
+        if (findTextFolded(plain, m_text).found())
+            return true;
+    }
+    return false;
 }
 
 bool WindowSearch::showCategory(int category, int tab)

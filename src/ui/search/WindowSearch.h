@@ -64,6 +64,7 @@ private:
     void findAndSelectNextCategory();
     void SearchFoundWord();
     bool showCategory(int category, int tab);
+    bool pageMightHoldText(int tab) const;
 
     QWidget *firstElementOfPage(int page);
     QWidget *nextElementOnPage(QWidget *element);
