@@ -1,5 +1,6 @@
 // Moving a category by five places (ten file exchanges, each verified by MD5
 // over ~2 MB files) and the window layout for a resize step.
+#include "persistence/CategoryLockService.h"
 #include "persistence/CategoryReorder.h"
 #include "storage/AppState.h"
 #include "storage/DurableFile.h"
@@ -28,6 +29,19 @@ public:
     int errors = 0;
 };
 
+// A single instance: every lock is granted at once.
+class GrantedLocks final : public fh::CategoryLockService
+{
+public:
+    bool lockActualCategory() override { return true; }
+    bool lockColumn() override { return true; }
+    bool lockColumnAndCategory() override { return true; }
+    void UNlockColumnAndSave() override {}
+    void UNlockColumnKeineÄnderung() override {}
+    void reloadCategoryIfChanged() override {}
+    void reloadColumnIfChanged() override {}
+};
+
 void BM_MoveCategoryByFive(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -50,7 +64,8 @@ void BM_MoveCategoryByFive(benchmark::State &state)
         fh::writeFileDurably(app.locations.getCategoryFileAndPath(n), data);
     }
     app.currentCategory = 3;
-    fh::CategoryReorder reorder(app, fh::CategoryReorderHooks{});
+    GrantedLocks locks;
+    fh::CategoryReorder reorder(app, locks, fh::CategoryReorderHooks{});
     bool down = true;
     for (auto _ : state) {
         const int moved = reorder.moveCategoryBy(5, down);
