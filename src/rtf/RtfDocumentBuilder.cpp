@@ -3,7 +3,6 @@
 #include "rtf/RtfFormats.h"
 #include "rtf/RtfParser.h"
 
-#include <QCryptographicHash>
 #include <QImage>
 #include <QTextDocument>
 #include <QTextList>
@@ -12,24 +11,6 @@
 namespace fh {
 
 namespace {
-
-QTextListFormat::Style listStyle(RtfListKind kind)
-{
-    switch (kind) {
-    case RtfListKind::Decimal:
-        return QTextListFormat::ListDecimal;
-    case RtfListKind::LowerAlpha:
-        return QTextListFormat::ListLowerAlpha;
-    case RtfListKind::UpperAlpha:
-        return QTextListFormat::ListUpperAlpha;
-    case RtfListKind::LowerRoman:
-        return QTextListFormat::ListLowerRoman;
-    case RtfListKind::UpperRoman:
-        return QTextListFormat::ListUpperRoman;
-    default:
-        return QTextListFormat::ListDisc;
-    }
-}
 
 QTextBlockFormat blockFormatFor(const RtfParaState &p)
 {
@@ -69,44 +50,15 @@ QTextBlockFormat blockFormatFor(const RtfParaState &p)
 } // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(const QTextCursor &cursor, bool wholeDocument)
-    : m_cursor(cursor), m_wholeDocument(wholeDocument)
+    : m_cursor(cursor), m_wholeDocument(wholeDocument),
+      m_formats(m_cursor.document()->defaultFont())
 {
-    const QFont font = m_cursor.document()->defaultFont();
-    m_defaultFamily = font.family();
-    m_defaultHalfPoints = font.pointSizeF() > 0 ? qRound(font.pointSizeF() * 2) : 0;
 }
 
-const QTextCharFormat &RtfDocumentBuilder::charFormat()
+void RtfDocumentBuilder::setParser(const RtfParser *parser)
 {
-    const RtfCharState &c = m_parser->charState();
-    if (m_formatValid && c == m_formatState)
-        return m_format;
-    QTextCharFormat f;
-    if (c.bold)
-        f.setFontWeight(QFont::Bold);
-    if (c.italic)
-        f.setFontItalic(true);
-    if (c.underline)
-        f.setUnderlineStyle(QTextCharFormat::UnderlineStyle(c.underline));
-    if (c.strike)
-        f.setFontStrikeOut(true);
-    const QString family = m_parser->fontName(c.font);
-    if (!family.isEmpty() && family.compare(m_defaultFamily, Qt::CaseInsensitive) != 0)
-        f.setFontFamilies(QStringList{family});
-    if (c.fontSize > 0 && c.fontSize != m_defaultHalfPoints)
-        f.setFontPointSize(c.fontSize / 2.0);
-    const QColor fg = m_parser->color(c.foreground);
-    if (fg.isValid())
-        f.setForeground(fg);
-    const QColor bg = m_parser->color(c.background);
-    if (bg.isValid())
-        f.setBackground(bg);
-    if (c.protect)
-        f.setProperty(RtfProtectedProperty, true);
-    m_format = f;
-    m_formatState = c;
-    m_formatValid = true;
-    return m_format;
+    m_parser = parser;
+    m_formats.setParser(parser);
 }
 
 void RtfDocumentBuilder::openPendingBlock()
@@ -121,7 +73,7 @@ void RtfDocumentBuilder::finishBlock()
 {
     const RtfListKind kind = m_parser->listKind();
     m_cursor.setBlockFormat(blockFormatFor(m_parser->paraState()));
-    m_cursor.setBlockCharFormat(charFormat());
+    m_cursor.setBlockCharFormat(m_formats.charFormat());
     if (kind == RtfListKind::None) {
         m_list = nullptr;
         return;
@@ -132,7 +84,7 @@ void RtfDocumentBuilder::finishBlock()
         return;
     }
     QTextListFormat lf;
-    lf.setStyle(listStyle(kind));
+    lf.setStyle(RtfFormatBuilder::listStyle(kind));
     lf.setIndent(1);
     m_list = m_cursor.createList(lf);
     m_listKind = kind;
@@ -149,7 +101,7 @@ void RtfDocumentBuilder::finish()
 void RtfDocumentBuilder::text(QStringView text)
 {
     openPendingBlock();
-    m_cursor.insertText(text.toString(), charFormat());
+    m_cursor.insertText(text.toString(), m_formats.charFormat());
 }
 
 void RtfDocumentBuilder::paragraphEnd()
@@ -168,28 +120,16 @@ void RtfDocumentBuilder::picture(const RtfPicture &picture)
         return;
     }
     openPendingBlock();
-    const QString name =
-        QStringLiteral("fhrtf-image:") +
-        QString::fromLatin1(
-            QCryptographicHash::hash(picture.data, QCryptographicHash::Sha1).toHex());
-    m_cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
-    QTextImageFormat f;
-    f.merge(charFormat());
-    f.setName(name);
-    f.setWidth(picture.goalWidth > 0 ? twipsToDocUnits(picture.goalWidth) : image.width());
-    f.setHeight(picture.goalHeight > 0 ? twipsToDocUnits(picture.goalHeight) : image.height());
-    f.setProperty(RtfImageDataProperty, picture.data);
-    f.setProperty(RtfImageKindProperty, picture.kind);
+    const QTextImageFormat f = m_formats.imageFormat(picture, image);
+    m_cursor.document()->addResource(QTextDocument::ImageResource, QUrl(f.name()), image);
     m_cursor.insertImage(f);
 }
 
 void RtfDocumentBuilder::opaqueGroup(QByteArrayView rawGroup)
 {
     openPendingBlock();
-    QTextCharFormat f = charFormat();
-    f.setObjectType(RtfOpaqueObjectType);
-    f.setProperty(RtfOpaqueGroupProperty, rawGroup.toByteArray());
-    m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), f);
+    m_cursor.insertText(QString(QChar::ObjectReplacementCharacter),
+                        m_formats.opaqueFormat(rawGroup));
 }
 
 } // namespace fh

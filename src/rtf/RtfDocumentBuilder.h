@@ -1,9 +1,9 @@
 #pragma once
 
+#include "rtf/RtfFormatBuilder.h"
 #include "rtf/RtfSink.h"
 #include "rtf/RtfState.h"
 
-#include <QTextCharFormat>
 #include <QTextCursor>
 
 class QTextList;
@@ -18,7 +18,7 @@ class RtfDocumentBuilder : public RtfSink
 public:
     RtfDocumentBuilder(const QTextCursor &cursor, bool wholeDocument);
 
-    void setParser(const RtfParser *parser) { m_parser = parser; }
+    void setParser(const RtfParser *parser);
     // Applies the paragraph state to the last paragraph when the input ends without \par.
     void finish();
 
@@ -30,18 +30,13 @@ public:
 private:
     void openPendingBlock();
     void finishBlock();
-    const QTextCharFormat &charFormat();
 
     QTextCursor m_cursor;
     const RtfParser *m_parser = nullptr;
     bool m_wholeDocument;
     bool m_pendingBlock = false;
     bool m_sawParagraph = false;
-    QString m_defaultFamily;
-    int m_defaultHalfPoints = 0;
-    RtfCharState m_formatState;
-    bool m_formatValid = false;
-    QTextCharFormat m_format;
+    RtfFormatBuilder m_formats;
     QTextList *m_list = nullptr;
     RtfListKind m_listKind = RtfListKind::None;
 };
