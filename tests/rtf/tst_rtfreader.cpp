@@ -1,3 +1,4 @@
+#include "DocumentBlocks.h"
 #include "DocumentCompare.h"
 
 #include "rtf/RtfFormats.h"
@@ -67,7 +68,7 @@ private slots:
     void readReplacesContentAndUndo();
 };
 
-// Every row is read into a document and through the extractor; both must give the text.
+// Every row is read into a document, through the extractor and into blocks; all must agree.
 void TestRtfReader::text_data()
 {
     QTest::addColumn<QByteArray>("input");
@@ -192,6 +193,9 @@ void TestRtfReader::text()
     readRtf(input, &doc);
     QCOMPARE(doc.toPlainText(), expected);
     QCOMPARE(rtfToPlainText(input), expected);
+    const QString difference =
+        test::blocksDifference(readRtfBlocks(input, doc.defaultFont()), test::documentBlocks(doc));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestRtfReader::characterFormats_data()
@@ -355,6 +359,9 @@ void TestRtfReader::boundedOnHostileInput()
     readRtf(input, &doc);
     QCOMPARE(doc.toPlainText(), expected);
     QCOMPARE(rtfToPlainText(input), expected);
+    const QString difference =
+        test::blocksDifference(readRtfBlocks(input, doc.defaultFont()), test::documentBlocks(doc));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestRtfReader::insertAtCursor()
