@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace fh {
@@ -86,7 +87,10 @@ const char kStyleSheet[] =
 class Exporter
 {
 public:
-    Exporter(const ExportRequest &request, QTextStream &err) : m_request(request), m_err(err) {}
+    Exporter(const ExportRequest &request, QTextStream &err)
+        : m_request(request), m_err(err), m_defaultFont(QTextDocument().defaultFont())
+    {
+    }
 
     int run()
     {
@@ -184,7 +188,7 @@ private:
         return writeFile(QDir(folder).filePath(base + extension()), text) && picturesWritten;
     }
 
-    static QString pageMarkdown(const CategoryPage &page, const PictureSaver &savePicture)
+    QString pageMarkdown(const CategoryPage &page, const PictureSaver &savePicture) const
     {
         QStringList parts{QStringLiteral("# ") + markdownEscaped(pageHeading(page))};
         for (const CategoryField &field : page.fields) {
@@ -192,14 +196,15 @@ private:
                 continue;
             if (field.descriptionVisible && !field.descriptionText.trimmed().isEmpty())
                 parts << QStringLiteral("## ") + markdownEscaped(field.descriptionText);
-            const QString body = fieldToMarkdown(field.rtf, savePicture);
+            const QString body =
+                fieldToMarkdown(readRtfBlocks(field.rtf, m_defaultFont), savePicture);
             if (!body.isEmpty())
                 parts << body;
         }
         return parts.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
     }
 
-    static QString pageHtml(const CategoryPage &page, const PictureSaver &savePicture)
+    QString pageHtml(const CategoryPage &page, const PictureSaver &savePicture) const
     {
         QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
                                       "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
@@ -235,7 +240,7 @@ private:
                                      colorStyle(QStringLiteral("background"),
                                                 field.descriptionBackgroundColor),
                                  field.descriptionText.toHtmlEscaped());
-            html += fieldToHtml(field.rtf, savePicture);
+            html += fieldToHtml(readRtfBlocks(field.rtf, m_defaultFont), savePicture);
             html += QStringLiteral("</div>\n");
         }
         html += QStringLiteral("</div>\n</body>\n</html>\n");
@@ -261,6 +266,9 @@ private:
 
     const ExportRequest &m_request;
     QTextStream &m_err;
+    // Fields are read as into a document of the program's own, so that runs differing
+    // only in a font equal to this one stay apart just the same.
+    const QFont m_defaultFont;
 };
 
 } // namespace

@@ -1,12 +1,7 @@
 #include "tool/FieldExport.h"
 
 #include "rtf/RtfFormats.h"
-#include "rtf/RtfReader.h"
 #include "ui/links/LinksDetection.h"
-
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextList>
 
 namespace fh {
 
@@ -32,15 +27,15 @@ QString linkTarget(const QString &link)
     return link;
 }
 
-QList<Run> blockRuns(const QTextBlock &block)
+QList<Run> blockRuns(const RtfBlock &block)
 {
-    const QString blockText = block.text();
+    const QString &blockText = block.text;
     const QList<LinkSpan> links = findLinks(blockText);
     QList<Run> runs;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        const int fragmentStart = fragment.position() - block.position();
-        const int fragmentEnd = fragmentStart + fragment.length();
+    int fragmentEnd = 0;
+    for (const RtfFragment &fragment : block.fragments) {
+        const int fragmentStart = fragmentEnd;
+        fragmentEnd += fragment.length;
         int cut = fragmentStart;
         while (cut < fragmentEnd) {
             int next = fragmentEnd;
@@ -58,7 +53,7 @@ QList<Run> blockRuns(const QTextBlock &block)
                     end = next == spanEnd;
                 }
             }
-            runs.append({blockText.mid(cut, next - cut), fragment.charFormat(), link, start, end});
+            runs.append({blockText.mid(cut, next - cut), fragment.format, link, start, end});
             cut = next;
         }
     }
@@ -145,9 +140,9 @@ QString htmlRun(const Run &run, const PictureSaver &savePicture)
     return text;
 }
 
-bool isNumbered(const QTextList *list)
+bool isNumbered(const RtfBlock &block)
 {
-    const QTextListFormat::Style style = list->format().style();
+    const QTextListFormat::Style style = block.listStyle;
     return style != QTextListFormat::ListDisc && style != QTextListFormat::ListCircle &&
            style != QTextListFormat::ListSquare;
 }
@@ -166,20 +161,18 @@ QString markdownEscaped(const QString &text)
     return escaped;
 }
 
-QString fieldToMarkdown(const QByteArray &rtf, const PictureSaver &savePicture)
+QString fieldToMarkdown(const QList<RtfBlock> &blocks, const PictureSaver &savePicture)
 {
-    QTextDocument document;
-    readRtf(rtf, &document);
     QStringList paragraphs;
     bool previousInList = false;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (const RtfBlock &block : blocks) {
         QString line;
         for (const Run &run : blockRuns(block))
             line += markdownRun(run, savePicture);
-        const QTextList *list = block.textList();
-        if (list) {
-            const QString marker = isNumbered(list)
-                                       ? QStringLiteral("%1. ").arg(list->itemNumber(block) + 1)
+        const bool inList = block.list >= 0;
+        if (inList) {
+            const QString marker = isNumbered(block)
+                                       ? QStringLiteral("%1. ").arg(block.listItem + 1)
                                        : QStringLiteral("- ");
             line = marker + line;
             // List items follow each other without a blank line.
@@ -195,35 +188,34 @@ QString fieldToMarkdown(const QByteArray &rtf, const PictureSaver &savePicture)
             // Not a list item: keep it from reading as one.
             line.prepend(QLatin1Char('\\'));
         }
-        previousInList = list != nullptr;
+        previousInList = inList;
         paragraphs << line;
     }
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
-QString fieldToHtml(const QByteArray &rtf, const PictureSaver &savePicture)
+QString fieldToHtml(const QList<RtfBlock> &blocks, const PictureSaver &savePicture)
 {
-    QTextDocument document;
-    readRtf(rtf, &document);
     QString html;
-    const QTextList *openList = nullptr;
+    const RtfBlock *openList = nullptr;
     const auto closeList = [&] {
         if (openList)
-            html += isNumbered(openList) ? QStringLiteral("</ol>\n") : QStringLiteral("</ul>\n");
+            html += isNumbered(*openList) ? QStringLiteral("</ol>\n") : QStringLiteral("</ul>\n");
         openList = nullptr;
     };
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (const RtfBlock &block : blocks) {
         QString line;
         for (const Run &run : blockRuns(block))
             line += htmlRun(run, savePicture);
-        const QTextList *list = block.textList();
-        if (list != openList) {
+        const bool inList = block.list >= 0;
+        if (!openList || !inList || block.list != openList->list) {
             closeList();
-            if (list)
-                html += isNumbered(list) ? QStringLiteral("<ol>\n") : QStringLiteral("<ul>\n");
-            openList = list;
+            if (inList) {
+                html += isNumbered(block) ? QStringLiteral("<ol>\n") : QStringLiteral("<ul>\n");
+                openList = &block;
+            }
         }
-        if (list)
+        if (inList)
             html += QStringLiteral("<li>") + line + QStringLiteral("</li>\n");
         else
             html += line.isEmpty() ? QStringLiteral("<p>&nbsp;</p>\n")

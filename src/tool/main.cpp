@@ -55,8 +55,8 @@ int runExportCommand(const QStringList &arguments, QTextStream &err)
 
 int main(int argc, char *argv[])
 {
-    // The export lays out rich text, which needs fonts and so a GUI
-    // application; it never shows anything.
+    // The export reads rich text against the application's default font, which
+    // needs a GUI application; it never shows anything.
     const bool exporting = argc > 1 && std::strcmp(argv[1], "export") == 0;
     if (exporting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
