@@ -12,7 +12,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTextDocument>
+#include <QThread>
 #include <QUrl>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace fh {
 
@@ -84,6 +89,23 @@ const char kStyleSheet[] =
     ".field p{margin:0 0 .3em;}\n"
     "img{max-width:100%;}\n";
 
+// Runs job(0) .. job(count - 1), on as many threads as there are cores.
+template <typename Job> void runConcurrently(qsizetype count, const Job &job)
+{
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        for (qsizetype i = next++; i < count; i = next++)
+            job(i);
+    };
+    const qsizetype threads = qMin<qsizetype>(qMax(1, QThread::idealThreadCount()), count);
+    std::vector<std::thread> helpers;
+    for (qsizetype t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
 class Exporter
 {
 public:
@@ -96,29 +118,26 @@ public:
     {
         const QDir database(m_request.database);
         const TColumn column = loadColumnQuietly(database.filePath(QLatin1String(kColumnFileName)));
+        QList<int> numbers;
+        for (int number = 1; number <= kNamedCategories; ++number) {
+            if ((m_request.category == 0 || number == m_request.category) &&
+                QFileInfo::exists(database.filePath(getCategoryFileName(number))))
+                numbers << number;
+        }
+        // Categories share nothing but the index: each is read and written on its own.
+        QList<CategoryExport> exports(numbers.size());
+        runConcurrently(numbers.size(), [&](qsizetype i) {
+            exports[i] = exportCategory(database, numbers[i], column);
+        });
         int result = kExitClean;
         QStringList index;
-        for (int number = 1; number <= kNamedCategories; ++number) {
-            if (m_request.category != 0 && number != m_request.category)
-                continue;
-            const QString path = database.filePath(getCategoryFileName(number));
-            if (!QFileInfo::exists(path))
-                continue;
-            const LoadedCategory loaded = loadCategoryQuietly(path);
-            if (loaded.status != 0 || loaded.damaged) {
-                m_err << tooltext::checkLine(getCategoryFileName(number), loaded.status,
-                                             loaded.damaged);
+        for (const CategoryExport &exported : exports) {
+            m_err << exported.messages;
+            if (exported.damaged)
                 result = kExitDamaged;
-                // What a damaged file still gave is exported all the same.
-                if (loaded.status != 0)
-                    continue;
-            }
-            QString name =
-                number <= kCategoryCount ? column.columnCategories[number].categoryName : QString();
-            if (name.isEmpty())
-                name = loaded.category.name;
-            if (!exportCategory(number, name, loaded.category, index))
+            if (exported.failed)
                 return kExitFailure;
+            index << exported.index;
         }
         if (!writeIndex(index))
             return kExitFailure;
@@ -126,17 +145,43 @@ public:
     }
 
 private:
+    // What one category gave: its lines of the index and its messages.
+    struct CategoryExport
+    {
+        QStringList index;
+        QString messages;
+        bool damaged = false;
+        bool failed = false;
+    };
+
     bool isHtml() const { return m_request.format == ExportFormat::Html; }
     QString extension() const { return isHtml() ? QStringLiteral(".html") : QStringLiteral(".md"); }
 
-    bool exportCategory(int number, const QString &name, const CategoryModel &category,
-                        QStringList &index)
+    CategoryExport exportCategory(const QDir &database, int number, const TColumn &column) const
     {
+        CategoryExport exported;
+        const LoadedCategory loaded =
+            loadCategoryQuietly(database.filePath(getCategoryFileName(number)));
+        if (loaded.status != 0 || loaded.damaged) {
+            exported.messages =
+                tooltext::checkLine(getCategoryFileName(number), loaded.status, loaded.damaged);
+            exported.damaged = true;
+            // What a damaged file still gave is exported all the same.
+            if (loaded.status != 0)
+                return exported;
+        }
+        QString name =
+            number <= kCategoryCount ? column.columnCategories[number].categoryName : QString();
+        if (name.isEmpty())
+            name = loaded.category.name;
+        const CategoryModel &category = loaded.category;
+        QStringList &index = exported.index;
         const QString folder = numbered(number, name);
         QDir out(m_request.output);
         if (!out.mkpath(folder)) {
-            m_err << tooltext::cannotWrite(out.filePath(folder));
-            return false;
+            exported.messages += tooltext::cannotWrite(out.filePath(folder));
+            exported.failed = true;
+            return exported;
         }
         const QString heading = name.isEmpty() ? QString::number(number) : name;
         index << (isHtml() ? QStringLiteral("<h2>%1</h2>\n<ul>").arg(heading.toHtmlEscaped())
@@ -146,8 +191,9 @@ private:
             const QString base = numbered(i + 1, page.caption);
             const QString relative = folder + QLatin1Char('/') + base + extension();
             if (!exportPage(out.filePath(folder), base, page)) {
-                m_err << tooltext::cannotWrite(out.filePath(relative));
-                return false;
+                exported.messages += tooltext::cannotWrite(out.filePath(relative));
+                exported.failed = true;
+                return exported;
             }
             const QString link = QString::fromUtf8(QUrl::toPercentEncoding(folder)) +
                                  QLatin1Char('/') +
@@ -160,10 +206,10 @@ private:
         if (isHtml())
             index << QStringLiteral("</ul>");
         index << QString();
-        return true;
+        return exported;
     }
 
-    bool exportPage(const QString &folder, const QString &base, const CategoryPage &page)
+    bool exportPage(const QString &folder, const QString &base, const CategoryPage &page) const
     {
         int pictures = 0;
         bool picturesWritten = true;

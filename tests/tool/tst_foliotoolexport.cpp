@@ -252,6 +252,26 @@ private slots:
                  QStringList({QStringLiteral("03 Üçüncü/01 Tek.md"), QStringLiteral("index.md")}));
     }
 
+    // A category file that cannot be read is told and passed over; the others,
+    // read side by side, are written as ever and the index keeps their order.
+    void unreadableCategoryAmongOthers()
+    {
+        QVERIFY(writeBytes(QDir(m_database).filePath(getCategoryFileName(2)), "kein Inhalt"));
+        const QString out = m_dir->filePath(QStringLiteral("out"));
+        QByteArray err;
+        QCOMPARE(runTool({QStringLiteral("export"), m_database, out, QStringLiteral("--format"),
+                          QStringLiteral("markdown")},
+                         &err),
+                 1);
+        QVERIFY2(err.contains(getCategoryFileName(2).toUtf8() + ':'), err.constData());
+        QVERIFY2(!err.contains(getCategoryFileName(1).toUtf8()), err.constData());
+        QVERIFY2(!err.contains(getCategoryFileName(3).toUtf8()), err.constData());
+        const QString golden = kGoldenDir + QStringLiteral("/markdown");
+        QCOMPARE(relativeFiles(out), relativeFiles(golden));
+        QCOMPARE(readBytes(QDir(out).filePath(QStringLiteral("index.md"))),
+                 readBytes(QDir(golden).filePath(QStringLiteral("index.md"))));
+    }
+
     // A non-empty output is refused unless forced; the database folder never.
     void refusals()
     {
