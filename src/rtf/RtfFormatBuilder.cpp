@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QImage>
 
+#include <algorithm>
+
 namespace fh {
 
 RtfFormatBuilder::RtfFormatBuilder(const QFont &defaultFont)
@@ -15,11 +17,26 @@ RtfFormatBuilder::RtfFormatBuilder(const QFont &defaultFont)
 {
 }
 
-const QTextCharFormat &RtfFormatBuilder::charFormat()
+RtfFormatBuilder::Parts RtfFormatBuilder::parts(const RtfCharState &c) const
 {
-    const RtfCharState &c = m_parser->charState();
-    if (m_valid && c == m_state)
-        return m_format;
+    Parts p;
+    p.state = c;
+    p.state.font = -1;
+    p.state.foreground = p.state.background = 0;
+    p.state.hidden = false;
+    if (c.fontSize == m_defaultHalfPoints)
+        p.state.fontSize = 0;
+    p.family = m_parser->fontName(c.font);
+    if (p.family.compare(m_defaultFamily, Qt::CaseInsensitive) == 0)
+        p.family.clear();
+    p.foreground = m_parser->color(c.foreground);
+    p.background = m_parser->color(c.background);
+    return p;
+}
+
+QTextCharFormat RtfFormatBuilder::build(const Parts &p)
+{
+    const RtfCharState &c = p.state;
     QTextCharFormat f;
     if (c.bold)
         f.setFontWeight(QFont::Bold);
@@ -29,20 +46,35 @@ const QTextCharFormat &RtfFormatBuilder::charFormat()
         f.setUnderlineStyle(QTextCharFormat::UnderlineStyle(c.underline));
     if (c.strike)
         f.setFontStrikeOut(true);
-    const QString family = m_parser->fontName(c.font);
-    if (!family.isEmpty() && family.compare(m_defaultFamily, Qt::CaseInsensitive) != 0)
-        f.setFontFamilies(QStringList{family});
-    if (c.fontSize > 0 && c.fontSize != m_defaultHalfPoints)
+    if (!p.family.isEmpty())
+        f.setFontFamilies(QStringList{p.family});
+    if (c.fontSize > 0)
         f.setFontPointSize(c.fontSize / 2.0);
-    const QColor fg = m_parser->color(c.foreground);
-    if (fg.isValid())
-        f.setForeground(fg);
-    const QColor bg = m_parser->color(c.background);
-    if (bg.isValid())
-        f.setBackground(bg);
+    if (p.foreground.isValid())
+        f.setForeground(p.foreground);
+    if (p.background.isValid())
+        f.setBackground(p.background);
     if (c.protect)
         f.setProperty(RtfProtectedProperty, true);
-    m_format = f;
+    return f;
+}
+
+const QTextCharFormat &RtfFormatBuilder::charFormat()
+{
+    const RtfCharState &c = m_parser->charState();
+    if (m_valid && c == m_state)
+        return m_format;
+    const Parts p = parts(c);
+    const auto made = std::find_if(m_made.cbegin(), m_made.cend(),
+                                   [&](const auto &entry) { return entry.first == p; });
+    if (made != m_made.cend()) {
+        m_format = made->second;
+    } else {
+        m_format = build(p);
+        constexpr qsizetype kMaxMade = 64;
+        if (m_made.size() < kMaxMade)
+            m_made.append({p, m_format});
+    }
     m_state = c;
     m_valid = true;
     return m_format;

@@ -3,6 +3,8 @@
 #include "rtf/RtfSink.h"
 #include "rtf/RtfState.h"
 
+#include <QColor>
+#include <QList>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextListFormat>
@@ -34,12 +36,28 @@ public:
     static QTextListFormat::Style listStyle(RtfListKind kind);
 
 private:
+    // What a character format is made of; equal parts give equal formats.
+    struct Parts
+    {
+        RtfCharState state; // with font and colours as table indices cleared
+        QString family;     // empty: the default font
+        QColor foreground;
+        QColor background;
+        bool operator==(const Parts &) const = default;
+    };
+
+    Parts parts(const RtfCharState &c) const;
+    static QTextCharFormat build(const Parts &parts);
+
     const RtfParser *m_parser = nullptr;
     QString m_defaultFamily;
     int m_defaultHalfPoints = 0;
     RtfCharState m_state;
     bool m_valid = false;
     QTextCharFormat m_format;
+    // Formats made before, so that switching back and forth between a few
+    // states does not make each anew.
+    QList<std::pair<Parts, QTextCharFormat>> m_made;
 };
 
 } // namespace fh
