@@ -147,6 +147,27 @@ bool isNumbered(const RtfBlock &block)
            style != QTextListFormat::ListSquare;
 }
 
+// The characters Markdown gives a meaning: \ ` * _ [ ] < > # | ~
+bool isMarkdownSpecial(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\\':
+    case u'`':
+    case u'*':
+    case u'_':
+    case u'[':
+    case u']':
+    case u'<':
+    case u'>':
+    case u'#':
+    case u'|':
+    case u'~':
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString markdownEscaped(const QString &text)
@@ -154,7 +175,7 @@ QString markdownEscaped(const QString &text)
     QString escaped;
     escaped.reserve(text.size());
     for (const QChar c : text) {
-        if (QStringLiteral("\\`*_[]<>#|~").contains(c))
+        if (isMarkdownSpecial(c))
             escaped += QLatin1Char('\\');
         escaped += c;
     }

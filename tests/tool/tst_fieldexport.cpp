@@ -148,6 +148,7 @@ class TestFieldExport : public QObject
 private slots:
     void sameAsDocument_data();
     void sameAsDocument();
+    void markdownEscapes();
 };
 
 void TestFieldExport::sameAsDocument_data()
@@ -200,6 +201,14 @@ void TestFieldExport::sameAsDocument()
     QCOMPARE(actual.markdown, fromDocument.markdown);
     QCOMPARE(actual.html, fromDocument.html);
     QCOMPARE(actual.pictures, fromDocument.pictures);
+}
+
+// Every character Markdown gives a meaning gets a backslash, nothing else does.
+void TestFieldExport::markdownEscapes()
+{
+    QCOMPARE(markdownEscaped(QStringLiteral("a\\b`c*d_e[f]g<h>i#j|k~l")),
+             QStringLiteral("a\\\\b\\`c\\*d\\_e\\[f\\]g\\<h\\>i\\#j\\|k\\~l"));
+    QCOMPARE(markdownEscaped(QStringLiteral("1. -+!()çğ{}\"'")), QStringLiteral("1. -+!()çğ{}\"'"));
 }
 
 QTEST_MAIN(TestFieldExport)
