@@ -33,8 +33,10 @@ QString foldCodePoint(char32_t codePoint)
 class FoldTable
 {
 public:
-    // Appends the folding of unit c (not a surrogate) to out.
-    void append(char16_t c, QString &out, std::vector<int> *origin, int source)
+    static constexpr char16_t kMany = 0xFFFE;
+
+    // The folding of unit c (not a surrogate) when it is one unit, else kMany.
+    char16_t single(char16_t c)
     {
         char16_t single = m_single[c];
         if (single == kUnknown) {
@@ -47,6 +49,13 @@ public:
             }
             m_single[c] = single;
         }
+        return single;
+    }
+
+    // Appends the folding of unit c (not a surrogate) to out.
+    void append(char16_t c, QString &out, std::vector<int> *origin, int source)
+    {
+        const char16_t single = this->single(c);
         if (single != kMany) {
             out.append(QChar(single));
             if (origin)
@@ -68,7 +77,6 @@ public:
 private:
     // U+FFFE and U+FFFF are no characters; they fold to themselves outside the table.
     static constexpr char16_t kUnknown = 0xFFFF;
-    static constexpr char16_t kMany = 0xFFFE;
 
     FoldTable() { m_single.fill(kUnknown); }
 
@@ -76,10 +84,43 @@ private:
     QHash<char16_t, QString> m_many;
 };
 
-QString fold(QStringView text, std::vector<int> *origin)
+char16_t foldAscii(char16_t c)
 {
-    QString out;
-    out.reserve(text.size());
+    return c == u'I' ? kDotlessI : (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+
+// Folds units from `from` on as long as each folds to one unit, written in
+// place; returns the index of the first unit it left.
+int foldSingleUnits(const char16_t *units, int from, int size, QString &out,
+                    std::vector<int> *origin, FoldTable &table)
+{
+    const qsizetype at = out.size();
+    out.resize(at + (size - from));
+    char16_t *const begin = reinterpret_cast<char16_t *>(out.data()) + at;
+    char16_t *o = begin;
+    int i = from;
+    for (; i < size; ++i) {
+        const char16_t c = units[i];
+        char16_t folded = foldAscii(c);
+        if (c >= 0x80) {
+            if (QChar::isSurrogate(c) || c >= 0xFFFE)
+                break;
+            folded = table.single(c);
+            if (folded == FoldTable::kMany)
+                break;
+        }
+        *o++ = folded;
+        if (origin)
+            origin->push_back(i);
+    }
+    out.resize(at + (o - begin));
+    return i;
+}
+
+// Appends to out, which grows as it must: appending piece by piece costs no
+// reallocation each time.
+void foldInto(QStringView text, QString &out, std::vector<int> *origin)
+{
     if (origin) {
         origin->clear();
         origin->reserve(size_t(text.size()));
@@ -88,16 +129,11 @@ QString fold(QStringView text, std::vector<int> *origin)
     const char16_t *units = text.utf16();
     const int size = int(text.size());
     for (int i = 0; i < size; ++i) {
+        i = foldSingleUnits(units, i, size, out, origin, table);
+        if (i >= size)
+            break;
         const char16_t c = units[i];
-        if (c < 0x80) {
-            const char16_t folded = c == u'I'                  ? kDotlessI
-                                    : (c >= u'A' && c <= u'Z') ? char16_t(c + 32)
-                                                               : c;
-            out.append(QChar(folded));
-            if (origin)
-                origin->push_back(i);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < size &&
-                   QChar::isLowSurrogate(units[i + 1])) {
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
             const QString folded = foldCodePoint(QChar::surrogateToUcs4(c, units[i + 1]));
             out.append(folded);
             if (origin)
@@ -111,6 +147,12 @@ QString fold(QStringView text, std::vector<int> *origin)
             table.append(c, out, origin, i);
         }
     }
+}
+
+QString fold(QStringView text, std::vector<int> *origin)
+{
+    QString out;
+    foldInto(text, out, origin);
     return out;
 }
 
@@ -145,6 +187,11 @@ QString foldTextCase(QStringView text)
 QString foldTextCase(QStringView text, std::vector<int> &origin)
 {
     return fold(text, &origin);
+}
+
+void appendFoldedText(QStringView text, QString &out)
+{
+    foldInto(text, out, nullptr);
 }
 
 TextMatch findTextFolded(QStringView haystack, QStringView needle, int from)
