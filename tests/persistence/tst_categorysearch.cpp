@@ -104,6 +104,21 @@ CategoryModel variedCategory()
     return category;
 }
 
+// RTF whose plain text is text: every unit beyond ASCII as a \\u escape.
+QByteArray rtfOf(const QString &text)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\uc0 ";
+    for (const QChar c : text) {
+        if (c == u'\n')
+            rtf += "\\par ";
+        else if (c.unicode() < 0x80 && c != u'\\' && c != u'{' && c != u'}')
+            rtf += char(c.unicode());
+        else
+            rtf += "\\u" + QByteArray::number(short(c.unicode())) + ' ';
+    }
+    return rtf + '}';
+}
+
 QStringList needles()
 {
     QStringList result = kWords;
@@ -198,6 +213,17 @@ void TestCategorySearch::fieldMatching_data()
                                      << "\U0001D400B" << true;
     QTest::newRow("absent") << "abc"
                             << "abd" << false;
+    // Long runs of ASCII are folded in blocks; letters beyond ASCII among them.
+    QTest::newRow("ascii run, dotless I in a block") << "0123456789 XYZ ILIK ABCDEFGH"
+                                                     << "xyz ılık abcdefgh" << true;
+    QTest::newRow("ascii run, I is not i") << "0123456789 XYZ ILIK ABCDEFGH"
+                                           << "xyz ilik" << false;
+    QTest::newRow("letters beyond ASCII between runs") << "abcdefghİJKLMNOPQRSTUVWXYZß[@`{"
+                                                       << "ijklmnopqrstuvwxyzss[@`{" << true;
+    QTest::newRow("signs next to the letters") << "@[`{@[`{ABCDEFGH"
+                                               << "@[`{@[`{abcdefgh" << true;
+    QTest::newRow("signs are not letters") << "@@@@@@@@[[[[[[[["
+                                           << "````{{{{" << false;
 }
 
 void TestCategorySearch::fieldMatching()
@@ -207,6 +233,7 @@ void TestCategorySearch::fieldMatching()
     QFETCH(bool, found);
     QCOMPARE(findTextFolded(field, text).found(), found);
     QCOMPARE(SearchText(text).inFieldText(field), found);
+    QCOMPARE(FieldTextSearch(foldTextCase(text)).inRtf(rtfOf(field)), found);
 }
 
 void TestCategorySearch::foldedMatchMapsBack()
