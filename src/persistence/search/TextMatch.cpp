@@ -33,12 +33,21 @@ QString foldCodePoint(char32_t codePoint)
     return QString::fromUcs4(&codePoint, 1).toLower().toUpper().toCaseFolded();
 }
 
+char16_t foldAscii(char16_t c)
+{
+    return c == u'I' ? kDotlessI : (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+
 // Folding of the BMP, filled on first use of each unit. The program and the
 // tool search on one thread only.
 class FoldTable
 {
 public:
     static constexpr char16_t kMany = 0xFFFE;
+
+    // The folding of any unit as far as it is known: one unit, else kMany or
+    // (not known yet, a surrogate, U+FFFE or U+FFFF) a value above it.
+    char16_t known(char16_t c) const { return m_single[c]; }
 
     // The folding of unit c (not a surrogate) when it is one unit, else kMany.
     char16_t single(char16_t c)
@@ -83,16 +92,16 @@ private:
     // U+FFFE and U+FFFF are no characters; they fold to themselves outside the table.
     static constexpr char16_t kUnknown = 0xFFFF;
 
-    FoldTable() { m_single.fill(kUnknown); }
+    FoldTable()
+    {
+        m_single.fill(kUnknown);
+        for (char16_t c = 0; c < 0x80; ++c)
+            m_single[c] = foldAscii(c);
+    }
 
     std::array<char16_t, 0x10000> m_single;
     QHash<char16_t, QString> m_many;
 };
-
-char16_t foldAscii(char16_t c)
-{
-    return c == u'I' ? kDotlessI : (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-}
 
 // foldAscii of eight units at once; false, and nothing written, when one of
 // them is not ASCII.
@@ -138,8 +147,8 @@ int foldSingleUnits(const char16_t *units, int from, int size, QString &out,
         }
         for (const int blockEnd = std::min(size, i + 8); i < blockEnd; ++i) {
             const char16_t c = units[i];
-            char16_t folded = foldAscii(c);
-            if (c >= 0x80) {
+            char16_t folded = table.known(c);
+            if (folded >= FoldTable::kMany) {
                 left = QChar::isSurrogate(c) || c >= 0xFFFE;
                 if (!left)
                     folded = table.single(c);

@@ -221,6 +221,10 @@ bool WindowSearch::findTextInElement(QWidget *element)
     // A field not read into its document yet is searched in its stored text.
     TextMatch match;
     if (field->hasDeferredContent()) {
+        // Most fields do not hold the text: the plain text with its positions
+        // is made only for one that does.
+        if (!SearchText(m_text).inFieldRtf(field->storedContent()))
+            return false;
         match = findTextFolded(rtfToPlainText(field->storedContent()), m_text);
         if (!match.found())
             return false;
@@ -275,23 +279,24 @@ QWidget *WindowSearch::nextSearchElement(QWidget *element)
 // text; fields not read yet are searched in their stored text.
 bool WindowSearch::pageMightHoldText(int tab) const
 {
-    if (containsAsciiFolded(m_pages.tabBar()->tabText(tab), m_text))
+    const SearchText text(m_text);
+    if (text.inLine(m_pages.tabBar()->tabText(tab)))
         return true;
     const PageElements &elements = m_pages.elements();
     const int page = m_pages.tabs().tabToPage(tab) + 1;
     if (const PageLineEdit *title = elements.findTitleLine(page);
-        title && containsAsciiFolded(title->text(), m_text))
+        title && text.inLine(title->text()))
         return true;
     for (int field = 1; field <= kMaxFields; ++field) {
         if (const PageLineEdit *description = elements.findDescriptionLine(page, field);
-            description && containsAsciiFolded(description->text(), m_text))
+            description && text.inLine(description->text()))
             return true;
-        const PageTextField *text = elements.findTextField(page, field);
-        if (!text)
+        const PageTextField *textField = elements.findTextField(page, field);
+        if (!textField)
             continue;
-        const QString plain = text->hasDeferredContent() ? rtfToPlainText(text->storedContent())
-                                                         : text->document()->toPlainText();
-        if (findTextFolded(plain, m_text).found())
+        if (textField->hasDeferredContent()
+                ? text.inFieldRtf(textField->storedContent())
+                : text.inFieldText(textField->document()->toPlainText()))
             return true;
     }
     return false;
