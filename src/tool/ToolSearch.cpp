@@ -11,6 +11,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
+#include <thread>
+
 namespace fh {
 
 namespace {
@@ -20,6 +23,32 @@ constexpr int kExitNoHits = 1;
 constexpr int kExitFailure = 2;
 constexpr int kCategories = 20;
 constexpr int kContextChars = 30;
+
+// Whether each category might hold the text, as far as its file and name
+// tell. The files are read on two threads: they do not depend on each other.
+std::array<bool, kCategories + 1> prefilterCategories(const QDir &dir, const TColumn &column,
+                                                      const SearchText &text)
+{
+    std::array<QString, kCategories + 1> paths;
+    std::array<QString, kCategories + 1> names;
+    for (int category = 1; category <= kCategories; ++category) {
+        paths[category] = dir.filePath(getCategoryFileName(category));
+        names[category] = column.columnCategories[category].categoryName;
+    }
+    std::array<bool, kCategories + 1> mightHold{};
+    const auto check = [&](int first) {
+        for (int category = first; category <= kCategories; category += 2) {
+            const QString &path = paths[category];
+            const QString &name = names[category];
+            mightHold[category] = (QFileInfo::exists(path) || text.inLine(name)) &&
+                                  categoryFileContainsText(path, name, text);
+        }
+    };
+    std::thread evenCategories(check, 2);
+    check(1);
+    evenCategories.join();
+    return mightHold;
+}
 
 QString elementName(const SearchHit &hit)
 {
@@ -67,15 +96,15 @@ int runSearch(const QString &directory, const QString &text, bool json, QTextStr
     const QDir dir(directory);
     const TColumn column = loadColumnQuietly(dir.filePath(QLatin1String(kColumnFileName)));
     const SearchText searchText(text);
+    const std::array<bool, kCategories + 1> mightHold =
+        prefilterCategories(dir, column, searchText);
     QJsonArray hitsJson;
     int hitCount = 0;
     bool failed = false;
     for (int category = 1; category <= kCategories; ++category) {
         const QString path = dir.filePath(getCategoryFileName(category));
         const QString name = column.columnCategories[category].categoryName;
-        if (!QFileInfo::exists(path) && !searchText.inLine(name))
-            continue;
-        if (!categoryFileContainsText(path, name, searchText))
+        if (!mightHold[category])
             continue;
         const LoadedCategory loaded = loadCategoryQuietly(path);
         if (loaded.status == 1) {

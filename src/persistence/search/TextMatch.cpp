@@ -1,9 +1,11 @@
 #include "persistence/search/TextMatch.h"
 
 #include <QHash>
+#include <QMutex>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -38,8 +40,8 @@ char16_t foldAscii(char16_t c)
     return c == u'I' ? kDotlessI : (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
 }
 
-// Folding of the BMP, filled on first use of each unit. The program and the
-// tool search on one thread only.
+// Folding of the BMP, filled on first use of each unit. Searches may run on
+// several threads: a unit is entered once under the lock, and read without it.
 class FoldTable
 {
 public:
@@ -47,23 +49,25 @@ public:
 
     // The folding of any unit as far as it is known: one unit, else kMany or
     // (not known yet, a surrogate, U+FFFE or U+FFFF) a value above it.
-    char16_t known(char16_t c) const { return m_single[c]; }
+    char16_t known(char16_t c) const { return m_single[c].load(std::memory_order_relaxed); }
 
     // The folding of unit c (not a surrogate) when it is one unit, else kMany.
     char16_t single(char16_t c)
     {
-        char16_t single = m_single[c];
-        if (single == kUnknown) {
+        const char16_t single = known(c);
+        if (single != kUnknown)
+            return single;
+        QMutexLocker lock(&m_mutex);
+        if (m_single[c] == kUnknown) {
             const QString folded = foldCodePoint(c);
             if (folded.size() == 1 && folded[0].unicode() < kUnknown) {
-                single = folded[0].unicode();
+                m_single[c] = folded[0].unicode();
             } else {
-                single = kMany;
                 m_many.insert(c, folded);
+                m_single[c] = kMany;
             }
-            m_single[c] = single;
         }
-        return single;
+        return m_single[c];
     }
 
     // Appends the folding of unit c (not a surrogate) to out.
@@ -76,7 +80,7 @@ public:
                 origin->push_back(source);
             return;
         }
-        const QString &many = m_many[c];
+        const QString many = manyUnits(c);
         out.append(many);
         if (origin)
             origin->insert(origin->end(), size_t(many.size()), source);
@@ -94,13 +98,21 @@ private:
 
     FoldTable()
     {
-        m_single.fill(kUnknown);
+        for (auto &single : m_single)
+            single = kUnknown;
         for (char16_t c = 0; c < 0x80; ++c)
             m_single[c] = foldAscii(c);
     }
 
-    std::array<char16_t, 0x10000> m_single;
+    QString manyUnits(char16_t c)
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_many.value(c);
+    }
+
+    std::array<std::atomic<char16_t>, 0x10000> m_single;
     QHash<char16_t, QString> m_many;
+    QMutex m_mutex;
 };
 
 // foldAscii of eight units at once; false, and nothing written, when one of
