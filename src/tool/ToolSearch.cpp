@@ -1,5 +1,6 @@
 #include "tool/ToolSearch.h"
 
+#include "persistence/search/CategoryPrefilter.h"
 #include "persistence/search/CategorySearch.h"
 #include "storage/FileNames.h"
 #include "tool/DataFileLoader.h"
@@ -11,9 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <array>
-#include <thread>
-
 namespace fh {
 
 namespace {
@@ -23,32 +21,6 @@ constexpr int kExitNoHits = 1;
 constexpr int kExitFailure = 2;
 constexpr int kCategories = 20;
 constexpr int kContextChars = 30;
-
-// Whether each category might hold the text, as far as its file and name
-// tell. The files are read on two threads: they do not depend on each other.
-std::array<bool, kCategories + 1> prefilterCategories(const QDir &dir, const TColumn &column,
-                                                      const SearchText &text)
-{
-    std::array<QString, kCategories + 1> paths;
-    std::array<QString, kCategories + 1> names;
-    for (int category = 1; category <= kCategories; ++category) {
-        paths[category] = dir.filePath(getCategoryFileName(category));
-        names[category] = column.columnCategories[category].categoryName;
-    }
-    std::array<bool, kCategories + 1> mightHold{};
-    const auto check = [&](int first) {
-        for (int category = first; category <= kCategories; category += 2) {
-            const QString &path = paths[category];
-            const QString &name = names[category];
-            mightHold[category] = (QFileInfo::exists(path) || text.inLine(name)) &&
-                                  categoryFileContainsText(path, name, text);
-        }
-    };
-    std::thread evenCategories(check, 2);
-    check(1);
-    evenCategories.join();
-    return mightHold;
-}
 
 QString elementName(const SearchHit &hit)
 {
@@ -96,15 +68,20 @@ int runSearch(const QString &directory, const QString &text, bool json, QTextStr
     const QDir dir(directory);
     const TColumn column = loadColumnQuietly(dir.filePath(QLatin1String(kColumnFileName)));
     const SearchText searchText(text);
-    const std::array<bool, kCategories + 1> mightHold =
-        prefilterCategories(dir, column, searchText);
+    QList<CategoryPrefilter::Category> categories;
+    for (int category = 1; category <= kCategories; ++category)
+        categories.append({dir.filePath(getCategoryFileName(category)),
+                           column.columnCategories[category].categoryName});
+    CategoryPrefilter prefilter(categories, text);
     QJsonArray hitsJson;
     int hitCount = 0;
     bool failed = false;
     for (int category = 1; category <= kCategories; ++category) {
         const QString path = dir.filePath(getCategoryFileName(category));
         const QString name = column.columnCategories[category].categoryName;
-        if (!mightHold[category])
+        if (!QFileInfo::exists(path) && !searchText.inLine(name))
+            continue;
+        if (!prefilter.mightHoldText(category - 1))
             continue;
         const LoadedCategory loaded = loadCategoryQuietly(path);
         if (loaded.status == 1) {

@@ -1,6 +1,7 @@
 #include "common/SearchReference.h"
 #include "persistence/CategoryFormatReader.h"
 #include "persistence/CategoryFormatWriter.h"
+#include "persistence/search/CategoryPrefilter.h"
 #include "persistence/search/CategorySearch.h"
 #include "persistence/search/FieldTextSearch.h"
 #include "persistence/search/TextMatch.h"
@@ -150,6 +151,8 @@ private slots:
     void fieldSearchInRtf();
     void fieldSearchAcrossPieces_data();
     void fieldSearchAcrossPieces();
+    void prefilterAheadAnswersAsEachFile_data();
+    void prefilterAheadAnswersAsEachFile();
     void hitsInSearchOrder();
 };
 
@@ -513,6 +516,41 @@ void TestCategorySearch::fieldSearchAcrossPieces()
             break;
     }
     QCOMPARE(search.finish(), expected);
+}
+
+// The files read ahead on a thread give the answers each file gives alone,
+// whichever side reads a file, and the walk may end at any point.
+void TestCategorySearch::prefilterAheadAnswersAsEachFile_data()
+{
+    QTest::addColumn<int>("stopAfter");
+    QTest::newRow("walked to the end") << 20;
+    QTest::newRow("stopped at the first") << 1;
+    QTest::newRow("stopped halfway") << 10;
+    QTest::newRow("stopped before any") << 0;
+}
+
+void TestCategorySearch::prefilterAheadAnswersAsEachFile()
+{
+    QFETCH(int, stopAfter);
+    QTemporaryDir dir;
+    QList<CategoryPrefilter::Category> categories;
+    for (quint32 n = 1; n <= 20; ++n) {
+        const QString fileName = dir.filePath(QStringLiteral("%1.fhc").arg(n));
+        // Every fifth file is missing, and every seventh name holds the text.
+        if (n % 5 != 0) {
+            QFile file(fileName);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(writeCategoryContent(generatedCategory(n)));
+        }
+        categories.append({fileName, n % 7 == 0 ? QStringLiteral("ABC") : QString()});
+    }
+    const QString text = QStringLiteral("abc");
+    CategoryPrefilter prefilter(categories, text);
+    for (int index = 0; index < stopAfter; ++index) {
+        const CategoryPrefilter::Category &category = categories.at(index);
+        QCOMPARE(prefilter.mightHoldText(index),
+                 categoryFileContainsText(category.fileName, category.name, SearchText(text)));
+    }
 }
 
 void TestCategorySearch::hitsInSearchOrder()

@@ -5,6 +5,7 @@
 #include "pages/PageTabBar.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
+#include "persistence/search/CategoryPrefilter.h"
 #include "persistence/search/CategorySearch.h"
 #include "persistence/search/TextMatch.h"
 #include "rtf/RtfPlainText.h"
@@ -318,13 +319,21 @@ bool WindowSearch::showCategory(int category, int tab)
 
 void WindowSearch::findAndSelectNextCategory()
 {
-    const SearchText text(m_text);
+    const auto after = [](int category) { return category >= kCategories ? 1 : category + 1; };
+    // The categories up to the start one in the order of the walk: their files
+    // are read ahead while the walk goes on.
+    QList<CategoryPrefilter::Category> walk;
+    for (int category = after(m_state.currentCategory);
+         category != m_startCategory && walk.size() < kCategories; category = after(category))
+        walk.append({m_hooks.categoryFile ? m_hooks.categoryFile(category) : QString(),
+                     m_hooks.categoryName ? m_hooks.categoryName(category) : QString()});
+    CategoryPrefilter prefilter(walk, m_text);
     int candidate = m_state.currentCategory;
-    while (m_state.searchState == 1) {
+    for (int index = 0; m_state.searchState == 1; ++index) {
         letEventsRun();
         if (m_state.searchState != 1)
             return;
-        candidate = candidate >= kCategories ? 1 : candidate + 1;
+        candidate = after(candidate);
         if (candidate == m_startCategory) {
             const bool shownAgain = showCategory(candidate, m_startTab);
             if (m_hooks.beep)
@@ -338,10 +347,9 @@ void WindowSearch::findAndSelectNextCategory()
         QProgressBar *progress = m_controls.progress;
         progress->setValue(progress->value() >= 90 ? 100 : progress->value() + kProgressStep);
         progress->repaint();
-        const QString name = m_hooks.categoryName ? m_hooks.categoryName(candidate) : QString();
-        const QString file = m_hooks.categoryFile ? m_hooks.categoryFile(candidate) : QString();
-        if (!categoryFileContainsText(file, name, text))
+        if (index >= walk.size() || !prefilter.mightHoldText(index))
             continue;
+        const QString &name = walk.at(index).name;
         if (!showCategory(candidate, 0)) {
             // A switch refused by a failed save ends the search where it is.
             m_state.searchState = 0;
