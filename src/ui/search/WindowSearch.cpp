@@ -347,9 +347,14 @@ void WindowSearch::findAndSelectNextCategory()
         QProgressBar *progress = m_controls.progress;
         progress->setValue(progress->value() >= 90 ? 100 : progress->value() + kProgressStep);
         progress->repaint();
-        if (index >= walk.size() || !prefilter.mightHoldText(index))
+        // Beyond the walk read ahead (never on a walk that ends at its start), the
+        // category is shown as one that might hold the text.
+        const bool ahead = index < walk.size();
+        if (ahead && !prefilter.mightHoldText(index))
             continue;
-        const QString &name = walk.at(index).name;
+        const QString name = ahead                  ? walk.at(index).name
+                             : m_hooks.categoryName ? m_hooks.categoryName(candidate)
+                                                    : QString();
         if (!showCategory(candidate, 0)) {
             // A switch refused by a failed save ends the search where it is.
             m_state.searchState = 0;
