@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,10 +41,15 @@ public:
 
     // The text after the root line, as the tagged-file loader gives it.
     explicit CategoryLineIndex(const QStringList &lines);
+    // The same text as views of its Windows-1254 bytes, which must outlive
+    // the index; a line is decoded only when it is asked for.
+    explicit CategoryLineIndex(const QList<QByteArrayView> &lines);
 
-    int size() const { return int(m_lines.size()); }
+    int size() const;
     // Empty outside the text.
-    const QString &line(int index) const;
+    QString line(int index) const;
+    // The lines first to last, each with CR LF, in the file's code page.
+    QByteArray richText(int first, int last) const;
     // Other outside the text.
     Kind kind(int index) const;
     // The number of a `Page id` or `Field id` line, written the way the writer
@@ -60,9 +67,13 @@ public:
     static constexpr int kMaxPageId = 51;
 
 private:
-    void classify(int index);
+    template <typename Lines> void classifyAll(const Lines &lines);
+    template <typename View> void classify(int index, View text);
+    bool endsInCrLf(int index) const;
 
     QStringList m_lines;
+    QList<QByteArrayView> m_byteLines;
+    bool m_fromBytes = false;
     std::vector<Kind> m_kinds;
     std::vector<std::int16_t> m_numbers;
     std::array<int, size_t(Kind::FieldClose) + 1> m_counts{};

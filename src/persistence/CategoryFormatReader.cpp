@@ -47,7 +47,7 @@ std::optional<bool> explicitBoolean(const QString &line)
 class CategoryTextReader
 {
 public:
-    explicit CategoryTextReader(const QStringList &lines) : m_lines(lines) {}
+    explicit CategoryTextReader(const CategoryLineIndex &lines) : m_lines(lines) {}
 
     CategoryReadResult read();
 
@@ -56,12 +56,11 @@ private:
 
     PageEnd readPage(int start, CategoryPage &page);
     bool readField(int marker, bool freeform, CategoryField &field);
-    QByteArray joinRichText(int first, int last) const;
     Kind kind(int index) const { return index < m_end ? m_lines.kind(index) : Kind::Other; }
     // Every line that the format's searches could find has been read.
     bool allMarkersRead() const;
 
-    CategoryLineIndex m_lines;
+    const CategoryLineIndex &m_lines;
     int m_end = 0;
     // The line after the last block read.
     int m_next = 0;
@@ -206,7 +205,7 @@ bool CategoryTextReader::readField(int marker, bool freeform, CategoryField &fie
             ++contentEnd;
         if (kind(contentEnd) != Kind::ContentEnd)
             return false;
-        field.rtf = joinRichText(isEmptyLine + 2, contentEnd - 1);
+        field.rtf = m_lines.richText(isEmptyLine + 2, contentEnd - 1);
         close = contentEnd + 1;
     }
     if (kind(close) != Kind::FieldClose)
@@ -219,23 +218,6 @@ bool CategoryTextReader::readField(int marker, bool freeform, CategoryField &fie
     return true;
 }
 
-// The rich text lines from first to last, each with CR LF, in the file's code page.
-QByteArray CategoryTextReader::joinRichText(int first, int last) const
-{
-    if (first > last)
-        return QByteArray();
-    qsizetype length = 0;
-    for (int i = first; i <= last; ++i)
-        length += m_lines.line(i).size() + 2;
-    QString text;
-    text.reserve(length);
-    for (int i = first; i <= last; ++i) {
-        text += m_lines.line(i);
-        text += categoryline::kLineEnd;
-    }
-    return encodeWindows1254(text);
-}
-
 bool CategoryTextReader::allMarkersRead() const
 {
     return m_pagesRead == m_lines.count(Kind::PageMarker) &&
@@ -244,11 +226,25 @@ bool CategoryTextReader::allMarkersRead() const
            m_contentEndsRead == m_lines.count(Kind::ContentEnd);
 }
 
+// A file's lines inside the root element, after a root lookup that gave status.
+template <typename Lines> CategoryReadResult readRootContent(const Lines &lines, int status)
+{
+    CategoryReadResult result;
+    result.status = status;
+    if (status != LoadOk)
+        return result;
+    const CategoryLineIndex index(lines);
+    result = CategoryTextReader(index).read();
+    result.emptyForm = result.emptyForm && result.status == LoadOk;
+    return result;
+}
+
 } // namespace
 
 CategoryReadResult readCategoryLines(const QStringList &lines)
 {
-    return CategoryTextReader(lines).read();
+    const CategoryLineIndex index(lines);
+    return CategoryTextReader(index).read();
 }
 
 int parseCategory(const QStringList &lines, CategoryModel &category)
@@ -260,14 +256,16 @@ int parseCategory(const QStringList &lines, CategoryModel &category)
 
 CategoryReadResult readCategoryContent(const QByteArray &fileContent)
 {
-    CategoryReadResult result;
     const TaggedFile file = parseTaggedBytes(fileContent, categoryline::kRootName);
-    result.status = file.status;
-    if (file.status != LoadOk)
-        return result;
-    result = readCategoryLines(file.lines);
-    result.emptyForm = result.emptyForm && result.status == LoadOk;
-    return result;
+    return readRootContent(file.lines, file.status);
+}
+
+CategoryReadResult readCategoryBytes(const QByteArray &fileContent)
+{
+    TaggedByteFile file;
+    if (!parseTaggedByteLines(fileContent, categoryline::kRootName, &file))
+        return readCategoryContent(fileContent);
+    return readRootContent(file.lines, file.status);
 }
 
 } // namespace fh

@@ -33,5 +33,9 @@ int parseCategory(const QStringList &lines, CategoryModel &category);
 
 // A whole category file held in memory.
 CategoryReadResult readCategoryContent(const QByteArray &fileContent);
+// readCategoryContent without decoding the whole file into lines first: only
+// value lines are decoded, rich text is taken from the bytes as they are. The
+// same result for every file.
+CategoryReadResult readCategoryBytes(const QByteArray &fileContent);
 
 } // namespace fh

@@ -10,22 +10,26 @@ namespace fh {
 
 namespace {
 
+// Hands the plain text on in pieces as the parser gives them.
 class PlainTextSink : public RtfSink
 {
 public:
-    QString out;
+    explicit PlainTextSink(RtfPlainTextReceiver &receiver) : m_receiver(receiver) {}
+
+    RtfParser *parser = nullptr;
     bool objectSeen = false;
 
     bool readsCharacterState() const override { return false; }
     void text(QStringView text) override
     {
         openPending();
-        const qsizetype old = out.size();
-        out.append(text);
         // As QTextDocument::toPlainText gives them; a loop the compiler can vectorise.
-        char16_t *c = reinterpret_cast<char16_t *>(out.data()) + old;
+        m_piece.resize(text.size());
+        char16_t *c = reinterpret_cast<char16_t *>(m_piece.data());
+        const char16_t *in = text.utf16();
         for (qsizetype i = 0, n = text.size(); i < n; ++i)
-            c[i] = c[i] == 0x2028 ? u'\n' : c[i] == 0x00A0 ? u' ' : c[i];
+            c[i] = in[i] == 0x2028 ? u'\n' : in[i] == 0x00A0 ? u' ' : in[i];
+        hand(m_piece);
     }
     void paragraphEnd() override
     {
@@ -40,16 +44,36 @@ private:
     {
         objectSeen = true;
         openPending();
-        out.append(QChar::ObjectReplacementCharacter);
+        hand(QStringView(u"\uFFFC"));
     }
     void openPending()
     {
         if (m_pending) {
-            out.append(u'\n');
             m_pending = false;
+            hand(QStringView(u"\n"));
         }
     }
+    void hand(QStringView piece)
+    {
+        if (!m_receiver.append(piece))
+            parser->stop();
+    }
+
+    RtfPlainTextReceiver &m_receiver;
+    QString m_piece;
     bool m_pending = false;
+};
+
+class PlainTextCollector : public RtfPlainTextReceiver
+{
+public:
+    QString out;
+
+    bool append(QStringView piece) override
+    {
+        out.append(piece);
+        return true;
+    }
 };
 
 // As rtfToPlainText gives them: a no-break space as a space, a line
@@ -86,21 +110,30 @@ private:
 
 } // namespace
 
+void rtfPlainTextPieces(const QByteArray &rtf, RtfPlainTextReceiver &receiver)
+{
+    PlainTextSink sink(receiver);
+    RtfParser parser(sink);
+    sink.parser = &parser;
+    if (!parser.parse(rtf))
+        receiver.append(rtfPlainFallbackText(rtf).replace(QChar(0x00A0), u' '));
+}
+
 QString rtfToPlainText(const QByteArray &rtf)
 {
-    PlainTextSink sink;
-    RtfParser parser(sink);
-    if (!parser.parse(rtf))
-        return rtfPlainFallbackText(rtf).replace(QChar(0x00A0), u' ');
-    return std::move(sink.out);
+    PlainTextCollector collector;
+    rtfPlainTextPieces(rtf, collector);
+    return std::move(collector.out);
 }
 
 bool rtfHasObject(const QByteArray &rtf)
 {
     if (!rtf.contains("\\pict") && !rtf.contains("\\object"))
         return false;
-    PlainTextSink sink;
+    PlainTextCollector collector;
+    PlainTextSink sink(collector);
     RtfParser parser(sink);
+    sink.parser = &parser;
     return parser.parse(rtf) && sink.objectSeen;
 }
 

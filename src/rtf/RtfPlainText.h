@@ -9,6 +9,18 @@ namespace fh {
 // line breaks as '\n', pictures and objects as U+FFFC), without building a document.
 QString rtfToPlainText(const QByteArray &rtf);
 
+// Receives the text rtfToPlainText gives, piece after piece.
+class RtfPlainTextReceiver
+{
+public:
+    virtual ~RtfPlainTextReceiver() = default;
+    // False when the receiver has seen enough: no piece follows.
+    virtual bool append(QStringView piece) = 0;
+};
+
+// rtfToPlainText in pieces, without ever holding the whole text.
+void rtfPlainTextPieces(const QByteArray &rtf, RtfPlainTextReceiver &receiver);
+
 // True when the RTF holds a picture or an embedded object (content even without text).
 bool rtfHasObject(const QByteArray &rtf);
 

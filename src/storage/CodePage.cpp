@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstring>
 
 namespace fh {
 
@@ -116,23 +117,72 @@ QString decodeFileText(const QByteArray &bytes)
     return decodeWindows1254(nul >= 0 ? bytes.left(nul) : bytes);
 }
 
-QStringList splitLines(const QString &text)
+namespace {
+
+// The first CR or LF from p on, or end.
+const char16_t *nextLineEnd(const char16_t *p, const char16_t *end)
 {
-    QStringList lines;
-    const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
-    const char16_t *const end = data + text.size();
-    const char16_t *start = data;
-    for (const char16_t *p = data; p != end; ++p) {
-        if (*p > u'\r' || (*p != u'\r' && *p != u'\n'))
-            continue;
-        lines.append(QString(reinterpret_cast<const QChar *>(start), p - start));
-        if (*p == u'\r' && p + 1 != end && p[1] == u'\n')
+    while (p != end && (*p > u'\r' || (*p != u'\r' && *p != u'\n')))
+        ++p;
+    return p;
+}
+
+const char *nextLineEnd(const char *p, const char *end)
+{
+    const void *lf = std::memchr(p, '\n', size_t(end - p));
+    const char *limit = lf ? static_cast<const char *>(lf) : end;
+    const void *cr = std::memchr(p, '\r', size_t(limit - p));
+    return cr ? static_cast<const char *>(cr) : limit;
+}
+
+// Calls line(start, length) for every line of text: CR, LF and CR LF each end
+// a line; a line end at the very end does not start another (empty) line.
+template <typename Unit, typename LineFunction>
+void forEachLine(const Unit *data, qsizetype size, LineFunction line)
+{
+    const Unit *const end = data + size;
+    const Unit *start = data;
+    while (start != end) {
+        const Unit *p = nextLineEnd(start, end);
+        line(start, p - start);
+        if (p == end)
+            return;
+        if (*p == Unit('\r') && p + 1 != end && p[1] == Unit('\n'))
             ++p;
         start = p + 1;
     }
-    if (start != end)
-        lines.append(QString(reinterpret_cast<const QChar *>(start), end - start));
+}
+
+bool hasByteOrderMark(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+           bytes.startsWith("\xFE\xFF");
+}
+
+} // namespace
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    forEachLine(reinterpret_cast<const char16_t *>(text.constData()), text.size(),
+                [&lines](const char16_t *start, qsizetype length) {
+                    lines.append(QString(reinterpret_cast<const QChar *>(start), length));
+                });
     return lines;
+}
+
+bool splitFileBytes(QByteArrayView bytes, QList<QByteArrayView> *lines)
+{
+    lines->clear();
+    if (hasByteOrderMark(bytes))
+        return false;
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes = bytes.first(nul);
+    forEachLine(bytes.data(), bytes.size(), [lines](const char *start, qsizetype length) {
+        lines->append(QByteArrayView(start, length));
+    });
+    return true;
 }
 
 QStringList splitFileText(const QByteArray &bytes)

@@ -20,6 +20,11 @@ QString decodeFileText(const QByteArray &bytes);
 // at the very end does not start another (empty) line.
 QStringList splitFileText(const QByteArray &bytes);
 QStringList splitLines(const QString &text);
+// splitFileText for a file whose every byte is one character (Windows-1254,
+// no byte-order mark), the lines left as views of its bytes: decodeWindows1254
+// of each gives the line splitFileText gives. False, and no lines, for a file
+// with a byte-order mark.
+bool splitFileBytes(QByteArrayView bytes, QList<QByteArrayView> *lines);
 
 // A whole file's text (line ends already in it): Windows-1254 without
 // byte-order mark when every character fits, else the whole file as UTF-8 with

@@ -31,26 +31,56 @@ int readFileLines(const QString &fileName, QStringList *lines)
 
 } // namespace
 
+namespace {
+
+// The index of the first line inside the root element, or the load status
+// 3 or 5 negated.
+template <typename Line, typename Text>
+int rootContentStart(const QList<Line> &lines, const Text &open, const Text &close)
+{
+    if (lines.size() < kMinimumLines)
+        return -LoadTooShort;
+    const int openIndex = findLineIndex(lines, open);
+    const int closeIndex = findLineIndex(lines, close);
+    if (openIndex < 0 || closeIndex < 0 || openIndex >= closeIndex)
+        return -LoadTagMissing;
+    return openIndex + 1;
+}
+
+template <typename File, typename Line, typename Text>
+File locate(const QList<Line> &lines, const Text &open, const Text &close)
+{
+    File result;
+    const int start = rootContentStart(lines, open, close);
+    if (start < 0)
+        result.status = -start;
+    else
+        result.lines = lines.mid(start);
+    return result;
+}
+
+} // namespace
+
 TaggedFile locateTaggedRoot(const QStringList &lines, const QString &rootName)
 {
-    TaggedFile result;
-    if (lines.size() < kMinimumLines) {
-        result.status = LoadTooShort;
-        return result;
-    }
-    const int open = findLineIndex(lines, u'<' + rootName + u'>');
-    const int close = findLineIndex(lines, QStringLiteral("</") + rootName + u'>');
-    if (open < 0 || close < 0 || open >= close) {
-        result.status = LoadTagMissing;
-        return result;
-    }
-    result.lines = lines.mid(open + 1);
-    return result;
+    return locate<TaggedFile>(lines, u'<' + rootName + u'>',
+                              QStringLiteral("</") + rootName + u'>');
 }
 
 TaggedFile parseTaggedBytes(const QByteArray &bytes, const QString &rootName)
 {
     return locateTaggedRoot(splitFileText(bytes), rootName);
+}
+
+bool parseTaggedByteLines(QByteArrayView bytes, QLatin1StringView rootName, TaggedByteFile *file)
+{
+    QList<QByteArrayView> lines;
+    if (!splitFileBytes(bytes, &lines))
+        return false;
+    const QByteArray name(rootName.data(), rootName.size());
+    *file =
+        locate<TaggedByteFile>(lines, QByteArray('<' + name + '>'), QByteArray("</" + name + '>'));
+    return true;
 }
 
 TaggedFile loadTaggedFile(const QString &fileName, const QString &rootName, int retryDelayMs,

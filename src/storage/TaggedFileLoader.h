@@ -26,6 +26,13 @@ struct TaggedFile
     int status = 0;
 };
 
+// TaggedFile with the lines left as views of the file's bytes.
+struct TaggedByteFile
+{
+    QList<QByteArrayView> lines;
+    int status = 0;
+};
+
 // Retry delays of the loaders, in milliseconds.
 inline constexpr int kSettingsRetryDelayMs = 1000;
 inline constexpr int kColumnRetryDelayMs = 10000;
@@ -45,6 +52,10 @@ TaggedFile loadTaggedFile(const QString &fileName, const QString &rootName, int 
 TaggedFile locateTaggedRoot(const QStringList &lines, const QString &rootName);
 // locateTaggedRoot on the bytes of a file held in memory.
 TaggedFile parseTaggedBytes(const QByteArray &bytes, const QString &rootName);
+// parseTaggedBytes for a file that splitFileBytes can split, without decoding
+// it: the lines are views of bytes, which must outlive them. False for a file
+// with a byte-order mark, which must be decoded.
+bool parseTaggedByteLines(QByteArrayView bytes, QLatin1StringView rootName, TaggedByteFile *file);
 
 // Joins lines into a file's text, CR LF after every line.
 QString joinFileLines(const QStringList &lines);

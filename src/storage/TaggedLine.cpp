@@ -98,35 +98,72 @@ QString readTagName(const QString &line)
     return close < 0 ? QString() : window.left(close);
 }
 
-bool equalsIgnoringAsciiCase(const QString &a, const QString &b)
+namespace {
+
+char16_t unitOf(QChar c)
+{
+    return c.unicode();
+}
+
+// A byte of a Windows-1254 line: ASCII stays itself, every other byte is a
+// character beyond ASCII.
+char16_t unitOf(char c)
+{
+    return char16_t(uchar(c));
+}
+
+template <typename Line, typename Text> bool equalsFolded(const Line &a, const Text &b)
 {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (foldAscii(a[i].unicode()) != foldAscii(b[i].unicode()))
+        if (foldAscii(unitOf(a[i])) != foldAscii(unitOf(b[i])))
             return false;
     }
     return true;
 }
 
-int findWholeLineIndex(const QStringList &lines, const QString &text)
+template <typename Line, typename Text>
+int findWholeLine(const QList<Line> &lines, const Text &text)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (equalsIgnoringAsciiCase(lines[i], text))
+        if (equalsFolded(lines[i], text))
             return int(i);
     }
     return -1;
 }
 
-int findLineIndex(const QStringList &lines, const QString &text)
+template <typename Line, typename Text> int findLine(const QList<Line> &lines, const Text &text)
 {
-    if (const int index = findWholeLineIndex(lines, text); index >= 0)
+    if (const int index = findWholeLine(lines, text); index >= 0)
         return index;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].contains(text))
             return int(i);
     }
     return -1;
+}
+
+} // namespace
+
+bool equalsIgnoringAsciiCase(const QString &a, const QString &b)
+{
+    return equalsFolded(a, b);
+}
+
+int findWholeLineIndex(const QStringList &lines, const QString &text)
+{
+    return findWholeLine(lines, text);
+}
+
+int findLineIndex(const QStringList &lines, const QString &text)
+{
+    return findLine(lines, text);
+}
+
+int findLineIndex(const QList<QByteArrayView> &lines, QByteArrayView text)
+{
+    return findLine(lines, text);
 }
 
 bool fitsTaggedValue(const QString &value)

@@ -27,6 +27,8 @@ QString readTagName(const QString &line);
 // The first line equal to text (ASCII letters compared without case); failing
 // that, the first line containing text (case respected); -1 when none.
 int findLineIndex(const QStringList &lines, const QString &text);
+// findLineIndex on the lines of splitFileBytes, for an ASCII text.
+int findLineIndex(const QList<QByteArrayView> &lines, QByteArrayView text);
 // The first line equal to text, ASCII letters compared without case; -1 when
 // none. Sections and markers are found this way: indentation counts.
 int findWholeLineIndex(const QStringList &lines, const QString &text);

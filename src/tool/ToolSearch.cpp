@@ -1,5 +1,6 @@
 #include "tool/ToolSearch.h"
 
+#include "persistence/search/CategoryPrefilter.h"
 #include "persistence/search/CategorySearch.h"
 #include "storage/FileNames.h"
 #include "tool/DataFileLoader.h"
@@ -67,6 +68,11 @@ int runSearch(const QString &directory, const QString &text, bool json, QTextStr
     const QDir dir(directory);
     const TColumn column = loadColumnQuietly(dir.filePath(QLatin1String(kColumnFileName)));
     const SearchText searchText(text);
+    QList<CategoryPrefilter::Category> categories;
+    for (int category = 1; category <= kCategories; ++category)
+        categories.append({dir.filePath(getCategoryFileName(category)),
+                           column.columnCategories[category].categoryName});
+    CategoryPrefilter prefilter(categories, text);
     QJsonArray hitsJson;
     int hitCount = 0;
     bool failed = false;
@@ -75,7 +81,7 @@ int runSearch(const QString &directory, const QString &text, bool json, QTextStr
         const QString name = column.columnCategories[category].categoryName;
         if (!QFileInfo::exists(path) && !searchText.inLine(name))
             continue;
-        if (!categoryFileContainsText(path, name, searchText))
+        if (!prefilter.mightHoldText(category - 1))
             continue;
         const LoadedCategory loaded = loadCategoryQuietly(path);
         if (loaded.status == 1) {

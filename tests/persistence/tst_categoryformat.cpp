@@ -372,6 +372,15 @@ bool fieldsHoldTheirOwnText(const CategoryModel &category)
     return true;
 }
 
+// The reader on a file's bytes reads what the reader on its decoded lines reads.
+bool readsAlikeFromBytes(const QByteArray &bytes)
+{
+    const CategoryReadResult lines = readCategoryContent(bytes);
+    const CategoryReadResult direct = readCategoryBytes(bytes);
+    return lines.status == direct.status && lines.emptyForm == direct.emptyForm &&
+           lines.damaged == direct.damaged && lines.category == direct.category;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(fh::CategoryModel)
@@ -680,6 +689,7 @@ void TestCategoryFormat::damagedFiles()
     QCOMPARE(read.damaged, damaged);
     QVERIFY(noLineInTwoFields(bytes, read.category));
     QVERIFY(fieldsHoldTheirOwnText(read.category));
+    QVERIFY(readsAlikeFromBytes(bytes));
     const Outcome plain = readPlainly(bytes);
     if (!damaged) {
         QCOMPARE(read.status, plain.status);
@@ -725,6 +735,11 @@ void TestCategoryFormat::lineEndsDoNotMatter_data()
     QTest::newRow("mixed") << mixed;
     QTest::newRow("UTF-8 with byte-order mark")
         << QByteArray("\xEF\xBB\xBF") + decodeWindows1254(golden).toUtf8();
+    const QString text = decodeWindows1254(golden);
+    QTest::newRow("UTF-16 LE with byte-order mark")
+        << QByteArray("\xFF\xFE") +
+               QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    QTest::newRow("NUL after the root closes") << golden + QByteArray("\0\r\n<Page id", 13);
 }
 
 void TestCategoryFormat::lineEndsDoNotMatter()
@@ -735,6 +750,7 @@ void TestCategoryFormat::lineEndsDoNotMatter()
     QVERIFY(!read.damaged);
     // The rich text comes back with CR LF line ends whatever the file had.
     QCOMPARE(read.category, asReadBack(goldenModel()));
+    QVERIFY(readsAlikeFromBytes(bytes));
 }
 
 // Field ids restart on every page and a damaged file can hold markers twice or
@@ -772,6 +788,7 @@ void TestCategoryFormat::mutatedFilesNeverShareText()
             const QByteArray bytes = mutant.join();
             const CategoryReadResult read = readCategoryContent(bytes);
             QVERIFY(noLineInTwoFields(bytes, read.category));
+            QVERIFY(readsAlikeFromBytes(bytes));
             // What was read is written without damage, whatever the file held.
             if (read.status == 0 && !read.emptyForm) {
                 CategoryModel category = read.category;

@@ -1,10 +1,14 @@
 #include "common/SearchReference.h"
 #include "persistence/CategoryFormatReader.h"
 #include "persistence/CategoryFormatWriter.h"
+#include "persistence/search/CategoryPrefilter.h"
 #include "persistence/search/CategorySearch.h"
+#include "persistence/search/FieldTextSearch.h"
 #include "persistence/search/TextMatch.h"
+#include "rtf/RtfPlainText.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
+#include "storage/CodePage.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -62,6 +66,60 @@ CategoryModel generatedCategory(quint32 seed)
     return category;
 }
 
+// A category with text in every kind of element: a page name, a visible and
+// a hidden title line, visible and hidden description lines, and fields in
+// Windows-1254 escapes, \u escapes, with a picture and with hidden text.
+CategoryModel variedCategory()
+{
+    CategoryModel category;
+    CategoryPage first;
+    first.caption = QStringLiteral("Sayfa");
+    first.titleText = QStringLiteral("Başlık");
+    first.design = QStringLiteral("FOUR_FIELDS_SQUARES");
+    CategoryField codePage;
+    codePage.descriptionText = QStringLiteral("Açıklama");
+    codePage.setRtf(QByteArrayLiteral(
+        "{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fnil\\fcharset162 Arial;}}\r\n"
+        "\\pard\\f0 \\'dcz\\'fcm ba\\'f0\\'fd\\par\r\n}\r\n"));
+    CategoryField unicode;
+    unicode.setRtf(QByteArrayLiteral(
+        "{\\rtf1\\ansi\\uc1 \\u304?STANBUL g\\u252?l \\u-10179?\\u-8704? son\\par\r\n}\r\n"));
+    CategoryField picture;
+    picture.setRtf(QByteArrayLiteral("{\\rtf1\\ansi resim {\\pict\\pngblip\\picw1\\pich1\\r\n"
+                                     "89504e470d0a1a0a}sonra\\par\r\n}\r\n"));
+    CategoryField hidden;
+    hidden.setRtf(
+        QByteArrayLiteral("{\\rtf1\\ansi g\\'f6r\\'fcn {\\v gizlimetin} bitti\\par\r\n}\r\n"));
+    first.fields << codePage << unicode << picture << hidden;
+    CategoryPage second;
+    second.caption = QStringLiteral("İkinci");
+    second.titleVisible = false;
+    second.titleText = QStringLiteral("Gizli başlık");
+    second.design = QStringLiteral("ONE_FIELD");
+    CategoryField quiet;
+    quiet.descriptionVisible = false;
+    quiet.descriptionText = QStringLiteral("Gizli açıklama");
+    quiet.setRtf(QByteArrayLiteral("{\\rtf1\\ansi\\pard son sayfa\\par\r\n}\r\n"));
+    second.fields << quiet;
+    category.pages << first << second;
+    return category;
+}
+
+// RTF whose plain text is text: every unit beyond ASCII as a \\u escape.
+QByteArray rtfOf(const QString &text)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\uc0 ";
+    for (const QChar c : text) {
+        if (c == u'\n')
+            rtf += "\\par ";
+        else if (c.unicode() < 0x80 && c != u'\\' && c != u'{' && c != u'}')
+            rtf += char(c.unicode());
+        else
+            rtf += "\\u" + QByteArray::number(short(c.unicode())) + ' ';
+    }
+    return rtf + '}';
+}
+
 QStringList needles()
 {
     QStringList result = kWords;
@@ -87,6 +145,14 @@ private slots:
     void prefilterNeverMissesOnTheFuzzCorpus();
     void prefilterFileStates_data();
     void prefilterFileStates();
+    void prefilterOnFileVariants_data();
+    void prefilterOnFileVariants();
+    void fieldSearchInRtf_data();
+    void fieldSearchInRtf();
+    void fieldSearchAcrossPieces_data();
+    void fieldSearchAcrossPieces();
+    void prefilterAheadAnswersAsEachFile_data();
+    void prefilterAheadAnswersAsEachFile();
     void hitsInSearchOrder();
 };
 
@@ -150,6 +216,17 @@ void TestCategorySearch::fieldMatching_data()
                                      << "\U0001D400B" << true;
     QTest::newRow("absent") << "abc"
                             << "abd" << false;
+    // Long runs of ASCII are folded in blocks; letters beyond ASCII among them.
+    QTest::newRow("ascii run, dotless I in a block") << "0123456789 XYZ ILIK ABCDEFGH"
+                                                     << "xyz ılık abcdefgh" << true;
+    QTest::newRow("ascii run, I is not i") << "0123456789 XYZ ILIK ABCDEFGH"
+                                           << "xyz ilik" << false;
+    QTest::newRow("letters beyond ASCII between runs") << "abcdefghİJKLMNOPQRSTUVWXYZß[@`{"
+                                                       << "ijklmnopqrstuvwxyzss[@`{" << true;
+    QTest::newRow("signs next to the letters") << "@[`{@[`{ABCDEFGH"
+                                               << "@[`{@[`{abcdefgh" << true;
+    QTest::newRow("signs are not letters") << "@@@@@@@@[[[[[[[["
+                                           << "````{{{{" << false;
 }
 
 void TestCategorySearch::fieldMatching()
@@ -159,6 +236,7 @@ void TestCategorySearch::fieldMatching()
     QFETCH(bool, found);
     QCOMPARE(findTextFolded(field, text).found(), found);
     QCOMPARE(SearchText(text).inFieldText(field), found);
+    QCOMPARE(FieldTextSearch(foldTextCase(text)).inRtf(rtfOf(field)), found);
 }
 
 void TestCategorySearch::foldedMatchMapsBack()
@@ -291,6 +369,188 @@ void TestCategorySearch::prefilterFileStates()
     }
     QCOMPARE(categoryFileContainsText(fileName, name, SearchText(QStringLiteral("kelime"))),
              expected);
+}
+
+// The same category in every form a reader accepts, and damaged: the
+// prefilter answers what a full load shows, and "maybe" for what it cannot
+// read with certainty.
+void TestCategorySearch::prefilterOnFileVariants_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("damaged");
+    const QByteArray file = writeCategoryContent(variedCategory());
+    const QString text = decodeFileText(file);
+    QTest::newRow("CR LF") << file << false;
+    QTest::newRow("LF") << QByteArray(file).replace("\r\n", "\n").replace('\r', '\n') << false;
+    QTest::newRow("CR") << QByteArray(file).replace("\r\n", "\r") << false;
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << false;
+    QTest::newRow("UTF-16 LE with byte-order mark")
+        << QByteArray("\xFF\xFE") +
+               QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)
+        << false;
+    QTest::newRow("field block runs into the next one")
+        << QByteArray(file).replace(file.indexOf("            </Field>\r\n"), 22, "") << true;
+    QTest::newRow("Field id damaged")
+        << QByteArray(file).replace("<Field id = \"2\" >", "<Field id = \"2\" X") << true;
+    QTest::newRow("NUL inside the first page")
+        << QByteArray(file).replace("Sayfa", QByteArray("Say\0fa", 6)) << true;
+    QTest::newRow("second page marker lost")
+        << QByteArray(file).replace("<Page id = \"2\" >", "<Page id = \"3\" >") << true;
+}
+
+void TestCategorySearch::prefilterOnFileVariants()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, damaged);
+    const QList<std::pair<QString, bool>> texts = {
+        {QStringLiteral("sayfa"), true},
+        {QStringLiteral("başlık"), true},
+        {QStringLiteral("AçIKLAMA"), false},
+        {QStringLiteral("Açıklama"), true},
+        {QStringLiteral("ÜZÜM BAĞI"), true},
+        {QStringLiteral("istanbul"), true},
+        {QStringLiteral("gül \U0001F600 son"), true},
+        {QStringLiteral("sonra"), true},
+        {QStringLiteral("görün bitti"), false},
+        {QStringLiteral("görün  bitti"), true},
+        {QStringLiteral("gizlimetin"), false},
+        {QStringLiteral("gizli başlık"), false},
+        {QStringLiteral("gizli açıklama"), false},
+        {QStringLiteral("SON SAYFA"), true},
+        {QStringLiteral("ikinci"), false},
+        {QStringLiteral("İkinci"), true},
+        {QStringLiteral("yok"), false},
+    };
+    for (const auto &[text, expected] : texts) {
+        const bool reference = referenceCategoryContainsText(content, QString(), text);
+        const bool prefilter = categoryContentContainsText(content, QString(), SearchText(text));
+        if (reference)
+            QVERIFY2(prefilter, qPrintable(text));
+        if (damaged) {
+            QVERIFY2(prefilter, qPrintable(text));
+        } else {
+            QVERIFY2(reference == expected, qPrintable(text));
+            QVERIFY2(prefilter == expected, qPrintable(text));
+        }
+    }
+}
+
+void TestCategorySearch::fieldSearchInRtf_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("across a paragraph end")
+        << QByteArray("{\\rtf1 ab\\par cd}") << QStringLiteral("B\nC") << true;
+    QTest::newRow("line break and no-break space")
+        << QByteArray("{\\rtf1 a\\line b\\~c}") << QStringLiteral("a\nb c") << true;
+    QTest::newRow("picture between words") << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e47}b}")
+                                           << QStringLiteral("a\uFFFCb") << true;
+    QTest::newRow("high surrogate before a picture")
+        << QByteArray("{\\rtf1\\uc1 x\\u-10179?{\\pict\\pngblip 89504e47}\\u-8704?}")
+        << QStringLiteral("x") + QChar(0xD83D) + QChar(0xFFFC) << true;
+    QTest::newRow("not a surrogate pair across a picture")
+        << QByteArray("{\\rtf1\\uc1 x\\u-10179?{\\pict\\pngblip 89504e47}\\u-8704?}")
+        << QStringLiteral("\U0001F600") << false;
+    QTest::newRow("sharp s against SS")
+        << QByteArray("{\\rtf1\\ansi Stra\\'dfe}") << QStringLiteral("STRASSE") << true;
+    QTest::newRow("not RTF") << QByteArray("plain ABC text") << QStringLiteral("abc") << true;
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("a") << false;
+    QByteArray longText = "{\\rtf1 " + QByteArray(4094, 'x') + "ab\\par cd";
+    for (int i = 0; i < 3; ++i)
+        longText += "\\par " + QByteArray(5000, 'y');
+    QTest::newRow("match across the first batch")
+        << longText + "}" << QStringLiteral("ab\ncd") << true;
+    QTest::newRow("match at the very end") << longText + " zq}" << QStringLiteral("y zq") << true;
+    QTest::newRow("absent from a long text") << longText + "}" << QStringLiteral("xy") << false;
+}
+
+void TestCategorySearch::fieldSearchInRtf()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QFETCH(bool, expected);
+    const QString folded = foldTextCase(text);
+    QCOMPARE(containsFoldedNeedle(rtfToPlainText(rtf), folded), expected);
+    QCOMPARE(FieldTextSearch(folded).inRtf(rtf), expected);
+}
+
+// Pieces may come cut anywhere, a surrogate pair or a match included.
+void TestCategorySearch::fieldSearchAcrossPieces_data()
+{
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expected");
+    const QString deseret = QStringLiteral("\U00010400"); // folds to U+10428
+    QTest::newRow("pair cut in two")
+        << QStringList{QStringLiteral("a") + deseret[0], deseret[1] + QStringLiteral("b")}
+        << QStringLiteral("a\U00010428b") << true;
+    QTest::newRow("lone high surrogate at the end")
+        << QStringList{QStringLiteral("a"), QString(deseret[0])} << QString(deseret[0]) << true;
+    QTest::newRow("high surrogates in a row")
+        << QStringList{QString(deseret[0]), QString(deseret[0]), QString(deseret[1])}
+        << QString(deseret[0]) + QStringLiteral("\U00010428") << true;
+    QTest::newRow("match over many pieces")
+        << QStringList{QStringLiteral("İS"), QStringLiteral("T"), QString(),
+                       QStringLiteral("anbul")}
+        << QStringLiteral("istanbul") << true;
+    QTest::newRow("match over a batch")
+        << QStringList{QString(5000, u'x') + QStringLiteral("ab"), QStringLiteral("c")}
+        << QStringLiteral("xabc") << true;
+    QTest::newRow("absent") << QStringList{QStringLiteral("ab"), QStringLiteral("c")}
+                            << QStringLiteral("abd") << false;
+}
+
+void TestCategorySearch::fieldSearchAcrossPieces()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QString, text);
+    QFETCH(bool, expected);
+    const QString folded = foldTextCase(text);
+    QCOMPARE(containsFoldedNeedle(pieces.join(QString()), folded), expected);
+    FieldTextSearch search(folded);
+    search.start();
+    for (const QString &piece : std::as_const(pieces)) {
+        if (!search.append(piece))
+            break;
+    }
+    QCOMPARE(search.finish(), expected);
+}
+
+// The files read ahead on a thread give the answers each file gives alone,
+// whichever side reads a file, and the walk may end at any point.
+void TestCategorySearch::prefilterAheadAnswersAsEachFile_data()
+{
+    QTest::addColumn<int>("stopAfter");
+    QTest::newRow("walked to the end") << 20;
+    QTest::newRow("stopped at the first") << 1;
+    QTest::newRow("stopped halfway") << 10;
+    QTest::newRow("stopped before any") << 0;
+}
+
+void TestCategorySearch::prefilterAheadAnswersAsEachFile()
+{
+    QFETCH(int, stopAfter);
+    QTemporaryDir dir;
+    QList<CategoryPrefilter::Category> categories;
+    for (quint32 n = 1; n <= 20; ++n) {
+        const QString fileName = dir.filePath(QStringLiteral("%1.fhc").arg(n));
+        // Every fifth file is missing, and every seventh name holds the text.
+        if (n % 5 != 0) {
+            QFile file(fileName);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(writeCategoryContent(generatedCategory(n)));
+        }
+        categories.append({fileName, n % 7 == 0 ? QStringLiteral("ABC") : QString()});
+    }
+    const QString text = QStringLiteral("abc");
+    CategoryPrefilter prefilter(categories, text);
+    for (int index = 0; index < stopAfter; ++index) {
+        const CategoryPrefilter::Category &category = categories.at(index);
+        QCOMPARE(prefilter.mightHoldText(index),
+                 categoryFileContainsText(category.fileName, category.name, SearchText(text)));
+    }
 }
 
 void TestCategorySearch::hitsInSearchOrder()

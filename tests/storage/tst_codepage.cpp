@@ -88,6 +88,9 @@ void TstCodePage::fileTextLines_data()
     QTest::newRow("NUL ends the text") << QByteArray("a\r\nb\0c\r\nd", 9) << ab;
     QTest::newRow("Windows-1254 letters")
         << QByteArray("\xD0\xDD\xDE\xF0\xFD\xFE\x80") << QStringList{"ĞİŞğış€"};
+    QTest::newRow("line ends between high bytes")
+        << QByteArray("\x8D\r\n\x8A\r\xFF\n\r")
+        << QStringList{QStringLiteral("\u008D"), "Š", "ÿ", ""};
     QTest::newRow("UTF-8 with BOM")
         << QByteArray("\xEF\xBB\xBFGiri\xC5\x9F\r\n\xCE\xA9") << QStringList{"Giriş", "Ω"};
     QTest::newRow("UTF-8 with BOM, NUL ends the text") << QByteArray("\xEF\xBB\xBF"
@@ -116,6 +119,18 @@ void TstCodePage::fileTextLines()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, expected);
     QCOMPARE(splitFileText(bytes), expected);
+    // Split as bytes, each line decodes to the line above; a file with a
+    // byte-order mark is left to decoding.
+    QList<QByteArrayView> lines;
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+                     bytes.startsWith("\xFE\xFF");
+    QCOMPARE(splitFileBytes(bytes, &lines), !bom);
+    if (bom)
+        return;
+    QStringList decoded;
+    for (const QByteArrayView line : std::as_const(lines))
+        decoded << decodeWindows1254(line.toByteArray());
+    QCOMPARE(decoded, expected);
 }
 
 void TstCodePage::fileTextKeepsWindows1254WhenEverythingFits()

@@ -1,6 +1,7 @@
 #include "persistence/search/CategorySearch.h"
 
 #include "persistence/CategoryFormatReader.h"
+#include "persistence/search/FieldTextSearch.h"
 #include "persistence/search/TextMatch.h"
 #include "rtf/RtfPlainText.h"
 
@@ -20,6 +21,11 @@ bool SearchText::inFieldText(QStringView plainText) const
     return containsFoldedNeedle(plainText, m_folded);
 }
 
+bool SearchText::inFieldRtf(const QByteArray &rtf) const
+{
+    return FieldTextSearch(m_folded).inRtf(rtf);
+}
+
 bool categoryFileContainsText(const QString &fileName, const QString &categoryName,
                               const SearchText &text)
 {
@@ -37,7 +43,7 @@ bool categoryContentContainsText(const QByteArray &fileContent, const QString &c
 {
     if (text.inLine(categoryName))
         return true;
-    const CategoryReadResult read = readCategoryContent(fileContent);
+    const CategoryReadResult read = readCategoryBytes(fileContent);
     if (read.emptyForm)
         return false;
     // What the reader could not read for certain may still be shown after a load.
@@ -59,7 +65,7 @@ bool categoryContainsText(const CategoryModel &category, const QString &category
         for (const CategoryField &field : page.fields) {
             if (field.descriptionVisible && text.inLine(field.descriptionText))
                 return true;
-            if (!field.rtf.isEmpty() && text.inFieldText(rtfToPlainText(field.rtf)))
+            if (!field.rtf.isEmpty() && text.inFieldRtf(field.rtf))
                 return true;
         }
     }

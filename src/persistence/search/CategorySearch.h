@@ -36,6 +36,8 @@ public:
     bool inLine(QStringView line) const;
     // The plain text of a text field.
     bool inFieldText(QStringView plainText) const;
+    // inFieldText on the plain text of a field's RTF, read only as far as needed.
+    bool inFieldRtf(const QByteArray &rtf) const;
 
 private:
     QString m_text;

@@ -1,8 +1,15 @@
 #include "persistence/search/TextMatch.h"
 
 #include <QHash>
+#include <QMutex>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fh {
 
@@ -28,32 +35,52 @@ QString foldCodePoint(char32_t codePoint)
     return QString::fromUcs4(&codePoint, 1).toLower().toUpper().toCaseFolded();
 }
 
-// Folding of the BMP, filled on first use of each unit. The program and the
-// tool search on one thread only.
+char16_t foldAscii(char16_t c)
+{
+    return c == u'I' ? kDotlessI : (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+
+// Folding of the BMP, filled on first use of each unit. Searches may run on
+// several threads: a unit is entered once under the lock, and read without it.
 class FoldTable
 {
 public:
+    static constexpr char16_t kMany = 0xFFFE;
+
+    // The folding of any unit as far as it is known: one unit, else kMany or
+    // (not known yet, a surrogate, U+FFFE or U+FFFF) a value above it.
+    char16_t known(char16_t c) const { return m_single[c].load(std::memory_order_relaxed); }
+
+    // The folding of unit c (not a surrogate) when it is one unit, else kMany.
+    char16_t single(char16_t c)
+    {
+        const char16_t single = known(c);
+        if (single != kUnknown)
+            return single;
+        QMutexLocker lock(&m_mutex);
+        if (m_single[c] == kUnknown) {
+            const QString folded = foldCodePoint(c);
+            if (folded.size() == 1 && folded[0].unicode() < kUnknown) {
+                m_single[c] = folded[0].unicode();
+            } else {
+                m_many.insert(c, folded);
+                m_single[c] = kMany;
+            }
+        }
+        return m_single[c];
+    }
+
     // Appends the folding of unit c (not a surrogate) to out.
     void append(char16_t c, QString &out, std::vector<int> *origin, int source)
     {
-        char16_t single = m_single[c];
-        if (single == kUnknown) {
-            const QString folded = foldCodePoint(c);
-            if (folded.size() == 1 && folded[0].unicode() < kUnknown) {
-                single = folded[0].unicode();
-            } else {
-                single = kMany;
-                m_many.insert(c, folded);
-            }
-            m_single[c] = single;
-        }
+        const char16_t single = this->single(c);
         if (single != kMany) {
             out.append(QChar(single));
             if (origin)
                 origin->push_back(source);
             return;
         }
-        const QString &many = m_many[c];
+        const QString many = manyUnits(c);
         out.append(many);
         if (origin)
             origin->insert(origin->end(), size_t(many.size()), source);
@@ -68,18 +95,92 @@ public:
 private:
     // U+FFFE and U+FFFF are no characters; they fold to themselves outside the table.
     static constexpr char16_t kUnknown = 0xFFFF;
-    static constexpr char16_t kMany = 0xFFFE;
 
-    FoldTable() { m_single.fill(kUnknown); }
+    FoldTable()
+    {
+        for (auto &single : m_single)
+            single = kUnknown;
+        for (char16_t c = 0; c < 0x80; ++c)
+            m_single[c] = foldAscii(c);
+    }
 
-    std::array<char16_t, 0x10000> m_single;
+    QString manyUnits(char16_t c)
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_many.value(c);
+    }
+
+    std::array<std::atomic<char16_t>, 0x10000> m_single;
     QHash<char16_t, QString> m_many;
+    QMutex m_mutex;
 };
 
-QString fold(QStringView text, std::vector<int> *origin)
+// foldAscii of eight units at once; false, and nothing written, when one of
+// them is not ASCII.
+bool foldAsciiBlock(const char16_t *in, char16_t *out)
 {
-    QString out;
-    out.reserve(text.size());
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+    const __m128i high = _mm_and_si128(v, _mm_set1_epi16(short(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+    const __m128i capital = _mm_and_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16('A' - 1)),
+                                          _mm_cmplt_epi16(v, _mm_set1_epi16('Z' + 1)));
+    const __m128i lower = _mm_add_epi16(v, _mm_and_si128(capital, _mm_set1_epi16(32)));
+    const __m128i capitalI = _mm_cmpeq_epi16(v, _mm_set1_epi16('I'));
+    const __m128i folded = _mm_or_si128(_mm_andnot_si128(capitalI, lower),
+                                        _mm_and_si128(capitalI, _mm_set1_epi16(short(kDotlessI))));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), folded);
+    return true;
+#else
+    Q_UNUSED(in);
+    Q_UNUSED(out);
+    return false;
+#endif
+}
+
+// Folds units from `from` on as long as each folds to one unit, written in
+// place; returns the index of the first unit it left.
+int foldSingleUnits(const char16_t *units, int from, int size, QString &out,
+                    std::vector<int> *origin, FoldTable &table)
+{
+    const qsizetype at = out.size();
+    out.resize(at + (size - from));
+    char16_t *const begin = reinterpret_cast<char16_t *>(out.data()) + at;
+    char16_t *o = begin;
+    int i = from;
+    bool left = false;
+    while (i < size && !left) {
+        // Runs of ASCII eight at a time; a block with other units one by one.
+        if (!origin && size - i >= 8 && foldAsciiBlock(units + i, o)) {
+            i += 8;
+            o += 8;
+            continue;
+        }
+        for (const int blockEnd = std::min(size, i + 8); i < blockEnd; ++i) {
+            const char16_t c = units[i];
+            char16_t folded = table.known(c);
+            if (folded >= FoldTable::kMany) {
+                left = QChar::isSurrogate(c) || c >= 0xFFFE;
+                if (!left)
+                    folded = table.single(c);
+                left = left || folded == FoldTable::kMany;
+                if (left)
+                    break;
+            }
+            *o++ = folded;
+            if (origin)
+                origin->push_back(i);
+        }
+    }
+    out.resize(at + (o - begin));
+    return i;
+}
+
+// Appends to out, which grows as it must: appending piece by piece costs no
+// reallocation each time.
+void foldInto(QStringView text, QString &out, std::vector<int> *origin)
+{
     if (origin) {
         origin->clear();
         origin->reserve(size_t(text.size()));
@@ -88,16 +189,11 @@ QString fold(QStringView text, std::vector<int> *origin)
     const char16_t *units = text.utf16();
     const int size = int(text.size());
     for (int i = 0; i < size; ++i) {
+        i = foldSingleUnits(units, i, size, out, origin, table);
+        if (i >= size)
+            break;
         const char16_t c = units[i];
-        if (c < 0x80) {
-            const char16_t folded = c == u'I'                  ? kDotlessI
-                                    : (c >= u'A' && c <= u'Z') ? char16_t(c + 32)
-                                                               : c;
-            out.append(QChar(folded));
-            if (origin)
-                origin->push_back(i);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < size &&
-                   QChar::isLowSurrogate(units[i + 1])) {
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
             const QString folded = foldCodePoint(QChar::surrogateToUcs4(c, units[i + 1]));
             out.append(folded);
             if (origin)
@@ -111,6 +207,12 @@ QString fold(QStringView text, std::vector<int> *origin)
             table.append(c, out, origin, i);
         }
     }
+}
+
+QString fold(QStringView text, std::vector<int> *origin)
+{
+    QString out;
+    foldInto(text, out, origin);
     return out;
 }
 
@@ -145,6 +247,11 @@ QString foldTextCase(QStringView text)
 QString foldTextCase(QStringView text, std::vector<int> &origin)
 {
     return fold(text, &origin);
+}
+
+void appendFoldedText(QStringView text, QString &out)
+{
+    foldInto(text, out, nullptr);
 }
 
 TextMatch findTextFolded(QStringView haystack, QStringView needle, int from)

@@ -30,6 +30,8 @@ QString foldTextCase(QStringView text);
 // foldTextCase, and for every unit of the result the index of the character
 // of text it comes from.
 QString foldTextCase(QStringView text, std::vector<int> &origin);
+// foldTextCase appended to out.
+void appendFoldedText(QStringView text, QString &out);
 // The first match at or after from; a match that covers part of a character
 // that folds to several (the first "s" of "ß") takes the whole character.
 TextMatch findTextFolded(QStringView haystack, QStringView needle, int from = 0);

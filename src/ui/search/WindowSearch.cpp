@@ -5,6 +5,7 @@
 #include "pages/PageTabBar.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
+#include "persistence/search/CategoryPrefilter.h"
 #include "persistence/search/CategorySearch.h"
 #include "persistence/search/TextMatch.h"
 #include "rtf/RtfPlainText.h"
@@ -221,6 +222,10 @@ bool WindowSearch::findTextInElement(QWidget *element)
     // A field not read into its document yet is searched in its stored text.
     TextMatch match;
     if (field->hasDeferredContent()) {
+        // Most fields do not hold the text: the plain text with its positions
+        // is made only for one that does.
+        if (!SearchText(m_text).inFieldRtf(field->storedContent()))
+            return false;
         match = findTextFolded(rtfToPlainText(field->storedContent()), m_text);
         if (!match.found())
             return false;
@@ -275,23 +280,24 @@ QWidget *WindowSearch::nextSearchElement(QWidget *element)
 // text; fields not read yet are searched in their stored text.
 bool WindowSearch::pageMightHoldText(int tab) const
 {
-    if (containsAsciiFolded(m_pages.tabBar()->tabText(tab), m_text))
+    const SearchText text(m_text);
+    if (text.inLine(m_pages.tabBar()->tabText(tab)))
         return true;
     const PageElements &elements = m_pages.elements();
     const int page = m_pages.tabs().tabToPage(tab) + 1;
     if (const PageLineEdit *title = elements.findTitleLine(page);
-        title && containsAsciiFolded(title->text(), m_text))
+        title && text.inLine(title->text()))
         return true;
     for (int field = 1; field <= kMaxFields; ++field) {
         if (const PageLineEdit *description = elements.findDescriptionLine(page, field);
-            description && containsAsciiFolded(description->text(), m_text))
+            description && text.inLine(description->text()))
             return true;
-        const PageTextField *text = elements.findTextField(page, field);
-        if (!text)
+        const PageTextField *textField = elements.findTextField(page, field);
+        if (!textField)
             continue;
-        const QString plain = text->hasDeferredContent() ? rtfToPlainText(text->storedContent())
-                                                         : text->document()->toPlainText();
-        if (findTextFolded(plain, m_text).found())
+        if (textField->hasDeferredContent()
+                ? text.inFieldRtf(textField->storedContent())
+                : text.inFieldText(textField->document()->toPlainText()))
             return true;
     }
     return false;
@@ -313,13 +319,21 @@ bool WindowSearch::showCategory(int category, int tab)
 
 void WindowSearch::findAndSelectNextCategory()
 {
-    const SearchText text(m_text);
+    const auto after = [](int category) { return category >= kCategories ? 1 : category + 1; };
+    // The categories up to the start one in the order of the walk: their files
+    // are read ahead while the walk goes on.
+    QList<CategoryPrefilter::Category> walk;
+    for (int category = after(m_state.currentCategory);
+         category != m_startCategory && walk.size() < kCategories; category = after(category))
+        walk.append({m_hooks.categoryFile ? m_hooks.categoryFile(category) : QString(),
+                     m_hooks.categoryName ? m_hooks.categoryName(category) : QString()});
+    CategoryPrefilter prefilter(walk, m_text);
     int candidate = m_state.currentCategory;
-    while (m_state.searchState == 1) {
+    for (int index = 0; m_state.searchState == 1; ++index) {
         letEventsRun();
         if (m_state.searchState != 1)
             return;
-        candidate = candidate >= kCategories ? 1 : candidate + 1;
+        candidate = after(candidate);
         if (candidate == m_startCategory) {
             const bool shownAgain = showCategory(candidate, m_startTab);
             if (m_hooks.beep)
@@ -333,10 +347,14 @@ void WindowSearch::findAndSelectNextCategory()
         QProgressBar *progress = m_controls.progress;
         progress->setValue(progress->value() >= 90 ? 100 : progress->value() + kProgressStep);
         progress->repaint();
-        const QString name = m_hooks.categoryName ? m_hooks.categoryName(candidate) : QString();
-        const QString file = m_hooks.categoryFile ? m_hooks.categoryFile(candidate) : QString();
-        if (!categoryFileContainsText(file, name, text))
+        // Beyond the walk read ahead (never on a walk that ends at its start), the
+        // category is shown as one that might hold the text.
+        const bool ahead = index < walk.size();
+        if (ahead && !prefilter.mightHoldText(index))
             continue;
+        const QString name = ahead                  ? walk.at(index).name
+                             : m_hooks.categoryName ? m_hooks.categoryName(candidate)
+                                                    : QString();
         if (!showCategory(candidate, 0)) {
             // A switch refused by a failed save ends the search where it is.
             m_state.searchState = 0;
