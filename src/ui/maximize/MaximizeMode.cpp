@@ -29,12 +29,10 @@ MaximizeMode::MaximizeMode(AppState &state, PageArea &area, QWidget *window, Max
     m_panel->setFrameShape(QFrame::Box);
     m_panel->setAutoFillBackground(true);
     setPaletteColor(m_panel, QPalette::Window, QColor(244, 244, 238));
-    m_panel->setToolTip(maximizeTexts::minimizeHint());
     m_panel->hide();
     m_button->setObjectName(QStringLiteral("imgMinimizeField"));
     m_button->setAutoRaise(true);
     m_button->setIcon(m_panel->style()->standardIcon(QStyle::SP_TitleBarNormalButton));
-    m_button->setToolTip(maximizeTexts::minimizeHint());
     m_button->setGeometry(2, 2, 40, 40);
     m_button->setIconSize(QSize(32, 32));
     connect(m_button, &QToolButton::clicked, this, &MaximizeMode::turnOff);

@@ -4,11 +4,6 @@
 
 namespace fh::maximizeTexts {
 
-QString minimizeHint()
-{
-    return QStringLiteral("Varsayılan Görünüme Geri Dön  [CTRL + Space]");
-}
-
 QString alreadyOn()
 {
     return faultReportWithHead(QStringLiteral("Error! Maximize Mode already on! "));

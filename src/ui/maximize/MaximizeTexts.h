@@ -4,7 +4,6 @@
 
 namespace fh::maximizeTexts {
 
-QString minimizeHint();
 QString alreadyOn();
 QString failed();
 
