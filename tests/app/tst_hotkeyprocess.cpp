@@ -8,32 +8,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ProgramFiles.h"
 #include "persistence/CategoryFormatWriter.h"
-#include "storage/CodePage.h"
 #include "storage/ColumnFile.h"
 #include "storage/FileNames.h"
 #include "storage/ProductInfo.h"
 #include "storage/SettingsFile.h"
 
 using namespace fh;
-
-namespace {
-
-bool writeLines(const QString &path, const QStringList &lines)
-{
-    const QByteArray bytes =
-        encodeFileText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 class TestHotkeyProcess : public QObject
 {
@@ -70,9 +52,10 @@ private slots:
         // A window manager that iconifies and places windows without asking.
         const QString rc = m_root.filePath(QStringLiteral("twmrc"));
         // Only the server's built-in font: twm gives up on a font it cannot open.
-        QVERIFY(writeBytes(rc, "RandomPlacement\nUsePPosition \"on\"\nNoTitle\n"
-                               "TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\n"
-                               "IconFont \"fixed\"\nIconManagerFont \"fixed\"\n"));
+        QVERIFY(test::writeFile(rc,
+                                "RandomPlacement\nUsePPosition \"on\"\nNoTitle\n"
+                                "TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\n"
+                                "IconFont \"fixed\"\nIconManagerFont \"fixed\"\n"));
         QProcessEnvironment wmEnv = QProcessEnvironment::systemEnvironment();
         wmEnv.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         m_windowManager.setProcessEnvironment(wmEnv);
@@ -90,14 +73,16 @@ private slots:
                                                                           QFileDevice::WriteOwner |
                                                                           QFileDevice::ExeOwner);
         TUser user; // the standard hotkey F11
-        QVERIFY(writeLines(settings + QStringLiteral("UserLite.xml"),
-                           settingsFileLines(user, QString::fromLatin1(kVersionText))));
+        QVERIFY(test::writeFile(
+            settings + QStringLiteral("UserLite.xml"),
+            test::fileText(settingsFileLines(user, QString::fromLatin1(kVersionText)))));
         TColumn column;
         setEmptyColumn(column);
-        QVERIFY(writeLines(database + QStringLiteral("Column1.xml"),
-                           columnFileLines(column, QString::fromLatin1(kVersionText))));
+        QVERIFY(test::writeFile(
+            database + QStringLiteral("Column1.xml"),
+            test::fileText(columnFileLines(column, QString::fromLatin1(kVersionText)))));
         for (int n = 1; n <= 20; ++n)
-            QVERIFY(writeBytes(database + getCategoryFileName(n), newCategoryFileContent()));
+            QVERIFY(test::writeFile(database + getCategoryFileName(n), newCategoryFileContent()));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);
