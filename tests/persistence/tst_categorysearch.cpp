@@ -518,19 +518,23 @@ void TestCategorySearch::fieldSearchAcrossPieces()
     QCOMPARE(search.finish(), expected);
 }
 
-// The files read ahead on a thread give the answers each file gives alone,
+// The files read ahead by the readers give the answers each file gives alone,
 // whichever side reads a file, and the walk may end at any point.
 void TestCategorySearch::prefilterAheadAnswersAsEachFile_data()
 {
+    QTest::addColumn<int>("readers");
     QTest::addColumn<int>("stopAfter");
-    QTest::newRow("walked to the end") << 20;
-    QTest::newRow("stopped at the first") << 1;
-    QTest::newRow("stopped halfway") << 10;
-    QTest::newRow("stopped before any") << 0;
+    for (const int readers : {1, 3}) {
+        QTest::addRow("walked to the end, readers: %d", readers) << readers << 20;
+        QTest::addRow("stopped at the first, readers: %d", readers) << readers << 1;
+        QTest::addRow("stopped halfway, readers: %d", readers) << readers << 10;
+        QTest::addRow("stopped before any, readers: %d", readers) << readers << 0;
+    }
 }
 
 void TestCategorySearch::prefilterAheadAnswersAsEachFile()
 {
+    QFETCH(int, readers);
     QFETCH(int, stopAfter);
     QTemporaryDir dir;
     QList<CategoryPrefilter::Category> categories;
@@ -545,7 +549,7 @@ void TestCategorySearch::prefilterAheadAnswersAsEachFile()
         categories.append({fileName, n % 7 == 0 ? QStringLiteral("ABC") : QString()});
     }
     const QString text = QStringLiteral("abc");
-    CategoryPrefilter prefilter(categories, text);
+    CategoryPrefilter prefilter(categories, text, readers);
     for (int index = 0; index < stopAfter; ++index) {
         const CategoryPrefilter::Category &category = categories.at(index);
         QCOMPARE(prefilter.mightHoldText(index),

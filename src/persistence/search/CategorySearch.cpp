@@ -27,7 +27,7 @@ bool SearchText::inFieldRtf(const QByteArray &rtf) const
 }
 
 bool categoryFileContainsText(const QString &fileName, const QString &categoryName,
-                              const SearchText &text)
+                              const SearchText &text, std::stop_token stop)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -35,11 +35,11 @@ bool categoryFileContainsText(const QString &fileName, const QString &categoryNa
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return true;
-    return categoryContentContainsText(content, categoryName, text);
+    return categoryContentContainsText(content, categoryName, text, stop);
 }
 
 bool categoryContentContainsText(const QByteArray &fileContent, const QString &categoryName,
-                                 const SearchText &text)
+                                 const SearchText &text, std::stop_token stop)
 {
     if (text.inLine(categoryName))
         return true;
@@ -49,16 +49,16 @@ bool categoryContentContainsText(const QByteArray &fileContent, const QString &c
     // What the reader could not read for certain may still be shown after a load.
     if (read.status != 0 || read.damaged)
         return true;
-    return categoryContainsText(read.category, categoryName, text);
+    return categoryContainsText(read.category, categoryName, text, stop);
 }
 
 bool categoryContainsText(const CategoryModel &category, const QString &categoryName,
-                          const SearchText &text)
+                          const SearchText &text, std::stop_token stop)
 {
     if (text.inLine(categoryName))
         return true;
     for (const CategoryPage &page : category.pages) {
-        if (text.inLine(page.caption))
+        if (stop.stop_requested() || text.inLine(page.caption))
             return true;
         if (page.titleVisible && text.inLine(page.titleText))
             return true;

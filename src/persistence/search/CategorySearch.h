@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <stop_token>
+
 namespace fh {
 
 // The element of a category a search hit lies in.
@@ -48,14 +50,15 @@ private:
 // far as its name, page names, visible title and description lines and the
 // plain text of its fields tell, without building any document. A file that
 // is missing, unreadable or damaged might hold anything: true. Only a file in
-// the empty form, or one read whole without a match, gives false.
+// the empty form, or one read whole without a match, gives false. A stop
+// request ends the walk early with true: the answer is not wanted any more.
 bool categoryFileContainsText(const QString &fileName, const QString &categoryName,
-                              const SearchText &text);
+                              const SearchText &text, std::stop_token stop = {});
 bool categoryContentContainsText(const QByteArray &fileContent, const QString &categoryName,
-                                 const SearchText &text);
+                                 const SearchText &text, std::stop_token stop = {});
 // The same walk over a category read already.
 bool categoryContainsText(const CategoryModel &category, const QString &categoryName,
-                          const SearchText &text);
+                          const SearchText &text, std::stop_token stop = {});
 
 // Every match in a category, in the order the window's search meets them:
 // the category name, then per page in tab order its name, its visible title

@@ -27,6 +27,11 @@ namespace {
 constexpr int kCategories = 20;
 constexpr int kProgressStep = 5;
 
+int nextCategory(int category)
+{
+    return category >= kCategories ? 1 : category + 1;
+}
+
 void letEventsRun()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -72,6 +77,8 @@ WindowSearch::WindowSearch(AppState &state, PageArea &pages, CategorySwitcher &s
         }
     }
 }
+
+WindowSearch::~WindowSearch() = default;
 
 bool WindowSearch::isRunning() const
 {
@@ -163,6 +170,8 @@ void WindowSearch::continueSearch()
     if (m_state.searchState == 1)
         m_state.searchState = 0;
     m_state.modes().setSearchRunning(false);
+    m_prefilter.reset();
+    m_walk.clear();
 
     c.progress->hide();
     c.box->show();
@@ -256,6 +265,10 @@ QWidget *WindowSearch::nextSearchElement(QWidget *element)
     const int count = tabs.pageCount();
     if (count <= 0)
         return nullptr;
+    // Most hits lie on the page the search starts on: the other categories
+    // are read ahead only once it is left.
+    if (!m_prefilter)
+        startReadingAhead();
     const auto after = [count](int tab) { return tab >= count - 1 ? 0 : tab + 1; };
     int tab = after(tabs.selectedTab());
     // Showing a page costs far more than reading its texts: a page that cannot
@@ -317,23 +330,33 @@ bool WindowSearch::showCategory(int category, int tab)
     return true;
 }
 
+// The categories after the current one up to the start one, in the order of
+// the walk: their files are read while the walk goes on.
+void WindowSearch::startReadingAhead()
+{
+    m_walk.clear();
+    QList<CategoryPrefilter::Category> files;
+    for (int category = nextCategory(m_state.currentCategory);
+         category != m_startCategory && m_walk.size() < kCategories;
+         category = nextCategory(category)) {
+        m_walk.append(category);
+        files.append({m_hooks.categoryFile ? m_hooks.categoryFile(category) : QString(),
+                      m_hooks.categoryName ? m_hooks.categoryName(category) : QString()});
+    }
+    m_prefilter = std::make_unique<CategoryPrefilter>(files, m_text);
+}
+
 void WindowSearch::findAndSelectNextCategory()
 {
-    const auto after = [](int category) { return category >= kCategories ? 1 : category + 1; };
-    // The categories up to the start one in the order of the walk: their files
-    // are read ahead while the walk goes on.
-    QList<CategoryPrefilter::Category> walk;
-    for (int category = after(m_state.currentCategory);
-         category != m_startCategory && walk.size() < kCategories; category = after(category))
-        walk.append({m_hooks.categoryFile ? m_hooks.categoryFile(category) : QString(),
-                     m_hooks.categoryName ? m_hooks.categoryName(category) : QString()});
-    CategoryPrefilter prefilter(walk, m_text);
+    if (!m_prefilter ||
+        (m_state.currentCategory != m_startCategory && !m_walk.contains(m_state.currentCategory)))
+        startReadingAhead();
     int candidate = m_state.currentCategory;
-    for (int index = 0; m_state.searchState == 1; ++index) {
+    while (m_state.searchState == 1) {
         letEventsRun();
         if (m_state.searchState != 1)
             return;
-        candidate = after(candidate);
+        candidate = nextCategory(candidate);
         if (candidate == m_startCategory) {
             const bool shownAgain = showCategory(candidate, m_startTab);
             if (m_hooks.beep)
@@ -349,12 +372,10 @@ void WindowSearch::findAndSelectNextCategory()
         progress->repaint();
         // Beyond the walk read ahead (never on a walk that ends at its start), the
         // category is shown as one that might hold the text.
-        const bool ahead = index < walk.size();
-        if (ahead && !prefilter.mightHoldText(index))
+        const qsizetype index = m_walk.indexOf(candidate);
+        if (index >= 0 && !m_prefilter->mightHoldText(int(index)))
             continue;
-        const QString name = ahead                  ? walk.at(index).name
-                             : m_hooks.categoryName ? m_hooks.categoryName(candidate)
-                                                    : QString();
+        const QString name = m_hooks.categoryName ? m_hooks.categoryName(candidate) : QString();
         if (!showCategory(candidate, 0)) {
             // A switch refused by a failed save ends the search where it is.
             m_state.searchState = 0;

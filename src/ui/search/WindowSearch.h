@@ -6,10 +6,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace fh {
 
 struct AppState;
+class CategoryPrefilter;
 class CategorySwitcher;
 class PageArea;
 struct SearchControls;
@@ -41,6 +43,7 @@ class WindowSearch : public QObject
 public:
     WindowSearch(AppState &state, PageArea &pages, CategorySwitcher &switcher,
                  SearchControls &controls, WindowSearchHooks hooks, QObject *parent = nullptr);
+    ~WindowSearch() override;
 
     // StartSearchClick: a new search when idle, continues after a hit, does
     // nothing while running.
@@ -61,6 +64,7 @@ private:
     void performSearchInFields();
     bool findTextInElement(QWidget *element);
     QWidget *nextSearchElement(QWidget *element);
+    void startReadingAhead();
     void findAndSelectNextCategory();
     void SearchFoundWord();
     bool showCategory(int category, int tab);
@@ -85,6 +89,10 @@ private:
     int m_startTab = 0;
     int m_pagesVisited = 0;
     bool m_newPageEntered = false;
+    // While a search runs: the categories left to walk up to the start one,
+    // their files read ahead as soon as the walk leaves its first page.
+    QList<int> m_walk;
+    std::unique_ptr<CategoryPrefilter> m_prefilter;
 };
 
 } // namespace fh
