@@ -109,6 +109,18 @@ enum class RtfKw : quint8 {
     RtlMark,
 };
 
+// The first 16 bytes of a control word's name, packed in reading order from the low byte
+// up and zero-padded: names of up to 16 bytes are looked up by it.
+struct RtfWordKey
+{
+    quint64 low = 0;
+    quint64 high = 0;
+};
+
+RtfWordKey rtfWordKey(QByteArrayView word);
+
 RtfKw rtfKeyword(QByteArrayView word);
+// As above, with the word's key at hand.
+RtfKw rtfKeyword(QByteArrayView word, RtfWordKey key);
 
 } // namespace fh

@@ -248,7 +248,7 @@ bool RtfParser::handleDestination(RtfKw kw, const RtfToken &tok)
 
 void RtfParser::handleWord(const RtfToken &tok)
 {
-    const RtfKw kw = rtfKeyword(tok.text);
+    const RtfKw kw = rtfKeyword(tok.text, tok.key);
     const bool star = m_star;
     m_star = false;
     if (star && kw != RtfKw::Pn && kw != RtfKw::ShpPict && kw != RtfKw::Pict &&
@@ -726,7 +726,7 @@ void RtfParser::readOnInText()
     constexpr qsizetype kWindow = 1024; // a byte gives at most one unit
     bool ended = false;
     while (!ended) {
-        char16_t *const begin = textRoom(kWindow);
+        char16_t *const begin = textRoom(kWindow + RtfTokenizer::kTextRunSlack);
         char16_t *out = begin;
         // No single-byte page maps to U+2029 or U+FDD0/1.
         ended = m_tokens.readTextRun(kWindow, cp->units(), out);

@@ -1,5 +1,7 @@
 #include "rtf/RtfTokenizer.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -49,6 +51,60 @@ inline bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
+
+// Eight bytes at a time: a control word's name and number are read without a branch per
+// byte, where a loop would guess their short and varying lengths wrong.
+constexpr quint64 kOnes = 0x0101010101010101ull;
+constexpr quint64 kHighBits = 0x80 * kOnes;
+
+inline quint64 load8(const char *p)
+{
+    return qFromLittleEndian<quint64>(p);
+}
+
+// The top bit of every byte of `w` that is an ASCII letter.
+inline quint64 letterBytes(quint64 w)
+{
+    const quint64 folded = (w | 0x20 * kOnes) & 0x7F * kOnes;
+    const quint64 fromA = folded + (0x80 - 'a') * kOnes;
+    const quint64 pastZ = folded + (0x80 - 'z' - 1) * kOnes;
+    return fromA & ~pastZ & ~w & kHighBits;
+}
+
+// The top bit of every byte of `w` that is an ASCII digit.
+inline quint64 digitBytes(quint64 w)
+{
+    const quint64 low = w & 0x7F * kOnes;
+    const quint64 from0 = low + (0x80 - '0') * kOnes;
+    const quint64 past9 = low + (0x80 - '9' - 1) * kOnes;
+    return from0 & ~past9 & ~w & kHighBits;
+}
+
+// How many bytes, in reading order, are marked before the first unmarked one (at most 8).
+inline int leadingMarked(quint64 marks)
+{
+    const quint64 unmarked = ~marks & kHighBits;
+    return unmarked ? int(qCountTrailingZeroBits(unmarked) / 8) : 8;
+}
+
+// The first `count` bytes of `w` in reading order, the rest zero.
+inline quint64 firstBytes(quint64 w, int count)
+{
+    return count >= 8 ? w : w & ((quint64(1) << (8 * count)) - 1);
+}
+
+// The value of the first `count` (1 to 8) bytes of `w`, all digits.
+inline quint32 digitsValue(quint64 w, int count)
+{
+    // Shifted towards the end, the bytes before become leading zeros.
+    w <<= 8 * (8 - count);
+    w = (w & 0x0F0F0F0F0F0F0F0Full) * 2561 >> 8;
+    w = (w & 0x00FF00FF00FF00FFull) * 6553601 >> 16;
+    return quint32((w & 0x0000FFFF0000FFFFull) * 42949672960001ull >> 32);
+}
+
+constexpr quint64 kParKey = 'p' | 'a' << 8 | 'r' << 16;
+constexpr quint64 kBinKey = 'b' | 'i' << 8 | 'n' << 16;
 
 } // namespace
 
@@ -111,6 +167,7 @@ RtfToken RtfTokenizer::next()
             if (s == '\r' || s == '\n') {
                 tok.type = RtfToken::Word;
                 tok.text = QByteArrayView("par");
+                tok.key.low = kParKey;
                 return tok;
             }
             if (s == '\0') {
@@ -123,9 +180,26 @@ RtfToken RtfTokenizer::next()
         }
         // A control word; read with a local position, as most tokens are words.
         const qsizetype nameStart = m_pos;
-        qsizetype pos = m_pos + 1;
-        while (pos < n && kLetters[uchar(d[pos])])
-            ++pos;
+        qsizetype pos;
+        if (nameStart + 16 <= n) {
+            const quint64 low = load8(d + nameStart);
+            const int lowLetters = leadingMarked(letterBytes(low));
+            tok.key.low = firstBytes(low, lowLetters);
+            pos = nameStart + lowLetters;
+            if (lowLetters == 8) {
+                const quint64 high = load8(d + nameStart + 8);
+                const int highLetters = leadingMarked(letterBytes(high));
+                tok.key.high = firstBytes(high, highLetters);
+                pos += highLetters;
+                while (pos < n && kLetters[uchar(d[pos])])
+                    ++pos;
+            }
+        } else {
+            pos = m_pos + 1;
+            while (pos < n && kLetters[uchar(d[pos])])
+                ++pos;
+            tok.key = rtfWordKey(m_data.sliced(nameStart, pos - nameStart));
+        }
         const qsizetype nameLen = qMin<qsizetype>(pos - nameStart, kMaxWordLength);
         tok.type = RtfToken::Word;
         tok.text = m_data.sliced(nameStart, nameLen);
@@ -134,7 +208,13 @@ RtfToken RtfTokenizer::next()
             negative = true;
             ++pos;
         }
-        if (pos < n && isDigit(d[pos])) {
+        const int shortDigits = pos + 8 <= n ? leadingMarked(digitBytes(load8(d + pos))) : 8;
+        if (shortDigits > 0 && shortDigits < 8) {
+            const qint64 value = digitsValue(load8(d + pos), shortDigits);
+            pos += shortDigits;
+            tok.hasParam = true;
+            tok.param = int(negative ? -value : value);
+        } else if (pos < n && isDigit(d[pos])) {
             qint64 value = 0;
             int digits = 0;
             while (pos < n && isDigit(d[pos])) {
@@ -152,8 +232,7 @@ RtfToken RtfTokenizer::next()
         }
         if (pos < n && d[pos] == ' ')
             ++pos;
-        if (tok.hasParam && nameLen == 3 && d[nameStart] == 'b' && d[nameStart + 1] == 'i' &&
-            d[nameStart + 2] == 'n') {
+        if (tok.hasParam && nameLen == 3 && tok.key.low == kBinKey) {
             const qsizetype len = std::clamp<qsizetype>(tok.param, 0, n - pos);
             tok.type = RtfToken::Binary;
             tok.text = m_data.sliced(pos, len);
@@ -169,21 +248,51 @@ RtfToken RtfTokenizer::next()
 
 namespace {
 
+// Two hexadecimal digits or-ed together give the byte, or a value above 0xFF when either
+// is no digit.
+constexpr std::array<quint16, 256> kHexHigh = [] {
+    std::array<quint16, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = rtfHexValue(char(b)) < 0 ? 0x100 : quint16(rtfHexValue(char(b)) << 4);
+    return t;
+}();
+
+constexpr std::array<quint16, 256> kHexLow = [] {
+    std::array<quint16, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = rtfHexValue(char(b)) < 0 ? 0x100 : quint16(rtfHexValue(char(b)));
+    return t;
+}();
+
+// 1 for the bytes that are text, also as an escape's value; the other control bytes are
+// dropped.
+constexpr std::array<quint8, 256> kKept = [] {
+    std::array<quint8, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = b >= 0x20 || b == '\t';
+    return t;
+}();
+
 #if defined(__SSE2__)
-// Plain ASCII text, 16 bytes at a time: returns how many of them are neither control
-// bytes, nor '\\', '{' or '}', nor above 0x7F, and writes all 16 widened to `out`.
-inline int asciiTextPrefix(const char *bytes, char16_t *out)
+// Bit i set when byte i of the 16 is no plain ASCII text: a control byte, '\\', '{', '}'
+// or a byte above 0x7F.
+inline unsigned specialBytes(const char *bytes)
 {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
     const __m128i low = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)); // signed: 0x80.. count too
     const __m128i special = _mm_or_si128(
         _mm_or_si128(low, _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('{')), _mm_cmpeq_epi8(v, _mm_set1_epi8('}'))));
+    return unsigned(_mm_movemask_epi8(special));
+}
+
+// Writes the 16 bytes widened to `out`; ASCII maps to itself in every page.
+inline void widen16(const char *bytes, char16_t *out)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
     const __m128i zero = _mm_setzero_si128();
     _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(v, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(v, zero));
-    const unsigned mask = unsigned(_mm_movemask_epi8(special));
-    return mask ? __builtin_ctz(mask) : 16;
 }
 #endif
 
@@ -196,18 +305,56 @@ bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t
     const qsizetype stop = qMin(n, m_pos + budget);
     qsizetype pos = m_pos;
     char16_t *o = out;
+#if defined(__SSE2__)
+    // Blocks of 16 bytes: their plain ASCII is written widened as it stands, and the
+    // other bytes are found through the block's bit mask, one after the other, without
+    // a new look at the input. Each byte gives at most one unit, so the writes stay
+    // within the slack; a block and an escape at its end lie inside the input.
+    const qsizetype blocksEnd = qMin(stop, n - 32);
+    while (pos < blocksEnd) {
+        const qsizetype base = pos;
+        unsigned mask = specialBytes(d + base);
+        for (;;) {
+            if (mask == 0) {
+                if (pos < base + 16) {
+                    widen16(d + pos, o);
+                    o += base + 16 - pos;
+                    pos = base + 16;
+                }
+                break;
+            }
+            const int i = qCountTrailingZeroBits(mask);
+            widen16(d + pos, o);
+            o += base + i - pos;
+            pos = base + i;
+            const uchar c = uchar(d[pos]);
+            if (c == '\\') {
+                const unsigned value = kHexHigh[uchar(d[pos + 2])] | kHexLow[uchar(d[pos + 3])];
+                if (d[pos + 1] != '\'' || value > 0xFF) {
+                    m_pos = pos;
+                    out = o;
+                    return true;
+                }
+                *o = units[value];
+                o += kKept[value];
+                pos += 4;
+                mask &= ~0u << (i + 4);
+            } else if (kByteKinds[c] != TokenStart) {
+                // Bytes above 0x7F are text, control bytes but tab are dropped.
+                *o = units[c];
+                o += kKept[c];
+                ++pos;
+                mask &= mask - 1;
+            } else {
+                m_pos = pos;
+                out = o;
+                return true;
+            }
+        }
+    }
+#endif
     bool ended = true;
     for (;;) {
-#if defined(__SSE2__)
-        // ASCII maps to itself in every page.
-        while (stop - pos >= 16) {
-            const int plain = asciiTextPrefix(d + pos, o);
-            o += plain;
-            pos += plain;
-            if (plain < 16)
-                break;
-        }
-#endif
         while (pos < stop && kByteKinds[uchar(d[pos])] == TextByte)
             *o++ = units[uchar(d[pos++])];
         if (pos >= stop) {

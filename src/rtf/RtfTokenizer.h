@@ -1,11 +1,13 @@
 #pragma once
 
+#include "rtf/RtfKeywords.h"
+
 #include <QByteArrayView>
 
 namespace fh {
 
 // Value of a hexadecimal digit, -1 for any other byte.
-inline int rtfHexValue(char c)
+constexpr int rtfHexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -24,6 +26,7 @@ struct RtfToken
     char symbol = 0;      // Symbol: the character after the backslash; Hex: the byte value
     int param = 0;        // Word: the numeric parameter (clamped to 32 bits)
     QByteArrayView text;  // Word: the name; Text: the run of plain bytes; Binary: the data
+    RtfWordKey key;       // Word: the name's key
     qsizetype offset = 0; // where the token starts in the input
 };
 
@@ -34,6 +37,8 @@ class RtfTokenizer
 public:
     static constexpr int kMaxWordLength = 32;
     static constexpr int kMaxParamDigits = 10;
+    // Units readTextRun may write beyond its budget.
+    static constexpr qsizetype kTextRunSlack = 64;
 
     explicit RtfTokenizer(QByteArrayView data) : m_data(data) {}
 
@@ -50,10 +55,10 @@ public:
     }
 
     // Reads on through plain text and \'hh escapes, writing each byte through `units` to
-    // `out`, and stops before any other token, or once `budget` bytes are read. CR and LF
-    // are skipped as next() skips them, and so are the other control bytes but tab, which
-    // are no text. `units` maps the bytes below 0x80 to themselves; `out` has room for
-    // `budget` units. Returns false when it stopped for the budget.
+    // `out`, and stops before any other token, or once `budget` bytes (or a few more) are
+    // read. CR and LF are skipped as next() skips them, and so are the other control bytes
+    // but tab, which are no text. `units` maps the bytes below 0x80 to themselves; `out` has room
+    // for `budget` + kTextRunSlack units. Returns false when it stopped for the budget.
     bool readTextRun(qsizetype budget, const char16_t *units, char16_t *&out);
 
     // Skips to just after the '}' that closes the group the caller is in.
