@@ -6,6 +6,7 @@
 #include <QTextCharFormat>
 
 #include <algorithm>
+#include <array>
 
 namespace fh {
 
@@ -25,6 +26,24 @@ inline int twips(const RtfToken &tok)
 {
     return qBound(-kMaxTwips, tok.param, kMaxTwips);
 }
+
+// Words that change nothing but character or paragraph formats: a sink that does not read
+// the parser's state never sees what they do.
+constexpr std::array<bool, 256> kFormatOnly = [] {
+    std::array<bool, 256> t{};
+    for (const RtfKw kw : {RtfKw::Rtf,          RtfKw::B,        RtfKw::I,         RtfKw::Ul,
+                           RtfKw::UlNone,       RtfKw::UlDotted, RtfKw::UlDash,    RtfKw::UlDashDot,
+                           RtfKw::UlDashDotDot, RtfKw::UlWave,   RtfKw::Strike,    RtfKw::Protect,
+                           RtfKw::Fs,           RtfKw::Cf,       RtfKw::Highlight, RtfKw::Cb,
+                           RtfKw::Pard,         RtfKw::Ql,       RtfKw::Qc,        RtfKw::Qr,
+                           RtfKw::Qj,           RtfKw::Li,       RtfKw::Ri,        RtfKw::Fi,
+                           RtfKw::Sb,           RtfKw::Sa,       RtfKw::Sl,        RtfKw::SlMult,
+                           RtfKw::Ls,           RtfKw::PnLvlBlt, RtfKw::PnLvlBody, RtfKw::PnLvlCont,
+                           RtfKw::PnDec,        RtfKw::PnLcLtr,  RtfKw::PnUcLtr,   RtfKw::PnLcRm,
+                           RtfKw::PnUcRm})
+        t[quint8(kw)] = true;
+    return t;
+}();
 
 bool startsLikeRtf(QByteArrayView rtf)
 {
@@ -48,8 +67,7 @@ bool RtfParser::parse(QByteArrayView rtf)
     setDocumentCodePage(1252);
     m_sinkReadsState = m_sink.readsCharacterState();
     while (!m_done) {
-        readOnInText();
-        const RtfToken tok = m_tokens.next();
+        const RtfToken tok = readOnInText();
         switch (tok.type) {
         case RtfToken::End:
             m_done = true;
@@ -249,6 +267,11 @@ bool RtfParser::handleDestination(RtfKw kw, const RtfToken &tok)
 void RtfParser::handleWord(const RtfToken &tok)
 {
     const RtfKw kw = rtfKeyword(tok.text, tok.key);
+    // Outside \* and \uc fallbacks, unknown words do nothing, and format words do nothing
+    // the sink would see.
+    if (!m_star && m_skip == 0 &&
+        (kw == RtfKw::Unknown || (!m_sinkReadsState && kFormatOnly[quint8(kw)])))
+        return;
     const bool star = m_star;
     m_star = false;
     if (star && kw != RtfKw::Pn && kw != RtfKw::ShpPict && kw != RtfKw::Pict &&
@@ -711,26 +734,35 @@ void RtfParser::appendUnit(char16_t unit)
 }
 
 // Most of a note is plain text and \'hh escapes in one state: they are read on here
-// without a token each.
-void RtfParser::readOnInText()
+// without a token each. For a sink that does not read the state, so are the words that
+// only change formats. Returns the token that follows.
+RtfToken RtfParser::readOnInText()
 {
-    if (!m_tokens.atText())
-        return;
-    const Group &g = m_stack.back();
-    if (g.dest != Dest::Normal || g.chr.hidden || m_skip > 0 || m_pendingLead >= 0)
-        return;
-    const RtfCodePage *cp = currentCodePage();
-    if (cp->isDoubleByte())
-        return;
-    m_star = false;
     constexpr qsizetype kWindow = 1024; // a byte gives at most one unit
-    bool ended = false;
-    while (!ended) {
-        char16_t *const begin = textRoom(kWindow + RtfTokenizer::kTextRunSlack);
-        char16_t *out = begin;
-        // No single-byte page maps to U+2029 or U+FDD0/1.
-        ended = m_tokens.readTextRun(kWindow, cp->units(), out);
-        m_textLength += out - begin;
+    for (;;) {
+        if (m_tokens.atText()) {
+            const Group &g = m_stack.back();
+            if (g.dest != Dest::Normal || g.chr.hidden || m_skip > 0 || m_pendingLead >= 0)
+                return m_tokens.next();
+            const RtfCodePage *cp = currentCodePage();
+            if (cp->isDoubleByte())
+                return m_tokens.next();
+            m_star = false;
+            bool ended = false;
+            while (!ended) {
+                char16_t *const begin = textRoom(kWindow + RtfTokenizer::kTextRunSlack);
+                char16_t *out = begin;
+                // No single-byte page maps to U+2029 or U+FDD0/1.
+                ended = m_tokens.readTextRun(kWindow, cp->units(), out);
+                m_textLength += out - begin;
+            }
+        }
+        const RtfToken tok = m_tokens.next();
+        if (m_sinkReadsState || m_star || m_skip > 0 || tok.type != RtfToken::Word)
+            return tok;
+        const RtfKw kw = rtfKeyword(tok.text, tok.key);
+        if (kw != RtfKw::Unknown && !kFormatOnly[quint8(kw)])
+            return tok;
     }
 }
 

@@ -74,7 +74,7 @@ private:
     void keepGroupOpaque();
 
     void appendUnit(char16_t unit);
-    void readOnInText();
+    RtfToken readOnInText();
     char16_t *textRoom(qsizetype units);
     void flushText();
     void flushBeforeStateChange();
