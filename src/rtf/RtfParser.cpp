@@ -216,7 +216,7 @@ bool RtfParser::handleDestination(RtfKw kw, const RtfToken &tok)
     case RtfKw::FontTable:
         g.dest = Dest::FontTable;
         m_fontIndex = -1;
-        m_fontName.clear();
+        m_fontName.resize(0);
         return true;
     case RtfKw::ColorTable:
         g.dest = Dest::ColorTable;
@@ -328,7 +328,7 @@ void RtfParser::handleWord(const RtfToken &tok)
             m_fontIndex = qMax(0, tok.param);
             m_fontCharset = -1;
             m_fontCodePage = 0;
-            m_fontName.clear();
+            m_fontName.resize(0);
         } else if (kw == RtfKw::FCharset) {
             m_fontCharset = tok.param;
         } else if (kw == RtfKw::Cpg) {
@@ -647,6 +647,8 @@ void RtfParser::handleText(QByteArrayView bytes)
         appendHex(bytes);
         return;
     case Dest::ColorTable:
+        if (!m_sinkReadsState)
+            return; // colours are read through the state only
         for (const char ch : bytes) {
             if (ch != ';' || m_colors.size() >= kMaxColors)
                 continue;
@@ -727,7 +729,7 @@ void RtfParser::appendUnit(char16_t unit)
     if (g.dest == Dest::Normal) {
         if (!g.chr.hidden)
             *textRoom(1) = unit, ++m_textLength;
-    } else if (g.dest == Dest::ListText) {
+    } else if (g.dest == Dest::ListText && m_sinkReadsState) {
         if (m_listText.size() < 64)
             m_listText.append(QChar(unit));
     }
@@ -808,25 +810,27 @@ void RtfParser::commitFont()
         return;
     if (m_fonts.size() < kMaxFonts) {
         RtfFont font;
-        const QByteArray name = m_fontName.trimmed();
+        const QByteArrayView name = QByteArrayView(m_fontName).trimmed();
         int cp =
             m_fontCodePage > 0 ? m_fontCodePage : RtfCodePage::codePageForCharset(m_fontCharset);
         if (name.compare("Symbol", Qt::CaseInsensitive) == 0)
             cp = RtfCodePage::kSymbol;
         if (cp > 0)
             font.codePage = RtfCodePage::forCodePage(cp);
-        // Names of double-byte and symbol fonts are written in the document's page.
-        const RtfCodePage *nameCp =
-            font.codePage && !font.codePage->isDoubleByte() && cp != RtfCodePage::kSymbol
-                ? font.codePage
-                : m_documentCodePage;
-        font.name.reserve(name.size());
-        for (const char ch : name)
-            font.name.append(QChar(nameCp->unit(uchar(ch))));
+        if (m_sinkReadsState) { // names are read through the state only
+            // Names of double-byte and symbol fonts are written in the document's page.
+            const RtfCodePage *nameCp =
+                font.codePage && !font.codePage->isDoubleByte() && cp != RtfCodePage::kSymbol
+                    ? font.codePage
+                    : m_documentCodePage;
+            font.name.reserve(name.size());
+            for (const char ch : name)
+                font.name.append(QChar(nameCp->unit(uchar(ch))));
+        }
         m_fonts.insert(m_fontIndex, font);
     }
     m_fontIndex = -1;
-    m_fontName.clear();
+    m_fontName.resize(0);
 }
 
 void RtfParser::finishPicture(const Group &pictGroup)
