@@ -45,6 +45,13 @@ constexpr std::array<bool, 256> kFormatOnly = [] {
     return t;
 }();
 
+// What plain-text reading steps over: format words, and unknown words, which do nothing.
+constexpr std::array<bool, 256> kPlainTextStepOver = [] {
+    std::array<bool, 256> t = kFormatOnly;
+    t[quint8(RtfKw::Unknown)] = true;
+    return t;
+}();
+
 bool startsLikeRtf(QByteArrayView rtf)
 {
     qsizetype i = 0;
@@ -750,20 +757,22 @@ RtfToken RtfParser::readOnInText()
             if (cp->isDoubleByte())
                 return m_tokens.next();
             m_star = false;
+            const bool *stepOver = m_sinkReadsState ? nullptr : kPlainTextStepOver.data();
+            RtfToken word;
             bool ended = false;
             while (!ended) {
                 char16_t *const begin = textRoom(kWindow + RtfTokenizer::kTextRunSlack);
                 char16_t *out = begin;
                 // No single-byte page maps to U+2029 or U+FDD0/1.
-                ended = m_tokens.readTextRun(kWindow, cp->units(), out);
+                ended = m_tokens.readTextRun(kWindow, cp->units(), out, stepOver, &word);
                 m_textLength += out - begin;
             }
+            if (word.type != RtfToken::End)
+                return word;
         }
         const RtfToken tok = m_tokens.next();
-        if (m_sinkReadsState || m_star || m_skip > 0 || tok.type != RtfToken::Word)
-            return tok;
-        const RtfKw kw = rtfKeyword(tok.text, tok.key);
-        if (kw != RtfKw::Unknown && !kFormatOnly[quint8(kw)])
+        if (m_sinkReadsState || m_star || m_skip > 0 || tok.type != RtfToken::Word ||
+            !kPlainTextStepOver[quint8(rtfKeyword(tok.text, tok.key))])
             return tok;
     }
 }

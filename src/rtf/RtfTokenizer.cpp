@@ -108,6 +108,73 @@ constexpr quint64 kBinKey = 'b' | 'i' << 8 | 'n' << 16;
 
 } // namespace
 
+// A control word from its first letter; read with a local position, as most tokens are words.
+inline void RtfTokenizer::readWord(RtfToken &tok)
+{
+    const char *d = m_data.data();
+    const qsizetype n = m_data.size();
+    const qsizetype nameStart = m_pos;
+    qsizetype pos;
+    if (nameStart + 16 <= n) {
+        const quint64 low = load8(d + nameStart);
+        const int lowLetters = leadingMarked(letterBytes(low));
+        tok.key.low = firstBytes(low, lowLetters);
+        pos = nameStart + lowLetters;
+        if (lowLetters == 8) {
+            const quint64 high = load8(d + nameStart + 8);
+            const int highLetters = leadingMarked(letterBytes(high));
+            tok.key.high = firstBytes(high, highLetters);
+            pos += highLetters;
+            while (pos < n && kLetters[uchar(d[pos])])
+                ++pos;
+        }
+    } else {
+        pos = m_pos + 1;
+        while (pos < n && kLetters[uchar(d[pos])])
+            ++pos;
+        tok.key = rtfWordKey(m_data.sliced(nameStart, pos - nameStart));
+    }
+    const qsizetype nameLen = qMin<qsizetype>(pos - nameStart, kMaxWordLength);
+    tok.type = RtfToken::Word;
+    tok.text = m_data.sliced(nameStart, nameLen);
+    bool negative = false;
+    if (pos + 1 < n && d[pos] == '-' && isDigit(d[pos + 1])) {
+        negative = true;
+        ++pos;
+    }
+    const int shortDigits = pos + 8 <= n ? leadingMarked(digitBytes(load8(d + pos))) : 8;
+    if (shortDigits > 0 && shortDigits < 8) {
+        const qint64 value = digitsValue(load8(d + pos), shortDigits);
+        pos += shortDigits;
+        tok.hasParam = true;
+        tok.param = int(negative ? -value : value);
+    } else if (pos < n && isDigit(d[pos])) {
+        qint64 value = 0;
+        int digits = 0;
+        while (pos < n && isDigit(d[pos])) {
+            if (digits < kMaxParamDigits)
+                value = value * 10 + (d[pos] - '0');
+            ++digits;
+            ++pos;
+        }
+        if (negative)
+            value = -value;
+        value = std::clamp<qint64>(value, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max());
+        tok.hasParam = true;
+        tok.param = int(value);
+    }
+    if (pos < n && d[pos] == ' ')
+        ++pos;
+    if (tok.hasParam && nameLen == 3 && tok.key.low == kBinKey) {
+        const qsizetype len = std::clamp<qsizetype>(tok.param, 0, n - pos);
+        tok.type = RtfToken::Binary;
+        tok.text = m_data.sliced(pos, len);
+        pos += len;
+    }
+    m_pos = pos;
+}
+
 RtfToken RtfTokenizer::next()
 {
     const char *d = m_data.data();
@@ -178,67 +245,7 @@ RtfToken RtfTokenizer::next()
             tok.symbol = s;
             return tok;
         }
-        // A control word; read with a local position, as most tokens are words.
-        const qsizetype nameStart = m_pos;
-        qsizetype pos;
-        if (nameStart + 16 <= n) {
-            const quint64 low = load8(d + nameStart);
-            const int lowLetters = leadingMarked(letterBytes(low));
-            tok.key.low = firstBytes(low, lowLetters);
-            pos = nameStart + lowLetters;
-            if (lowLetters == 8) {
-                const quint64 high = load8(d + nameStart + 8);
-                const int highLetters = leadingMarked(letterBytes(high));
-                tok.key.high = firstBytes(high, highLetters);
-                pos += highLetters;
-                while (pos < n && kLetters[uchar(d[pos])])
-                    ++pos;
-            }
-        } else {
-            pos = m_pos + 1;
-            while (pos < n && kLetters[uchar(d[pos])])
-                ++pos;
-            tok.key = rtfWordKey(m_data.sliced(nameStart, pos - nameStart));
-        }
-        const qsizetype nameLen = qMin<qsizetype>(pos - nameStart, kMaxWordLength);
-        tok.type = RtfToken::Word;
-        tok.text = m_data.sliced(nameStart, nameLen);
-        bool negative = false;
-        if (pos + 1 < n && d[pos] == '-' && isDigit(d[pos + 1])) {
-            negative = true;
-            ++pos;
-        }
-        const int shortDigits = pos + 8 <= n ? leadingMarked(digitBytes(load8(d + pos))) : 8;
-        if (shortDigits > 0 && shortDigits < 8) {
-            const qint64 value = digitsValue(load8(d + pos), shortDigits);
-            pos += shortDigits;
-            tok.hasParam = true;
-            tok.param = int(negative ? -value : value);
-        } else if (pos < n && isDigit(d[pos])) {
-            qint64 value = 0;
-            int digits = 0;
-            while (pos < n && isDigit(d[pos])) {
-                if (digits < kMaxParamDigits)
-                    value = value * 10 + (d[pos] - '0');
-                ++digits;
-                ++pos;
-            }
-            if (negative)
-                value = -value;
-            value = std::clamp<qint64>(value, std::numeric_limits<int>::min(),
-                                       std::numeric_limits<int>::max());
-            tok.hasParam = true;
-            tok.param = int(value);
-        }
-        if (pos < n && d[pos] == ' ')
-            ++pos;
-        if (tok.hasParam && nameLen == 3 && tok.key.low == kBinKey) {
-            const qsizetype len = std::clamp<qsizetype>(tok.param, 0, n - pos);
-            tok.type = RtfToken::Binary;
-            tok.text = m_data.sliced(pos, len);
-            pos += len;
-        }
-        m_pos = pos;
+        readWord(tok);
         return tok;
     }
     tok.type = RtfToken::End;
@@ -298,7 +305,8 @@ inline void widen16(const char *bytes, char16_t *out)
 
 } // namespace
 
-bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t *&out)
+bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t *&out,
+                               const bool *stepOver, RtfToken *word)
 {
     const char *d = m_data.data();
     const qsizetype n = m_data.size();
@@ -331,9 +339,23 @@ bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t
             if (c == '\\') {
                 const unsigned value = kHexHigh[uchar(d[pos + 2])] | kHexLow[uchar(d[pos + 3])];
                 if (d[pos + 1] != '\'' || value > 0xFF) {
-                    m_pos = pos;
-                    out = o;
-                    return true;
+                    if (!stepOver || !isLetter(d[pos + 1])) {
+                        m_pos = pos;
+                        out = o;
+                        return true;
+                    }
+                    RtfToken tok;
+                    tok.offset = pos;
+                    m_pos = pos + 1;
+                    readWord(tok);
+                    if (tok.type != RtfToken::Word ||
+                        !stepOver[quint8(rtfKeyword(tok.text, tok.key))]) {
+                        *word = tok;
+                        out = o;
+                        return true;
+                    }
+                    pos = m_pos;
+                    break;
                 }
                 *o = units[value];
                 o += kKept[value];

@@ -57,9 +57,13 @@ public:
     // Reads on through plain text and \'hh escapes, writing each byte through `units` to
     // `out`, and stops before any other token, or once `budget` bytes (or a few more) are
     // read. CR and LF are skipped as next() skips them, and so are the other control bytes
-    // but tab, which are no text. `units` maps the bytes below 0x80 to themselves; `out` has room
-    // for `budget` + kTextRunSlack units. Returns false when it stopped for the budget.
-    bool readTextRun(qsizetype budget, const char16_t *units, char16_t *&out);
+    // but tab, which are no text. `units` maps the bytes below 0x80 to themselves; `out` has
+    // room for `budget` + kTextRunSlack units. Returns false when it stopped for the budget.
+    // With `stepOver` (one flag per RtfKw) and `word`, it may also read control words: it
+    // reads on past those flagged, and when another one ends the run it is read into `word`,
+    // which stays an End token otherwise.
+    bool readTextRun(qsizetype budget, const char16_t *units, char16_t *&out,
+                     const bool *stepOver = nullptr, RtfToken *word = nullptr);
 
     // Skips to just after the '}' that closes the group the caller is in.
     // Returns false when the input ends first.
@@ -69,6 +73,8 @@ public:
     QByteArrayView data() const { return m_data; }
 
 private:
+    void readWord(RtfToken &tok);
+
     QByteArrayView m_data;
     qsizetype m_pos = 0;
 };
