@@ -199,64 +199,6 @@ constexpr RtfWordKey packWord(std::string_view name)
     return key;
 }
 
-// Open addressing over a power of two. Names of up to 16 bytes, the words found in
-// documents, are keyed by their packed bytes: a lookup is a multiply and one compare.
-// The table is built by the compiler.
-class ShortWords
-{
-public:
-    constexpr ShortWords()
-    {
-        for (const Entry &e : kWords)
-            emplace(e.name, e.kw);
-        for (const std::string_view name : kSkippedDestinations)
-            emplace(name, RtfKw::SkipDest);
-    }
-
-    constexpr RtfKw find(RtfWordKey key) const
-    {
-        for (std::size_t i = hash(key);; i = (i + 1) & kMask) {
-            const Slot &slot = m_slots[i];
-            if (slot.key.low == key.low && slot.key.high == key.high)
-                return slot.kw;
-            if (slot.key.low == 0)
-                return RtfKw::Unknown;
-        }
-    }
-
-private:
-    static constexpr std::size_t kSize = 512; // more than twice the number of words
-    static constexpr std::size_t kMask = kSize - 1;
-
-    struct Slot
-    {
-        RtfWordKey key;
-        RtfKw kw = RtfKw::Unknown;
-    };
-
-    static constexpr std::size_t hash(RtfWordKey key)
-    {
-        return std::size_t((key.low * 0x9E3779B97F4A7C15ull) ^
-                           (key.high * 0xC2B2AE3D27D4EB4Full)) >>
-               55;
-    }
-
-    constexpr void emplace(std::string_view name, RtfKw kw)
-    {
-        if (name.size() > 16)
-            return;
-        const RtfWordKey key = packWord(name);
-        std::size_t i = hash(key);
-        while (m_slots[i].key.low != 0)
-            i = (i + 1) & kMask;
-        m_slots[i] = {key, kw};
-    }
-
-    std::array<Slot, kSize> m_slots{};
-};
-
-constexpr ShortWords kShortWords;
-
 // The few longer names, compared whole.
 RtfKw findLongWord(std::string_view name)
 {
@@ -273,15 +215,34 @@ RtfKw findLongWord(std::string_view name)
 
 } // namespace
 
+constexpr RtfShortWords::RtfShortWords()
+{
+    for (const Entry &e : kWords)
+        emplace(e.name, e.kw);
+    for (const std::string_view name : kSkippedDestinations)
+        emplace(name, RtfKw::SkipDest);
+}
+
+constexpr void RtfShortWords::emplace(std::string_view name, RtfKw kw)
+{
+    if (qsizetype(name.size()) > kMaxLength)
+        return;
+    const RtfWordKey key = packWord(name);
+    std::size_t i = slotOf(key);
+    while (m_slots[i].key.low != 0)
+        i = (i + 1) & kMask;
+    m_slots[i] = {key, kw};
+}
+
+constinit const RtfShortWords rtfShortWords;
+
 RtfWordKey rtfWordKey(QByteArrayView word)
 {
     return packWord(std::string_view(word.data(), size_t(word.size())));
 }
 
-RtfKw rtfKeyword(QByteArrayView word, RtfWordKey key)
+RtfKw rtfLongKeyword(QByteArrayView word)
 {
-    if (word.size() <= 16)
-        return kShortWords.find(key);
     return findLongWord(std::string_view(word.data(), size_t(word.size())));
 }
 

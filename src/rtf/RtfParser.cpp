@@ -27,8 +27,8 @@ inline int twips(const RtfToken &tok)
     return qBound(-kMaxTwips, tok.param, kMaxTwips);
 }
 
-// Words that change nothing but character or paragraph formats: a sink that does not read
-// the parser's state never sees what they do.
+// Words that change nothing but character or paragraph formats or colours: a sink that
+// does not read the parser's state never sees what they do.
 constexpr std::array<bool, 256> kFormatOnly = [] {
     std::array<bool, 256> t{};
     for (const RtfKw kw : {RtfKw::Rtf,          RtfKw::B,        RtfKw::I,         RtfKw::Ul,
@@ -40,7 +40,7 @@ constexpr std::array<bool, 256> kFormatOnly = [] {
                            RtfKw::Sb,           RtfKw::Sa,       RtfKw::Sl,        RtfKw::SlMult,
                            RtfKw::Ls,           RtfKw::PnLvlBlt, RtfKw::PnLvlBody, RtfKw::PnLvlCont,
                            RtfKw::PnDec,        RtfKw::PnLcLtr,  RtfKw::PnUcLtr,   RtfKw::PnLcRm,
-                           RtfKw::PnUcRm})
+                           RtfKw::PnUcRm,       RtfKw::Red,      RtfKw::Green,     RtfKw::Blue})
         t[quint8(kw)] = true;
     return t;
 }();
