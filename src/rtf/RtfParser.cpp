@@ -68,7 +68,6 @@ bool RtfParser::parse(QByteArrayView rtf)
         return false;
     m_tokens = RtfTokenizer(rtf);
     m_stack.clear();
-    m_stack.reserve(64);
     m_stack.push_back(Group{}); // below the document's own group
     m_done = false;
     setDocumentCodePage(1252);
@@ -783,11 +782,12 @@ char16_t *RtfParser::textRoom(qsizetype units)
     if (needed > m_textCapacity) {
         const qsizetype capacity = qMax(needed, m_textCapacity * 2);
         std::unique_ptr<char16_t[]> grown(new char16_t[size_t(capacity)]);
-        std::copy_n(m_text.get(), m_textLength, grown.get());
-        m_text = std::move(grown);
+        std::copy_n(m_text, m_textLength, grown.get());
+        m_heapText = std::move(grown);
+        m_text = m_heapText.get();
         m_textCapacity = capacity;
     }
-    return m_text.get() + m_textLength;
+    return m_text + m_textLength;
 }
 
 void RtfParser::flushBeforeStateChange()
@@ -802,7 +802,7 @@ void RtfParser::flushText()
         return;
     const qsizetype length = m_textLength;
     m_textLength = 0;
-    m_sink.text(QStringView(m_text.get(), length));
+    m_sink.text(QStringView(m_text, length));
 }
 
 void RtfParser::endParagraph()
