@@ -314,27 +314,28 @@ bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t
     qsizetype pos = m_pos;
     char16_t *o = out;
 #if defined(__SSE2__)
-    // Blocks of 16 bytes: their plain ASCII is written widened as it stands, and the
-    // other bytes are found through the block's bit mask, one after the other, without
-    // a new look at the input. Each byte gives at most one unit, so the writes stay
-    // within the slack; a block and an escape at its end lie inside the input.
-    const qsizetype blocksEnd = qMin(stop, n - 32);
+    // Blocks of 64 bytes: the bytes that are no plain ASCII are found through the block's
+    // bit mask, one after the other, without a new look at the input, and the plain text
+    // between them is written widened as it stands, 16 bytes at a time. Each byte gives at
+    // most one unit, so the writes stay within the slack; a block, and what is read past
+    // its end, lie inside the input.
+    const qsizetype blocksEnd = qMin(stop, n - 96);
     while (pos < blocksEnd) {
         const qsizetype base = pos;
-        unsigned mask = specialBytes(d + base);
+        quint64 mask =
+            quint64(specialBytes(d + base)) | quint64(specialBytes(d + base + 16)) << 16 |
+            quint64(specialBytes(d + base + 32)) << 32 | quint64(specialBytes(d + base + 48)) << 48;
         for (;;) {
-            if (mask == 0) {
-                if (pos < base + 16) {
-                    widen16(d + pos, o);
-                    o += base + 16 - pos;
-                    pos = base + 16;
-                }
-                break;
+            const qsizetype next = base + (mask ? qCountTrailingZeroBits(mask) : 64);
+            const qsizetype gap = next - pos;
+            if (gap > 0) {
+                for (qsizetype k = 0; k < gap; k += 16)
+                    widen16(d + pos + k, o + k);
+                o += gap;
+                pos = next;
             }
-            const int i = qCountTrailingZeroBits(mask);
-            widen16(d + pos, o);
-            o += base + i - pos;
-            pos = base + i;
+            if (mask == 0)
+                break;
             const uchar c = uchar(d[pos]);
             if (c == '\\') {
                 const unsigned value = kHexHigh[uchar(d[pos + 2])] | kHexLow[uchar(d[pos + 3])];
@@ -355,16 +356,22 @@ bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t
                         return true;
                     }
                     pos = m_pos;
-                    break;
+                    mask &= mask - 1; // a word's bytes are no special ones either
+                    continue;
                 }
+                // Branches on what is nearly always so: the write position then waits
+                // for no load of the input, nor does the mask, as the escape's other three
+                // bytes are no special ones.
                 *o = units[value];
-                o += kKept[value];
+                if (Q_LIKELY(kKept[value]))
+                    ++o;
                 pos += 4;
-                mask &= ~0u << (i + 4);
+                mask &= mask - 1;
             } else if (kByteKinds[c] != TokenStart) {
                 // Bytes above 0x7F are text, control bytes but tab are dropped.
                 *o = units[c];
-                o += kKept[c];
+                if (Q_LIKELY(kKept[c]))
+                    ++o;
                 ++pos;
                 mask &= mask - 1;
             } else {

@@ -38,7 +38,7 @@ public:
     static constexpr int kMaxWordLength = 32;
     static constexpr int kMaxParamDigits = 10;
     // Units readTextRun may write beyond its budget.
-    static constexpr qsizetype kTextRunSlack = 64;
+    static constexpr qsizetype kTextRunSlack = 128;
 
     explicit RtfTokenizer(QByteArrayView data) : m_data(data) {}
 
