@@ -326,16 +326,25 @@ bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t
             quint64(specialBytes(d + base)) | quint64(specialBytes(d + base + 16)) << 16 |
             quint64(specialBytes(d + base + 32)) << 32 | quint64(specialBytes(d + base + 48)) << 48;
         for (;;) {
-            const qsizetype next = base + (mask ? qCountTrailingZeroBits(mask) : 64);
-            const qsizetype gap = next - pos;
-            if (gap > 0) {
+            if (mask == 0) {
+                const qsizetype gap = base + 64 - pos; // below 0 past an escape or a word
                 for (qsizetype k = 0; k < gap; k += 16)
                     widen16(d + pos + k, o + k);
-                o += gap;
-                pos = next;
-            }
-            if (mask == 0)
+                if (gap > 0) {
+                    o += gap;
+                    pos += gap;
+                }
                 break;
+            }
+            // Special bytes often follow one another: the first 16 bytes up to the next
+            // one are written whether there are any or not.
+            const qsizetype next = base + qCountTrailingZeroBits(mask);
+            const qsizetype gap = next - pos;
+            widen16(d + pos, o);
+            for (qsizetype k = 16; k < gap; k += 16)
+                widen16(d + pos + k, o + k);
+            o += gap;
+            pos = next;
             const uchar c = uchar(d[pos]);
             if (c == '\\') {
                 const unsigned value = kHexHigh[uchar(d[pos + 2])] | kHexLow[uchar(d[pos + 3])];
