@@ -93,11 +93,11 @@ inline quint64 firstBytes(quint64 w, int count)
     return count >= 8 ? w : w & ((quint64(1) << (8 * count)) - 1);
 }
 
-// The value of the first `count` (1 to 8) bytes of `w`, all digits.
+// The value of the first `count` (0 to 7) bytes of `w`, all digits.
 inline quint32 digitsValue(quint64 w, int count)
 {
     // Shifted towards the end, the bytes before become leading zeros.
-    w <<= 8 * (8 - count);
+    w = (w << (56 - 8 * count)) << 8;
     w = (w & 0x0F0F0F0F0F0F0F0Full) * 2561 >> 8;
     w = (w & 0x00FF00FF00FF00FFull) * 6553601 >> 16;
     return quint32((w & 0x0000FFFF0000FFFFull) * 42949672960001ull >> 32);
@@ -109,11 +109,10 @@ constexpr quint64 kBinKey = 'b' | 'i' << 8 | 'n' << 16;
 } // namespace
 
 // A control word from its first letter; read with a local position, as most tokens are words.
-inline void RtfTokenizer::readWord(RtfToken &tok)
+inline qsizetype RtfTokenizer::readWord(qsizetype nameStart, RtfToken &tok) const
 {
     const char *d = m_data.data();
     const qsizetype n = m_data.size();
-    const qsizetype nameStart = m_pos;
     qsizetype pos;
     if (nameStart + 16 <= n) {
         const quint64 low = load8(d + nameStart);
@@ -129,7 +128,7 @@ inline void RtfTokenizer::readWord(RtfToken &tok)
                 ++pos;
         }
     } else {
-        pos = m_pos + 1;
+        pos = nameStart + 1;
         while (pos < n && kLetters[uchar(d[pos])])
             ++pos;
         tok.key = rtfWordKey(m_data.sliced(nameStart, pos - nameStart));
@@ -142,11 +141,13 @@ inline void RtfTokenizer::readWord(RtfToken &tok)
         negative = true;
         ++pos;
     }
+    // Whether a number follows varies from word to word: up to seven digits, none
+    // included, are read without a branch on it.
     const int shortDigits = pos + 8 <= n ? leadingMarked(digitBytes(load8(d + pos))) : 8;
-    if (shortDigits > 0 && shortDigits < 8) {
+    if (shortDigits < 8) {
         const qint64 value = digitsValue(load8(d + pos), shortDigits);
         pos += shortDigits;
-        tok.hasParam = true;
+        tok.hasParam = shortDigits > 0;
         tok.param = int(negative ? -value : value);
     } else if (pos < n && isDigit(d[pos])) {
         qint64 value = 0;
@@ -164,15 +165,14 @@ inline void RtfTokenizer::readWord(RtfToken &tok)
         tok.hasParam = true;
         tok.param = int(value);
     }
-    if (pos < n && d[pos] == ' ')
-        ++pos;
+    pos += pos < n && d[pos] == ' ';
     if (tok.hasParam && nameLen == 3 && tok.key.low == kBinKey) {
         const qsizetype len = std::clamp<qsizetype>(tok.param, 0, n - pos);
         tok.type = RtfToken::Binary;
         tok.text = m_data.sliced(pos, len);
         pos += len;
     }
-    m_pos = pos;
+    return pos;
 }
 
 RtfToken RtfTokenizer::next()
@@ -245,7 +245,7 @@ RtfToken RtfTokenizer::next()
             tok.symbol = s;
             return tok;
         }
-        readWord(tok);
+        m_pos = readWord(m_pos, tok);
         return tok;
     }
     tok.type = RtfToken::End;
@@ -356,15 +356,15 @@ bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t
                     }
                     RtfToken tok;
                     tok.offset = pos;
-                    m_pos = pos + 1;
-                    readWord(tok);
+                    const qsizetype end = readWord(pos + 1, tok);
                     if (tok.type != RtfToken::Word ||
                         !stepOver[quint8(rtfKeyword(tok.text, tok.key))]) {
+                        m_pos = end;
                         *word = tok;
                         out = o;
                         return true;
                     }
-                    pos = m_pos;
+                    pos = end;
                     mask &= mask - 1; // a word's bytes are no special ones either
                     continue;
                 }

@@ -73,7 +73,7 @@ public:
     QByteArrayView data() const { return m_data; }
 
 private:
-    void readWord(RtfToken &tok);
+    qsizetype readWord(qsizetype nameStart, RtfToken &tok) const;
 
     QByteArrayView m_data;
     qsizetype m_pos = 0;
