@@ -666,6 +666,14 @@ void RtfParser::handleText(QByteArrayView bytes)
         return;
     case Dest::Pn:
         return;
+    case Dest::FontTable:
+        // Names up to each ';', as handleByte() takes them byte by byte.
+        for (qsizetype end; (end = bytes.indexOf(';')) >= 0; bytes = bytes.sliced(end + 1)) {
+            m_fontName.append(bytes.first(end));
+            commitFont();
+        }
+        m_fontName.append(bytes);
+        return;
     case Dest::Normal: {
         if (g.chr.hidden)
             return;
