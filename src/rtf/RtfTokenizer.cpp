@@ -108,7 +108,8 @@ constexpr quint64 kBinKey = 'b' | 'i' << 8 | 'n' << 16;
 
 } // namespace
 
-// A control word from its first letter; read with a local position, as most tokens are words.
+// Reads the control word whose name starts at `nameStart` into `tok`; returns where the
+// word ends.
 inline qsizetype RtfTokenizer::readWord(qsizetype nameStart, RtfToken &tok) const
 {
     const char *d = m_data.data();
