@@ -52,6 +52,40 @@ constexpr std::array<bool, 256> kPlainTextStepOver = [] {
     return t;
 }();
 
+// The characters written as words.
+constexpr std::array<char16_t, 256> kWordUnits = [] {
+    std::array<char16_t, 256> t{};
+    t[quint8(RtfKw::Tab)] = u'\t';
+    t[quint8(RtfKw::Cell)] = u'\t';
+    t[quint8(RtfKw::Line)] = u'\u2028';
+    t[quint8(RtfKw::EmDash)] = u'\u2014';
+    t[quint8(RtfKw::EnDash)] = u'\u2013';
+    t[quint8(RtfKw::Bullet)] = u'\u2022';
+    t[quint8(RtfKw::LQuote)] = u'\u2018';
+    t[quint8(RtfKw::RQuote)] = u'\u2019';
+    t[quint8(RtfKw::LDblQuote)] = u'\u201C';
+    t[quint8(RtfKw::RDblQuote)] = u'\u201D';
+    t[quint8(RtfKw::EmSpace)] = u'\u2003';
+    t[quint8(RtfKw::EnSpace)] = u'\u2002';
+    t[quint8(RtfKw::QmSpace)] = u'\u2005';
+    t[quint8(RtfKw::Zwj)] = u'\u200D';
+    t[quint8(RtfKw::Zwnj)] = u'\u200C';
+    t[quint8(RtfKw::LtrMark)] = u'\u200E';
+    t[quint8(RtfKw::RtlMark)] = u'\u200F';
+    return t;
+}();
+
+// Plain-text reading in the text of the document: what it steps over, and the characters
+// written as words, which it writes at once (none is a control character).
+constexpr std::array<char16_t, 256> kPlainTextWords = [] {
+    std::array<char16_t, 256> t = kWordUnits;
+    for (int kw = 0; kw < 256; ++kw) {
+        if (kPlainTextStepOver[kw])
+            t[kw] = RtfTokenizer::kStepOver;
+    }
+    return t;
+}();
+
 bool startsLikeRtf(QByteArrayView rtf)
 {
     qsizetype i = 0;
@@ -507,56 +541,9 @@ void RtfParser::handleWord(const RtfToken &tok)
                                               : RtfListKind::UpperRoman;
         }
         break;
-    case RtfKw::Tab:
-    case RtfKw::Cell:
-        appendUnit(u'\t');
-        break;
-    case RtfKw::Line:
-        appendUnit(u'\u2028');
-        break;
-    case RtfKw::EmDash:
-        appendUnit(u'\u2014');
-        break;
-    case RtfKw::EnDash:
-        appendUnit(u'\u2013');
-        break;
-    case RtfKw::Bullet:
-        appendUnit(u'\u2022');
-        break;
-    case RtfKw::LQuote:
-        appendUnit(u'\u2018');
-        break;
-    case RtfKw::RQuote:
-        appendUnit(u'\u2019');
-        break;
-    case RtfKw::LDblQuote:
-        appendUnit(u'\u201C');
-        break;
-    case RtfKw::RDblQuote:
-        appendUnit(u'\u201D');
-        break;
-    case RtfKw::EmSpace:
-        appendUnit(u'\u2003');
-        break;
-    case RtfKw::EnSpace:
-        appendUnit(u'\u2002');
-        break;
-    case RtfKw::QmSpace:
-        appendUnit(u'\u2005');
-        break;
-    case RtfKw::Zwj:
-        appendUnit(u'\u200D');
-        break;
-    case RtfKw::Zwnj:
-        appendUnit(u'\u200C');
-        break;
-    case RtfKw::LtrMark:
-        appendUnit(u'\u200E');
-        break;
-    case RtfKw::RtlMark:
-        appendUnit(u'\u200F');
-        break;
     default:
+        if (const char16_t unit = kWordUnits[quint8(kw)])
+            appendUnit(unit);
         break;
     }
 }
@@ -751,7 +738,7 @@ void RtfParser::appendUnit(char16_t unit)
 
 // Most of a note is plain text and \'hh escapes in one state: they are read on here
 // without a token each. For a sink that does not read the state, so are the words that
-// only change formats. Returns the token that follows.
+// only change formats or stand for a character. Returns the token that follows.
 RtfToken RtfParser::readOnInText()
 {
     constexpr qsizetype kWindow = 1024; // a byte gives at most one unit
@@ -764,14 +751,14 @@ RtfToken RtfParser::readOnInText()
             if (cp->isDoubleByte())
                 return m_tokens.next();
             m_star = false;
-            const bool *stepOver = m_sinkReadsState ? nullptr : kPlainTextStepOver.data();
+            const char16_t *wordText = m_sinkReadsState ? nullptr : kPlainTextWords.data();
             RtfToken word;
             bool ended = false;
             while (!ended) {
                 char16_t *const begin = textRoom(kWindow + RtfTokenizer::kTextRunSlack);
                 char16_t *out = begin;
                 // No single-byte page maps to U+2029 or U+FDD0/1.
-                ended = m_tokens.readTextRun(kWindow, cp->units(), out, stepOver, &word);
+                ended = m_tokens.readTextRun(kWindow, cp->units(), out, wordText, &word);
                 m_textLength += out - begin;
             }
             if (word.type != RtfToken::End)

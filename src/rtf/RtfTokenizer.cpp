@@ -307,7 +307,7 @@ inline void widen16(const char *bytes, char16_t *out)
 } // namespace
 
 bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t *&out,
-                               const bool *stepOver, RtfToken *word)
+                               const char16_t *wordText, RtfToken *word)
 {
     const char *d = m_data.data();
     const qsizetype n = m_data.size();
@@ -350,7 +350,7 @@ bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t
             if (c == '\\') {
                 const unsigned value = kHexHigh[uchar(d[pos + 2])] | kHexLow[uchar(d[pos + 3])];
                 if (d[pos + 1] != '\'' || value > 0xFF) {
-                    if (!stepOver || !isLetter(d[pos + 1])) {
+                    if (!wordText || !isLetter(d[pos + 1])) {
                         m_pos = pos;
                         out = o;
                         return true;
@@ -358,13 +358,17 @@ bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t
                     RtfToken tok;
                     tok.offset = pos;
                     const qsizetype end = readWord(pos + 1, tok);
-                    if (tok.type != RtfToken::Word ||
-                        !stepOver[quint8(rtfKeyword(tok.text, tok.key))]) {
+                    const char16_t text = tok.type == RtfToken::Word
+                                              ? wordText[quint8(rtfKeyword(tok.text, tok.key))]
+                                              : 0;
+                    if (text == 0) {
                         m_pos = end;
                         *word = tok;
                         out = o;
                         return true;
                     }
+                    if (text != kStepOver)
+                        *o++ = text;
                     pos = end;
                     mask &= mask - 1; // a word's bytes are no special ones either
                     continue;

@@ -39,6 +39,8 @@ public:
     static constexpr int kMaxParamDigits = 10;
     // Units readTextRun may write beyond its budget.
     static constexpr qsizetype kTextRunSlack = 128;
+    // readTextRun's mark for words it steps over; no character is written as a word.
+    static constexpr char16_t kStepOver = 1;
 
     explicit RtfTokenizer(QByteArrayView data) : m_data(data) {}
 
@@ -59,11 +61,12 @@ public:
     // read. CR and LF are skipped as next() skips them, and so are the other control bytes
     // but tab, which are no text. `units` maps the bytes below 0x80 to themselves; `out` has
     // room for `budget` + kTextRunSlack units. Returns false when it stopped for the budget.
-    // With `stepOver` (one flag per RtfKw) and `word`, it may also read control words: it
-    // reads on past those flagged, and when another one ends the run it is read into `word`,
+    // With `wordText` (one entry per RtfKw) and `word`, it may also read control words: it
+    // reads on past those whose entry is kStepOver, writes the character of those whose
+    // entry is one, and when a word whose entry is 0 ends the run it is read into `word`,
     // which stays an End token otherwise.
     bool readTextRun(qsizetype budget, const char16_t *units, char16_t *&out,
-                     const bool *stepOver = nullptr, RtfToken *word = nullptr);
+                     const char16_t *wordText = nullptr, RtfToken *word = nullptr);
 
     // Skips to just after the '}' that closes the group the caller is in.
     // Returns false when the input ends first.
