@@ -742,29 +742,33 @@ void RtfParser::appendUnit(char16_t unit)
 RtfToken RtfParser::readOnInText()
 {
     constexpr qsizetype kWindow = 1024; // a byte gives at most one unit
+    // Every way out returns this one token, written in place: a copy just after it is
+    // written would wait for the writes.
+    RtfToken tok;
     for (;;) {
         if (m_tokens.atText()) {
             const Group &g = m_stack.back();
-            if (g.dest != Dest::Normal || g.chr.hidden || m_skip > 0 || m_pendingLead >= 0)
-                return m_tokens.next();
-            const RtfCodePage *cp = currentCodePage();
-            if (cp->isDoubleByte())
-                return m_tokens.next();
+            const RtfCodePage *cp = nullptr;
+            if (g.dest != Dest::Normal || g.chr.hidden || m_skip > 0 || m_pendingLead >= 0 ||
+                (cp = currentCodePage())->isDoubleByte()) {
+                m_tokens.next(tok);
+                return tok;
+            }
             m_star = false;
             const char16_t *wordText = m_sinkReadsState ? nullptr : kPlainTextWords.data();
-            RtfToken word;
+            tok.type = RtfToken::End;
             bool ended = false;
             while (!ended) {
                 char16_t *const begin = textRoom(kWindow + RtfTokenizer::kTextRunSlack);
                 char16_t *out = begin;
                 // No single-byte page maps to U+2029 or U+FDD0/1.
-                ended = m_tokens.readTextRun(kWindow, cp->units(), out, wordText, &word);
+                ended = m_tokens.readTextRun(kWindow, cp->units(), out, wordText, &tok);
                 m_textLength += out - begin;
             }
-            if (word.type != RtfToken::End)
-                return word;
+            if (tok.type != RtfToken::End)
+                return tok;
         }
-        const RtfToken tok = m_tokens.next();
+        m_tokens.next(tok);
         if (m_sinkReadsState || m_star || m_skip > 0 || tok.type != RtfToken::Word ||
             !kPlainTextStepOver[quint8(rtfKeyword(tok.text, tok.key))])
             return tok;

@@ -176,11 +176,11 @@ inline qsizetype RtfTokenizer::readWord(qsizetype nameStart, RtfToken &tok) cons
     return pos;
 }
 
-RtfToken RtfTokenizer::next()
+void RtfTokenizer::next(RtfToken &tok)
 {
     const char *d = m_data.data();
     const qsizetype n = m_data.size();
-    RtfToken tok;
+    tok = RtfToken();
     while (m_pos < n) {
         const char c = d[m_pos];
         tok.offset = m_pos;
@@ -195,12 +195,12 @@ RtfToken RtfTokenizer::next()
         if (c == '{') {
             ++m_pos;
             tok.type = RtfToken::GroupStart;
-            return tok;
+            return;
         }
         if (c == '}') {
             ++m_pos;
             tok.type = RtfToken::GroupEnd;
-            return tok;
+            return;
         }
         if (c != '\\') {
             qsizetype end = m_pos + 1;
@@ -209,7 +209,7 @@ RtfToken RtfTokenizer::next()
             tok.type = RtfToken::Text;
             tok.text = m_data.sliced(m_pos, end - m_pos);
             m_pos = end;
-            return tok;
+            return;
         }
         // Backslash.
         ++m_pos;
@@ -230,13 +230,13 @@ RtfToken RtfTokenizer::next()
                 m_pos += 2;
                 tok.type = RtfToken::Hex;
                 tok.symbol = char(hi * 16 + lo);
-                return tok;
+                return;
             }
             if (s == '\r' || s == '\n') {
                 tok.type = RtfToken::Word;
                 tok.text = QByteArrayView("par");
                 tok.key.low = kParKey;
-                return tok;
+                return;
             }
             if (s == '\0') {
                 m_pos = n;
@@ -244,14 +244,13 @@ RtfToken RtfTokenizer::next()
             }
             tok.type = RtfToken::Symbol;
             tok.symbol = s;
-            return tok;
+            return;
         }
         m_pos = readWord(m_pos, tok);
-        return tok;
+        return;
     }
     tok.type = RtfToken::End;
     tok.offset = n;
-    return tok;
 }
 
 namespace {
@@ -355,7 +354,10 @@ bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t
                         out = o;
                         return true;
                     }
-                    RtfToken tok;
+                    // Read in place: a copy of the token just written would wait for
+                    // the writes.
+                    RtfToken &tok = *word;
+                    tok = RtfToken();
                     tok.offset = pos;
                     const qsizetype end = readWord(pos + 1, tok);
                     const char16_t text = tok.type == RtfToken::Word
@@ -363,10 +365,10 @@ bool RtfTokenizer::readTextRun(qsizetype budget, const char16_t *units, char16_t
                                               : 0;
                     if (text == 0) {
                         m_pos = end;
-                        *word = tok;
                         out = o;
                         return true;
                     }
+                    tok.type = RtfToken::End;
                     if (text != kStepOver)
                         *o++ = text;
                     pos = end;

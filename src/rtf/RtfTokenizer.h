@@ -44,7 +44,14 @@ public:
 
     explicit RtfTokenizer(QByteArrayView data) : m_data(data) {}
 
-    RtfToken next();
+    RtfToken next()
+    {
+        RtfToken tok;
+        next(tok);
+        return tok;
+    }
+    // As next(), into `tok`.
+    void next(RtfToken &tok);
 
     // True when plain text or a \'hh escape comes next.
     bool atText() const
@@ -64,7 +71,7 @@ public:
     // With `wordText` (one entry per RtfKw) and `word`, it may also read control words: it
     // reads on past those whose entry is kStepOver, writes the character of those whose
     // entry is one, and when a word whose entry is 0 ends the run it is read into `word`,
-    // which stays an End token otherwise.
+    // which is left an End token otherwise (it must be one on the call).
     bool readTextRun(qsizetype budget, const char16_t *units, char16_t *&out,
                      const char16_t *wordText = nullptr, RtfToken *word = nullptr);
 
