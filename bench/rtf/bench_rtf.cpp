@@ -83,6 +83,16 @@ void hasObjectFields(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * c.fieldBytes);
 }
 
+void visibleContentFields(benchmark::State &state)
+{
+    const RtfCorpus &c = corpus();
+    for (auto _ : state) {
+        for (const QByteArray &field : c.fields)
+            benchmark::DoNotOptimize(fh::rtfHasVisibleContent(field));
+    }
+    state.SetBytesProcessed(state.iterations() * c.fieldBytes);
+}
+
 } // namespace
 
 BENCHMARK(readFields)->Unit(benchmark::kMillisecond);
@@ -90,6 +100,7 @@ BENCHMARK(writeFields)->Unit(benchmark::kMillisecond);
 BENCHMARK(extractFields)->Unit(benchmark::kMillisecond);
 BENCHMARK(extractWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(hasObjectFields)->Unit(benchmark::kMillisecond);
+BENCHMARK(visibleContentFields)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -34,8 +34,8 @@ for b in json.load(open(os.path.join(work, "bench.json")))["benchmarks"]:
     if b.get("aggregate_name") == "median":
         results[b["run_name"]] = b["bytes_per_second"] / 1e6
 print(f"corpus: {size / 1e6:.2f} MB as one document; all figures per CPU second")
-for name, goal in [("readFields", 20), ("writeFields", 50), ("extractFields", 100),
-                   ("extractWhole", 100), ("hasObjectFields", 0)]:
+for name, goal in [("readFields", 20), ("writeFields", 50), ("extractFields", 400),
+                   ("extractWhole", 400), ("hasObjectFields", 0), ("visibleContentFields", 0)]:
     print(f"{name:16s} {results[name]:8.1f} MB/s  (goal {goal} MB/s)")
 print(f"{'unrtf --text':16s} {unrtf:8.1f} MB/s")
 print(f"extractor / unrtf on the same document: {results['extractWhole'] / unrtf:.1f} x (goal 10 x)")

@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QStringDecoder>
 
+#include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -83,13 +85,23 @@ const RtfCodePage *RtfCodePage::forCodePage(int codePage)
 {
     static QMutex mutex;
     static std::map<int, std::unique_ptr<RtfCodePage>> pages;
+    // The Windows pages, once made, without the lock: every document asks for a few.
+    static std::array<std::atomic<const RtfCodePage *>, 9> windowsPages{};
     if (codePage != kSymbol && codePage != 437 && codePage != 850 && codePage != 10000 &&
         !isDoubleBytePage(codePage) && codePage != 874 && (codePage < 1250 || codePage > 1258))
         codePage = 1252;
+    std::atomic<const RtfCodePage *> *fast =
+        codePage >= 1250 && codePage <= 1258 ? &windowsPages[codePage - 1250] : nullptr;
+    if (fast) {
+        if (const RtfCodePage *page = fast->load(std::memory_order_acquire))
+            return page;
+    }
     QMutexLocker lock(&mutex);
     auto &slot = pages[codePage];
     if (!slot)
         slot.reset(new RtfCodePage(codePage));
+    if (fast)
+        fast->store(slot.get(), std::memory_order_release);
     return slot.get();
 }
 

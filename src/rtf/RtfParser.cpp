@@ -6,6 +6,7 @@
 #include <QTextCharFormat>
 
 #include <algorithm>
+#include <array>
 
 namespace fh {
 
@@ -26,6 +27,65 @@ inline int twips(const RtfToken &tok)
     return qBound(-kMaxTwips, tok.param, kMaxTwips);
 }
 
+// Words that change nothing but character or paragraph formats or colours: a sink that
+// does not read the parser's state never sees what they do.
+constexpr std::array<bool, 256> kFormatOnly = [] {
+    std::array<bool, 256> t{};
+    for (const RtfKw kw : {RtfKw::Rtf,          RtfKw::B,        RtfKw::I,         RtfKw::Ul,
+                           RtfKw::UlNone,       RtfKw::UlDotted, RtfKw::UlDash,    RtfKw::UlDashDot,
+                           RtfKw::UlDashDotDot, RtfKw::UlWave,   RtfKw::Strike,    RtfKw::Protect,
+                           RtfKw::Fs,           RtfKw::Cf,       RtfKw::Highlight, RtfKw::Cb,
+                           RtfKw::Pard,         RtfKw::Ql,       RtfKw::Qc,        RtfKw::Qr,
+                           RtfKw::Qj,           RtfKw::Li,       RtfKw::Ri,        RtfKw::Fi,
+                           RtfKw::Sb,           RtfKw::Sa,       RtfKw::Sl,        RtfKw::SlMult,
+                           RtfKw::Ls,           RtfKw::PnLvlBlt, RtfKw::PnLvlBody, RtfKw::PnLvlCont,
+                           RtfKw::PnDec,        RtfKw::PnLcLtr,  RtfKw::PnUcLtr,   RtfKw::PnLcRm,
+                           RtfKw::PnUcRm,       RtfKw::Red,      RtfKw::Green,     RtfKw::Blue})
+        t[quint8(kw)] = true;
+    return t;
+}();
+
+// What plain-text reading steps over: format words, and unknown words, which do nothing.
+constexpr std::array<bool, 256> kPlainTextStepOver = [] {
+    std::array<bool, 256> t = kFormatOnly;
+    t[quint8(RtfKw::Unknown)] = true;
+    return t;
+}();
+
+// The characters written as words.
+constexpr std::array<char16_t, 256> kWordUnits = [] {
+    std::array<char16_t, 256> t{};
+    t[quint8(RtfKw::Tab)] = u'\t';
+    t[quint8(RtfKw::Cell)] = u'\t';
+    t[quint8(RtfKw::Line)] = u'\u2028';
+    t[quint8(RtfKw::EmDash)] = u'\u2014';
+    t[quint8(RtfKw::EnDash)] = u'\u2013';
+    t[quint8(RtfKw::Bullet)] = u'\u2022';
+    t[quint8(RtfKw::LQuote)] = u'\u2018';
+    t[quint8(RtfKw::RQuote)] = u'\u2019';
+    t[quint8(RtfKw::LDblQuote)] = u'\u201C';
+    t[quint8(RtfKw::RDblQuote)] = u'\u201D';
+    t[quint8(RtfKw::EmSpace)] = u'\u2003';
+    t[quint8(RtfKw::EnSpace)] = u'\u2002';
+    t[quint8(RtfKw::QmSpace)] = u'\u2005';
+    t[quint8(RtfKw::Zwj)] = u'\u200D';
+    t[quint8(RtfKw::Zwnj)] = u'\u200C';
+    t[quint8(RtfKw::LtrMark)] = u'\u200E';
+    t[quint8(RtfKw::RtlMark)] = u'\u200F';
+    return t;
+}();
+
+// Plain-text reading in the text of the document: what it steps over, and the characters
+// written as words, which it writes at once (none is a control character).
+constexpr std::array<char16_t, 256> kPlainTextWords = [] {
+    std::array<char16_t, 256> t = kWordUnits;
+    for (int kw = 0; kw < 256; ++kw) {
+        if (kPlainTextStepOver[kw])
+            t[kw] = RtfTokenizer::kStepOver;
+    }
+    return t;
+}();
+
 bool startsLikeRtf(QByteArrayView rtf)
 {
     qsizetype i = 0;
@@ -42,14 +102,12 @@ bool RtfParser::parse(QByteArrayView rtf)
         return false;
     m_tokens = RtfTokenizer(rtf);
     m_stack.clear();
-    m_stack.reserve(64);
     m_stack.push_back(Group{}); // below the document's own group
     m_done = false;
     setDocumentCodePage(1252);
     m_sinkReadsState = m_sink.readsCharacterState();
     while (!m_done) {
-        readOnInText();
-        const RtfToken tok = m_tokens.next();
+        const RtfToken tok = readOnInText();
         switch (tok.type) {
         case RtfToken::End:
             m_done = true;
@@ -198,7 +256,7 @@ bool RtfParser::handleDestination(RtfKw kw, const RtfToken &tok)
     case RtfKw::FontTable:
         g.dest = Dest::FontTable;
         m_fontIndex = -1;
-        m_fontName.clear();
+        m_fontName.resize(0);
         return true;
     case RtfKw::ColorTable:
         g.dest = Dest::ColorTable;
@@ -248,7 +306,12 @@ bool RtfParser::handleDestination(RtfKw kw, const RtfToken &tok)
 
 void RtfParser::handleWord(const RtfToken &tok)
 {
-    const RtfKw kw = rtfKeyword(tok.text);
+    const RtfKw kw = rtfKeyword(tok.text, tok.key);
+    // Outside \* and \uc fallbacks, unknown words do nothing, and format words do nothing
+    // the sink would see.
+    if (!m_star && m_skip == 0 &&
+        (kw == RtfKw::Unknown || (!m_sinkReadsState && kFormatOnly[quint8(kw)])))
+        return;
     const bool star = m_star;
     m_star = false;
     if (star && kw != RtfKw::Pn && kw != RtfKw::ShpPict && kw != RtfKw::Pict &&
@@ -305,7 +368,7 @@ void RtfParser::handleWord(const RtfToken &tok)
             m_fontIndex = qMax(0, tok.param);
             m_fontCharset = -1;
             m_fontCodePage = 0;
-            m_fontName.clear();
+            m_fontName.resize(0);
         } else if (kw == RtfKw::FCharset) {
             m_fontCharset = tok.param;
         } else if (kw == RtfKw::Cpg) {
@@ -478,56 +541,9 @@ void RtfParser::handleWord(const RtfToken &tok)
                                               : RtfListKind::UpperRoman;
         }
         break;
-    case RtfKw::Tab:
-    case RtfKw::Cell:
-        appendUnit(u'\t');
-        break;
-    case RtfKw::Line:
-        appendUnit(u'\u2028');
-        break;
-    case RtfKw::EmDash:
-        appendUnit(u'\u2014');
-        break;
-    case RtfKw::EnDash:
-        appendUnit(u'\u2013');
-        break;
-    case RtfKw::Bullet:
-        appendUnit(u'\u2022');
-        break;
-    case RtfKw::LQuote:
-        appendUnit(u'\u2018');
-        break;
-    case RtfKw::RQuote:
-        appendUnit(u'\u2019');
-        break;
-    case RtfKw::LDblQuote:
-        appendUnit(u'\u201C');
-        break;
-    case RtfKw::RDblQuote:
-        appendUnit(u'\u201D');
-        break;
-    case RtfKw::EmSpace:
-        appendUnit(u'\u2003');
-        break;
-    case RtfKw::EnSpace:
-        appendUnit(u'\u2002');
-        break;
-    case RtfKw::QmSpace:
-        appendUnit(u'\u2005');
-        break;
-    case RtfKw::Zwj:
-        appendUnit(u'\u200D');
-        break;
-    case RtfKw::Zwnj:
-        appendUnit(u'\u200C');
-        break;
-    case RtfKw::LtrMark:
-        appendUnit(u'\u200E');
-        break;
-    case RtfKw::RtlMark:
-        appendUnit(u'\u200F');
-        break;
     default:
+        if (const char16_t unit = kWordUnits[quint8(kw)])
+            appendUnit(unit);
         break;
     }
 }
@@ -624,6 +640,8 @@ void RtfParser::handleText(QByteArrayView bytes)
         appendHex(bytes);
         return;
     case Dest::ColorTable:
+        if (!m_sinkReadsState)
+            return; // colours are read through the state only
         for (const char ch : bytes) {
             if (ch != ';' || m_colors.size() >= kMaxColors)
                 continue;
@@ -634,6 +652,14 @@ void RtfParser::handleText(QByteArrayView bytes)
         }
         return;
     case Dest::Pn:
+        return;
+    case Dest::FontTable:
+        // Names up to each ';', as handleByte() takes them byte by byte.
+        for (qsizetype end; (end = bytes.indexOf(';')) >= 0; bytes = bytes.sliced(end + 1)) {
+            m_fontName.append(bytes.first(end));
+            commitFont();
+        }
+        m_fontName.append(bytes);
         return;
     case Dest::Normal: {
         if (g.chr.hidden)
@@ -704,33 +730,48 @@ void RtfParser::appendUnit(char16_t unit)
     if (g.dest == Dest::Normal) {
         if (!g.chr.hidden)
             *textRoom(1) = unit, ++m_textLength;
-    } else if (g.dest == Dest::ListText) {
+    } else if (g.dest == Dest::ListText && m_sinkReadsState) {
         if (m_listText.size() < 64)
             m_listText.append(QChar(unit));
     }
 }
 
 // Most of a note is plain text and \'hh escapes in one state: they are read on here
-// without a token each.
-void RtfParser::readOnInText()
+// without a token each. For a sink that does not read the state, so are the words that
+// only change formats or stand for a character. Returns the token that follows.
+RtfToken RtfParser::readOnInText()
 {
-    if (!m_tokens.atText())
-        return;
-    const Group &g = m_stack.back();
-    if (g.dest != Dest::Normal || g.chr.hidden || m_skip > 0 || m_pendingLead >= 0)
-        return;
-    const RtfCodePage *cp = currentCodePage();
-    if (cp->isDoubleByte())
-        return;
-    m_star = false;
     constexpr qsizetype kWindow = 1024; // a byte gives at most one unit
-    bool ended = false;
-    while (!ended) {
-        char16_t *const begin = textRoom(kWindow);
-        char16_t *out = begin;
-        // No single-byte page maps to U+2029 or U+FDD0/1.
-        ended = m_tokens.readTextRun(kWindow, cp->units(), out);
-        m_textLength += out - begin;
+    // Every way out returns this one token, written in place: a copy just after it is
+    // written would wait for the writes.
+    RtfToken tok;
+    for (;;) {
+        if (m_tokens.atText()) {
+            const Group &g = m_stack.back();
+            const RtfCodePage *cp = nullptr;
+            if (g.dest != Dest::Normal || g.chr.hidden || m_skip > 0 || m_pendingLead >= 0 ||
+                (cp = currentCodePage())->isDoubleByte()) {
+                m_tokens.next(tok);
+                return tok;
+            }
+            m_star = false;
+            const char16_t *wordText = m_sinkReadsState ? nullptr : kPlainTextWords.data();
+            tok.type = RtfToken::End;
+            bool ended = false;
+            while (!ended) {
+                char16_t *const begin = textRoom(kWindow + RtfTokenizer::kTextRunSlack);
+                char16_t *out = begin;
+                // No single-byte page maps to U+2029 or U+FDD0/1.
+                ended = m_tokens.readTextRun(kWindow, cp->units(), out, wordText, &tok);
+                m_textLength += out - begin;
+            }
+            if (tok.type != RtfToken::End)
+                return tok;
+        }
+        m_tokens.next(tok);
+        if (m_sinkReadsState || m_star || m_skip > 0 || tok.type != RtfToken::Word ||
+            !kPlainTextStepOver[quint8(rtfKeyword(tok.text, tok.key))])
+            return tok;
     }
 }
 
@@ -740,11 +781,12 @@ char16_t *RtfParser::textRoom(qsizetype units)
     if (needed > m_textCapacity) {
         const qsizetype capacity = qMax(needed, m_textCapacity * 2);
         std::unique_ptr<char16_t[]> grown(new char16_t[size_t(capacity)]);
-        std::copy_n(m_text.get(), m_textLength, grown.get());
-        m_text = std::move(grown);
+        std::copy_n(m_text, m_textLength, grown.get());
+        m_heapText = std::move(grown);
+        m_text = m_heapText.get();
         m_textCapacity = capacity;
     }
-    return m_text.get() + m_textLength;
+    return m_text + m_textLength;
 }
 
 void RtfParser::flushBeforeStateChange()
@@ -759,7 +801,7 @@ void RtfParser::flushText()
         return;
     const qsizetype length = m_textLength;
     m_textLength = 0;
-    m_sink.text(QStringView(m_text.get(), length));
+    m_sink.text(QStringView(m_text, length));
 }
 
 void RtfParser::endParagraph()
@@ -776,25 +818,27 @@ void RtfParser::commitFont()
         return;
     if (m_fonts.size() < kMaxFonts) {
         RtfFont font;
-        const QByteArray name = m_fontName.trimmed();
+        const QByteArrayView name = QByteArrayView(m_fontName).trimmed();
         int cp =
             m_fontCodePage > 0 ? m_fontCodePage : RtfCodePage::codePageForCharset(m_fontCharset);
         if (name.compare("Symbol", Qt::CaseInsensitive) == 0)
             cp = RtfCodePage::kSymbol;
         if (cp > 0)
             font.codePage = RtfCodePage::forCodePage(cp);
-        // Names of double-byte and symbol fonts are written in the document's page.
-        const RtfCodePage *nameCp =
-            font.codePage && !font.codePage->isDoubleByte() && cp != RtfCodePage::kSymbol
-                ? font.codePage
-                : m_documentCodePage;
-        font.name.reserve(name.size());
-        for (const char ch : name)
-            font.name.append(QChar(nameCp->unit(uchar(ch))));
+        if (m_sinkReadsState) { // names are read through the state only
+            // Names of double-byte and symbol fonts are written in the document's page.
+            const RtfCodePage *nameCp =
+                font.codePage && !font.codePage->isDoubleByte() && cp != RtfCodePage::kSymbol
+                    ? font.codePage
+                    : m_documentCodePage;
+            font.name.reserve(name.size());
+            for (const char ch : name)
+                font.name.append(QChar(nameCp->unit(uchar(ch))));
+        }
         m_fonts.insert(m_fontIndex, font);
     }
     m_fontIndex = -1;
-    m_fontName.clear();
+    m_fontName.resize(0);
 }
 
 void RtfParser::finishPicture(const Group &pictGroup)

@@ -8,9 +8,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <memory>
-#include <vector>
 
 namespace fh {
 
@@ -33,6 +33,7 @@ public:
     static constexpr qsizetype kMaxPictureBytes = 64 * 1024 * 1024;
 
     explicit RtfParser(RtfSink &sink) : m_sink(sink) {}
+    Q_DISABLE_COPY_MOVE(RtfParser)
 
     // Returns false when the input is not RTF; the sink then got nothing.
     bool parse(QByteArrayView rtf);
@@ -74,7 +75,7 @@ private:
     void keepGroupOpaque();
 
     void appendUnit(char16_t unit);
-    void readOnInText();
+    RtfToken readOnInText();
     char16_t *textRoom(qsizetype units);
     void flushText();
     void flushBeforeStateChange();
@@ -87,7 +88,8 @@ private:
 
     RtfSink &m_sink;
     RtfTokenizer m_tokens{QByteArrayView()};
-    std::vector<Group> m_stack;
+    // Inline room for the depth of usual documents: no allocation per parse.
+    QVarLengthArray<Group, 32> m_stack;
     int m_overflow = 0; // groups opened beyond kMaxGroupDepth
     bool m_star = false;
     bool m_done = false;
@@ -98,9 +100,12 @@ private:
     int m_codePageGeneration = 0; // bumped when fonts or the document's code page change
     int m_defaultFont = 0;
     // The text since the last flush, written in place; the room beyond its
-    // length is left uninitialised.
-    std::unique_ptr<char16_t[]> m_text;
-    qsizetype m_textCapacity = 0;
+    // length is left uninitialised. A paragraph of a usual note fits the inline room.
+    static constexpr qsizetype kInlineTextUnits = 2048;
+    char16_t m_inlineText[kInlineTextUnits];
+    std::unique_ptr<char16_t[]> m_heapText;
+    char16_t *m_text = m_inlineText;
+    qsizetype m_textCapacity = kInlineTextUnits;
     qsizetype m_textLength = 0;
 
     QHash<int, RtfFont> m_fonts;

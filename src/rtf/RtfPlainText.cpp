@@ -10,11 +10,12 @@ namespace fh {
 
 namespace {
 
-// Hands the plain text on in pieces as the parser gives them.
+// Hands the plain text on in pieces as the parser gives them, or appends it to one string.
 class PlainTextSink : public RtfSink
 {
 public:
-    explicit PlainTextSink(RtfPlainTextReceiver &receiver) : m_receiver(receiver) {}
+    explicit PlainTextSink(RtfPlainTextReceiver &receiver) : m_receiver(&receiver) {}
+    explicit PlainTextSink(QString &out) : m_out(&out) {}
 
     RtfParser *parser = nullptr;
     bool objectSeen = false;
@@ -23,13 +24,16 @@ public:
     void text(QStringView text) override
     {
         openPending();
+        QString &piece = m_out ? *m_out : m_piece;
+        const qsizetype at = m_out ? m_out->size() : 0;
+        piece.resize(at + text.size());
         // As QTextDocument::toPlainText gives them; a loop the compiler can vectorise.
-        m_piece.resize(text.size());
-        char16_t *c = reinterpret_cast<char16_t *>(m_piece.data());
+        char16_t *c = reinterpret_cast<char16_t *>(piece.data()) + at;
         const char16_t *in = text.utf16();
         for (qsizetype i = 0, n = text.size(); i < n; ++i)
             c[i] = in[i] == 0x2028 ? u'\n' : in[i] == 0x00A0 ? u' ' : in[i];
-        hand(m_piece);
+        if (!m_out)
+            hand(m_piece);
     }
     void paragraphEnd() override
     {
@@ -55,25 +59,16 @@ private:
     }
     void hand(QStringView piece)
     {
-        if (!m_receiver.append(piece))
+        if (m_out)
+            m_out->append(piece);
+        else if (!m_receiver->append(piece))
             parser->stop();
     }
 
-    RtfPlainTextReceiver &m_receiver;
+    RtfPlainTextReceiver *m_receiver = nullptr;
+    QString *m_out = nullptr;
     QString m_piece;
     bool m_pending = false;
-};
-
-class PlainTextCollector : public RtfPlainTextReceiver
-{
-public:
-    QString out;
-
-    bool append(QStringView piece) override
-    {
-        out.append(piece);
-        return true;
-    }
 };
 
 // As rtfToPlainText gives them: a no-break space as a space, a line
@@ -121,17 +116,25 @@ void rtfPlainTextPieces(const QByteArray &rtf, RtfPlainTextReceiver &receiver)
 
 QString rtfToPlainText(const QByteArray &rtf)
 {
-    PlainTextCollector collector;
-    rtfPlainTextPieces(rtf, collector);
-    return std::move(collector.out);
+    // Room for the text of a usual field at once; the text is seldom longer than its RTF.
+    constexpr qsizetype kFirstRoom = 8192;
+    QString out;
+    out.reserve(qMin(rtf.size(), kFirstRoom));
+    PlainTextSink sink(out);
+    RtfParser parser(sink);
+    sink.parser = &parser;
+    if (!parser.parse(rtf))
+        out = rtfPlainFallbackText(rtf).replace(QChar(0x00A0), u' ');
+    // No text is a null string, as the pieces joined give it.
+    return out.isEmpty() ? QString() : out;
 }
 
 bool rtfHasObject(const QByteArray &rtf)
 {
     if (!rtf.contains("\\pict") && !rtf.contains("\\object"))
         return false;
-    PlainTextCollector collector;
-    PlainTextSink sink(collector);
+    QString text;
+    PlainTextSink sink(text);
     RtfParser parser(sink);
     sink.parser = &parser;
     return parser.parse(rtf) && sink.objectSeen;

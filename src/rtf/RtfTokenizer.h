@@ -1,11 +1,13 @@
 #pragma once
 
+#include "rtf/RtfKeywords.h"
+
 #include <QByteArrayView>
 
 namespace fh {
 
 // Value of a hexadecimal digit, -1 for any other byte.
-inline int rtfHexValue(char c)
+constexpr int rtfHexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -24,6 +26,7 @@ struct RtfToken
     char symbol = 0;      // Symbol: the character after the backslash; Hex: the byte value
     int param = 0;        // Word: the numeric parameter (clamped to 32 bits)
     QByteArrayView text;  // Word: the name; Text: the run of plain bytes; Binary: the data
+    RtfWordKey key;       // Word: the name's key
     qsizetype offset = 0; // where the token starts in the input
 };
 
@@ -34,10 +37,21 @@ class RtfTokenizer
 public:
     static constexpr int kMaxWordLength = 32;
     static constexpr int kMaxParamDigits = 10;
+    // Units readTextRun may write beyond its budget.
+    static constexpr qsizetype kTextRunSlack = 128;
+    // readTextRun's mark for words it steps over; no character is written as a word.
+    static constexpr char16_t kStepOver = 1;
 
     explicit RtfTokenizer(QByteArrayView data) : m_data(data) {}
 
-    RtfToken next();
+    RtfToken next()
+    {
+        RtfToken tok;
+        next(tok);
+        return tok;
+    }
+    // As next(), into `tok`.
+    void next(RtfToken &tok);
 
     // True when plain text or a \'hh escape comes next.
     bool atText() const
@@ -50,11 +64,16 @@ public:
     }
 
     // Reads on through plain text and \'hh escapes, writing each byte through `units` to
-    // `out`, and stops before any other token, or once `budget` bytes are read. CR and LF
-    // are skipped as next() skips them, and so are the other control bytes but tab, which
-    // are no text. `units` maps the bytes below 0x80 to themselves; `out` has room for
-    // `budget` units. Returns false when it stopped for the budget.
-    bool readTextRun(qsizetype budget, const char16_t *units, char16_t *&out);
+    // `out`, and stops before any other token, or once `budget` bytes (or a few more) are
+    // read. CR and LF are skipped as next() skips them, and so are the other control bytes
+    // but tab, which are no text. `units` maps the bytes below 0x80 to themselves; `out` has
+    // room for `budget` + kTextRunSlack units. Returns false when it stopped for the budget.
+    // With `wordText` (one entry per RtfKw) and `word`, it may also read control words: it
+    // reads on past those whose entry is kStepOver, writes the character of those whose
+    // entry is one, and when a word whose entry is 0 ends the run it is read into `word`,
+    // which is left an End token otherwise (it must be one on the call).
+    bool readTextRun(qsizetype budget, const char16_t *units, char16_t *&out,
+                     const char16_t *wordText = nullptr, RtfToken *word = nullptr);
 
     // Skips to just after the '}' that closes the group the caller is in.
     // Returns false when the input ends first.
@@ -64,6 +83,8 @@ public:
     QByteArrayView data() const { return m_data; }
 
 private:
+    qsizetype readWord(qsizetype nameStart, RtfToken &tok) const;
+
     QByteArrayView m_data;
     qsizetype m_pos = 0;
 };
