@@ -75,6 +75,9 @@ PageElements::PageElements(QStackedWidget *notebook, Host *host, QObject *parent
 
 void PageElements::setMainFontName(const QString &name)
 {
+    // A waiting page is filled with the font of its load, as a shown one was.
+    if (name != m_fontName)
+        fillPendingPages();
     m_fontName = name;
     QTextCharFormat format;
     format.setFontFamilies({name});
@@ -105,6 +108,8 @@ void PageElements::setFontSizes(const FontSizes &sizes)
     const bool fieldsChanged = sizes.textField != m_sizes.textField;
     const bool titlesChanged = sizes.title != m_sizes.title;
     const bool linesChanged = sizes.description != m_sizes.description;
+    if (fieldsChanged || titlesChanged || linesChanged)
+        fillPendingPages();
     m_sizes = sizes;
     if (!fieldsChanged && !titlesChanged && !linesChanged)
         return;
@@ -321,17 +326,65 @@ PageTextField *PageElements::getTextField(int page, int fieldNumber)
 
 PageLineEdit *PageElements::findTitleLine(int page) const
 {
-    return qobject_cast<PageLineEdit *>(findElement(titleLineName(page)));
+    fillPendingPage(page);
+    return titleLineAsIs(page);
 }
 
 PageLineEdit *PageElements::findDescriptionLine(int page, int field) const
 {
-    return qobject_cast<PageLineEdit *>(findElement(descriptionLineName(page, field)));
+    fillPendingPage(page);
+    return descriptionLineAsIs(page, field);
 }
 
 PageTextField *PageElements::findTextField(int page, int field) const
 {
+    fillPendingPage(page);
+    return textFieldAsIs(page, field);
+}
+
+PageLineEdit *PageElements::titleLineAsIs(int page) const
+{
+    return qobject_cast<PageLineEdit *>(findElement(titleLineName(page)));
+}
+
+PageLineEdit *PageElements::descriptionLineAsIs(int page, int field) const
+{
+    return qobject_cast<PageLineEdit *>(findElement(descriptionLineName(page, field)));
+}
+
+PageTextField *PageElements::textFieldAsIs(int page, int field) const
+{
     return qobject_cast<PageTextField *>(findElement(textFieldName(page, field)));
+}
+
+void PageElements::setPagePending(int page, bool pending)
+{
+    if (validPage(page))
+        m_pendingPages.set(std::size_t(page), pending);
+}
+
+bool PageElements::isPagePending(int page) const
+{
+    return validPage(page) && m_pendingPages.test(std::size_t(page));
+}
+
+void PageElements::fillPendingPage(int page) const
+{
+    if (!isPagePending(page))
+        return;
+    // Cleared first: the filler looks the page's elements up itself.
+    m_pendingPages.reset(std::size_t(page));
+    if (!m_filler)
+        return;
+    ++m_filling;
+    m_filler(page);
+    --m_filling;
+}
+
+void PageElements::fillPendingPages() const
+{
+    for (int page = 1; page <= kMaxPages && m_pendingPages.any(); ++page)
+        fillPendingPage(page);
 }
 
 ElementKind PageElements::getElementKind(const QWidget *element)
@@ -446,11 +499,13 @@ void PageElements::emptyLine(PageLineEdit *line)
 
 void PageElements::clearPageElements(int page)
 {
-    if (PageLineEdit *title = findTitleLine(page))
+    // What the page waited for is replaced; its elements were left cleared.
+    setPagePending(page, false);
+    if (PageLineEdit *title = titleLineAsIs(page))
         emptyLine(title);
-    for (int m = 1; PageLineEdit *line = findDescriptionLine(page, m); ++m)
+    for (int m = 1; PageLineEdit *line = descriptionLineAsIs(page, m); ++m)
         emptyLine(line);
-    for (int m = 1; PageTextField *field = findTextField(page, m); ++m) {
+    for (int m = 1; PageTextField *field = textFieldAsIs(page, m); ++m) {
         field->clearContent();
         field->setTextColor(kBlack);
         field->setBackgroundColor(kWhite);
@@ -460,17 +515,17 @@ void PageElements::clearPageElements(int page)
 void PageElements::clearCategoryFields()
 {
     for (int n = 1; n <= kMaxPages; ++n) {
-        for (int m = 1; PageTextField *field = findTextField(n, m); ++m)
+        for (int m = 1; PageTextField *field = textFieldAsIs(n, m); ++m)
             clearTextField(field);
     }
 }
 
 void PageElements::clearCategoryLines()
 {
-    for (int n = 1; PageLineEdit *title = findTitleLine(n); ++n)
+    for (int n = 1; PageLineEdit *title = titleLineAsIs(n); ++n)
         emptyLine(title);
     for (int n = 1; n <= kMaxPages; ++n) {
-        for (int m = 1; PageLineEdit *line = findDescriptionLine(n, m); ++m)
+        for (int m = 1; PageLineEdit *line = descriptionLineAsIs(n, m); ++m)
             emptyLine(line);
     }
 }
