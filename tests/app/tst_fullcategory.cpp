@@ -274,6 +274,31 @@ private slots:
         QVERIFY(!window.state().categoryChanged);
     }
 
+    // Pages never shown keep their content when tabs move past them.
+    void movedPagesKeepTheirContent()
+    {
+        {
+            test::ProgramRun run(test::programFolders(m_root));
+            QVERIFY(run.start());
+            PageTabs &tabs = run.window.pageArea().tabs();
+            tabs.MovePageRightWithKey();
+            tabs.MovePageRightWithKey();
+            QCOMPARE(tabs.selectedTab(), 2);
+            QVERIFY(run.window.state().categoryChanged);
+            QVERIFY(run.window.categories().SaveCategory());
+            QVERIFY(run.host.errors.isEmpty());
+        }
+        const CategoryReadResult read = readCategoryContent(fileBytes(m_categoryFile));
+        QCOMPARE(read.status, 0);
+        QList<CategoryPage> expected = m_model.pages;
+        expected.move(0, 2);
+        QCOMPARE(read.category.pages.size(), expected.size());
+        for (int p = 0; p < kPages; ++p)
+            QVERIFY2(read.category.pages.at(p) == expected.at(p),
+                     qPrintable(QStringLiteral("tab %1").arg(p + 1)));
+        QVERIFY(test::writeFile(m_categoryFile, m_original));
+    }
+
     // Typed into one page: the saved file differs from the loaded one in that
     // page's field only.
     void editChangesOnlyTheEditedPage()
