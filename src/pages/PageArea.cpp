@@ -167,9 +167,9 @@ void PageArea::layOutSelectedPage()
 
 void PageArea::ClearWholeCategory(bool clearNameAndColour)
 {
+    // Pages are emptied as they come into use; the one shown is at once.
     m_elements->forgetPendingPages();
-    m_elements->clearCategoryFields();
-    m_elements->clearCategoryLines();
+    m_elements->clearPagesWhenUsed();
     const TabBarBulkChange bulk(m_tabBar);
     m_tabs->selectTab(0);
     m_tabs->showSelectedPage();

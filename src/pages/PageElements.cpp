@@ -368,23 +368,52 @@ bool PageElements::isPagePending(int page) const
     return validPage(page) && m_pendingPages.test(std::size_t(page));
 }
 
+bool PageElements::isPageWaiting(int page) const
+{
+    return validPage(page) &&
+           (m_pendingPages.test(std::size_t(page)) || m_pagesToClear.test(std::size_t(page)));
+}
+
+void PageElements::clearPagesWhenUsed()
+{
+    for (int page = 1; page <= std::min(int(m_notebook->count()), kMaxPages); ++page)
+        m_pagesToClear.set(std::size_t(page));
+}
+
 void PageElements::fillPendingPage(int page) const
 {
-    if (!isPagePending(page))
+    if (!isPageWaiting(page))
         return;
-    // Cleared first: the filler looks the page's elements up itself.
+    const bool clear = m_pagesToClear.test(std::size_t(page));
+    const bool fill = m_pendingPages.test(std::size_t(page));
+    // Reset first: emptying and filling look the page's elements up.
+    m_pagesToClear.reset(std::size_t(page));
     m_pendingPages.reset(std::size_t(page));
-    if (!m_filler)
-        return;
     ++m_filling;
-    m_filler(page);
+    // Lookups are const for their callers; the elements change all the same.
+    if (clear)
+        const_cast<PageElements *>(this)->clearPageNow(page);
+    if (fill && m_filler)
+        m_filler(page);
     --m_filling;
 }
 
 void PageElements::fillPendingPages() const
 {
-    for (int page = 1; page <= kMaxPages && m_pendingPages.any(); ++page)
+    for (int page = 1; page <= kMaxPages && (m_pendingPages.any() || m_pagesToClear.any()); ++page)
         fillPendingPage(page);
+}
+
+void PageElements::clearPageNow(int page)
+{
+    for (int m = 1; PageTextField *field = textFieldAsIs(page, m); ++m) {
+        clearTextField(field);
+        field->document()->clearUndoRedoStacks();
+    }
+    if (PageLineEdit *title = titleLineAsIs(page))
+        emptyLine(title);
+    for (int m = 1; PageLineEdit *line = descriptionLineAsIs(page, m); ++m)
+        emptyLine(line);
 }
 
 ElementKind PageElements::getElementKind(const QWidget *element)
@@ -499,8 +528,9 @@ void PageElements::emptyLine(PageLineEdit *line)
 
 void PageElements::clearPageElements(int page)
 {
-    // What the page waited for is replaced; its elements were left cleared.
+    // What the page waited for is replaced.
     setPagePending(page, false);
+    fillPendingPage(page);
     if (PageLineEdit *title = titleLineAsIs(page))
         emptyLine(title);
     for (int m = 1; PageLineEdit *line = descriptionLineAsIs(page, m); ++m)
@@ -522,9 +552,11 @@ void PageElements::clearCategoryFields()
 
 void PageElements::clearCategoryLines()
 {
-    for (int n = 1; PageLineEdit *title = titleLineAsIs(n); ++n)
-        emptyLine(title);
+    // Pages are made in the order they are first used: one without elements
+    // may come before one with them.
     for (int n = 1; n <= kMaxPages; ++n) {
+        if (PageLineEdit *title = titleLineAsIs(n))
+            emptyLine(title);
         for (int m = 1; PageLineEdit *line = descriptionLineAsIs(n, m); ++m)
             emptyLine(line);
     }

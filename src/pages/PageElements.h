@@ -93,13 +93,19 @@ public:
     void setPageFiller(std::function<void(int page)> fill) { m_filler = std::move(fill); }
     void setPagePending(int page, bool pending);
     bool isPagePending(int page) const;
+    // Empties every page that has elements, each when it is next shown or
+    // looked into (before it is filled), as clearCategoryFields and
+    // clearCategoryLines would, undo history included.
+    void clearPagesWhenUsed();
+    // Waiting to be filled or to be emptied.
+    bool isPageWaiting(int page) const;
     // Every waiting page, at once.
     void fillPendingPages() const;
-    // The page fills now when it waits; no other effect.
+    // The page is emptied and filled now when it waits; no other effect.
     void fillPendingPage(int page) const;
-    // No page waits any more; their elements stay as they are.
+    // No page waits to be filled any more; their elements stay as they are.
     void forgetPendingPages() { m_pendingPages.reset(); }
-    // True while a page is being filled: its changes are no edits.
+    // True while a page is being emptied or filled: its changes are no edits.
     bool isFillingPage() const { return m_filling > 0; }
 
     // The element the editing commands act on; focus sets one and clears the other.
@@ -128,6 +134,7 @@ private:
     PageLineEdit *titleLineAsIs(int page) const;
     PageLineEdit *descriptionLineAsIs(int page, int field) const;
     PageTextField *textFieldAsIs(int page, int field) const;
+    void clearPageNow(int page);
     void reportError(const QString &text);
     void emptyLine(PageLineEdit *line);
     template <typename T, typename Create>
@@ -149,6 +156,7 @@ private:
 
     std::function<void(int)> m_filler;
     mutable std::bitset<kMaxPages + 1> m_pendingPages;
+    mutable std::bitset<kMaxPages + 1> m_pagesToClear;
     mutable int m_filling = 0;
 
     QPointer<QTextEdit> m_currentTextField;

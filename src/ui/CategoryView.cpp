@@ -250,8 +250,8 @@ void CategoryView::selectTab(int tab, bool clearUndo)
     if (clearUndo) {
         PageElements &elements = m_area.elements();
         for (int page = 1; page <= kMaxPages; ++page) {
-            // A waiting page has no history yet, and is not filled for this.
-            if (elements.isPagePending(page))
+            // A waiting page has no history left, and is not filled for this.
+            if (elements.isPageWaiting(page))
                 continue;
             for (int field = 1; field <= kMaxFields; ++field) {
                 PageTextField *text = elements.findTextField(page, field);

@@ -229,6 +229,37 @@ private slots:
         QVERIFY(run.host.errors.isEmpty());
     }
 
+    // After tabs moved, the page on screen after a switch is the page of
+    // the selected tab.
+    void switchShowsThePageOfTheSelectedTab()
+    {
+        {
+            test::ProgramRun run(test::programFolders(m_root));
+            QVERIFY(run.start());
+            MainWindow &window = run.window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            PageArea &area = window.pageArea();
+            area.tabs().MovePageRightWithKey();
+            showTab(window, 0);
+            QCOMPARE(area.tabs().selectedPageNumber(), 2);
+            QTest::mouseClick(window.categoryColumn().button(2), Qt::LeftButton);
+            QCOMPARE(window.state().currentCategory, 2);
+            QTest::mouseClick(window.categoryColumn().button(1), Qt::LeftButton);
+            QCOMPARE(window.state().currentCategory, 1);
+            QCOMPARE(area.tabs().selectedTab(), 0);
+            const int page = area.tabs().selectedPageNumber();
+            QWidget *shown = area.notebook()->currentWidget();
+            QCOMPARE(area.notebook()->currentIndex(), page - 1);
+            auto *field = shown->findChild<PageTextField *>(QStringLiteral("page%1rich1").arg(page));
+            QVERIFY(field && field->isVisible());
+            // The saved order: the page that was second is first now.
+            QVERIFY(field->toPlainText().startsWith(QStringLiteral("Sayfa 2 alan 1")));
+            QVERIFY(run.host.errors.isEmpty());
+        }
+        QVERIFY(test::writeFile(m_categoryFile, m_original));
+    }
+
     // A page first shown after the window changed size is laid out for the
     // new size, as the pages shown before it.
     void pageShownAfterAResizeIsLaidOutForIt()

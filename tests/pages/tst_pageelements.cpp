@@ -49,6 +49,8 @@ private slots:
     void waitingPageFillsOnFirstLookup();
     void clearingPassesWaitingPagesOver();
     void fontChangeFillsWaitingPagesFirst();
+    void pagesClearedWhenUsed();
+    void titlesAfterAPageWithoutElementsAreCleared();
     void storedTextTakesTheScrollBarItNeeds_data();
     void storedTextTakesTheScrollBarItNeeds();
 
@@ -618,6 +620,57 @@ void TestPageElements::fontChangeFillsWaitingPagesFirst()
     elements->setMainFontName(QStringLiteral("DejaVu Sans"));
     QCOMPARE(fontsAtFill, QStringList{before});
     QVERIFY(!elements->isPagePending(2));
+}
+
+// A cleared category empties each page when it is next looked into, before
+// it is filled; until then nothing of it changes.
+void TestPageElements::pagesClearedWhenUsed()
+{
+    QList<bool> emptyAtFill;
+    elements->setPageFiller([&](int page) {
+        emptyAtFill << elements->findTextField(page, 1)->toPlainText().isEmpty();
+    });
+    elements->createPage(2);
+    PageLineEdit *title = elements->getTitleLine(2);
+    PageTextField *field = elements->getTextField(2, 1);
+    PageLineEdit *description = elements->getDescriptionLine(2, 1);
+    title->setText(QStringLiteral("başlık"));
+    description->setText(QStringLiteral("açıklama"));
+    QTextCursor(field->document()).insertText(QStringLiteral("eski metin"));
+    QVERIFY(field->document()->isUndoAvailable());
+    QSignalSpy edits(elements, &PageElements::elementTextChanged);
+    bool fillingAtEdit = false;
+    connect(elements, &PageElements::elementTextChanged, this,
+            [&] { fillingAtEdit = elements->isFillingPage(); });
+
+    elements->clearPagesWhenUsed();
+    QVERIFY(elements->isPageWaiting(2));
+    QVERIFY(!elements->isPagePending(2));
+    QCOMPARE(title->text(), QStringLiteral("başlık"));
+    QCOMPARE(field->toPlainText(), QStringLiteral("eski metin"));
+
+    elements->setPagePending(2, true);
+    QCOMPARE(elements->findTitleLine(2), title);
+    QCOMPARE(emptyAtFill, QList<bool>{true});
+    QVERIFY(title->text().isEmpty());
+    QVERIFY(description->text().isEmpty());
+    QVERIFY(field->toPlainText().isEmpty());
+    QVERIFY(!field->document()->isUndoAvailable());
+    QVERIFY(!edits.isEmpty());
+    QVERIFY(fillingAtEdit);
+    QVERIFY(!elements->isPageWaiting(2));
+}
+
+// Pages come into use in any order: a title after a page without one is
+// cleared too.
+void TestPageElements::titlesAfterAPageWithoutElementsAreCleared()
+{
+    elements->createPage(3);
+    PageLineEdit *title = elements->getTitleLine(3);
+    title->setText(QStringLiteral("üçüncü"));
+    QVERIFY(!elements->findTitleLine(2));
+    elements->clearCategoryLines();
+    QVERIFY(title->text().isEmpty());
 }
 
 void TestPageElements::storedTextTakesTheScrollBarItNeeds_data()
