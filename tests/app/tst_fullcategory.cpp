@@ -203,10 +203,12 @@ private slots:
             // Found as the screen holds it, not through the lookup that fills a page.
             QWidget *shown = area.notebook()->currentWidget();
             QVERIFY(shown && shown->isVisible());
-            auto *field = shown->findChild<PageTextField *>(QStringLiteral("page%1rich1").arg(page));
+            auto *field =
+                shown->findChild<PageTextField *>(QStringLiteral("page%1rich1").arg(page));
             QVERIFY(field && field->isVisible());
-            QVERIFY2(field->toPlainText().startsWith(QStringLiteral("Sayfa %1 alan 1").arg(tab + 1)),
-                     qPrintable(field->toPlainText()));
+            QVERIFY2(
+                field->toPlainText().startsWith(QStringLiteral("Sayfa %1 alan 1").arg(tab + 1)),
+                qPrintable(field->toPlainText()));
             auto *title = shown->findChild<PageLineEdit *>(QStringLiteral("page%1Title").arg(page));
             QVERIFY(title && title->isVisible());
             QCOMPARE(title->text(), expected.titleText);
@@ -251,7 +253,8 @@ private slots:
             const int page = area.tabs().selectedPageNumber();
             QWidget *shown = area.notebook()->currentWidget();
             QCOMPARE(area.notebook()->currentIndex(), page - 1);
-            auto *field = shown->findChild<PageTextField *>(QStringLiteral("page%1rich1").arg(page));
+            auto *field =
+                shown->findChild<PageTextField *>(QStringLiteral("page%1rich1").arg(page));
             QVERIFY(field && field->isVisible());
             // The saved order: the page that was second is first now.
             QVERIFY(field->toPlainText().startsWith(QStringLiteral("Sayfa 2 alan 1")));
@@ -298,8 +301,7 @@ private slots:
         QCOMPARE(window.state().currentCategory, 1);
         PageArea &area = window.pageArea();
         QCOMPARE(area.tabs().selectedTab(), 37);
-        PageTextField *field =
-            area.elements().findTextField(area.tabs().selectedPageNumber(), 4);
+        PageTextField *field = area.elements().findTextField(area.tabs().selectedPageNumber(), 4);
         QVERIFY(field);
         QCOMPARE(field->textCursor().selectedText(), QStringLiteral("Sayfa 38 alan 4"));
         QVERIFY(!window.state().categoryChanged);

@@ -6,8 +6,8 @@
 #include "storage/ProductInfo.h"
 
 #include <QFocusEvent>
-#include <QScrollBar>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
