@@ -389,13 +389,20 @@ void PageElements::fillPendingPage(int page) const
     // Reset first: emptying and filling look the page's elements up.
     m_pagesToClear.reset(std::size_t(page));
     m_pendingPages.reset(std::size_t(page));
-    ++m_filling;
+    // Counted down however the filling ends: while it counts, edits go unnoticed.
+    struct Filling
+    {
+        int &count;
+        explicit Filling(int &c) : count(c) { ++count; }
+        ~Filling() { --count; }
+        Filling(const Filling &) = delete;
+        Filling &operator=(const Filling &) = delete;
+    } filling(m_filling);
     // Lookups are const for their callers; the elements change all the same.
     if (clear)
         const_cast<PageElements *>(this)->clearPageNow(page);
     if (fill && m_filler)
         m_filler(page);
-    --m_filling;
 }
 
 void PageElements::fillPendingPages() const

@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <stdexcept>
+
 using namespace fh;
 
 class TestPageElements : public QObject
@@ -48,6 +50,7 @@ private slots:
     void textZoomScalesTheDisplayOnly();
     void waitingPageFillsOnFirstLookup();
     void clearingPassesWaitingPagesOver();
+    void failedFillEndsTheFilling();
     void fontChangeFillsWaitingPagesFirst();
     void pagesClearedWhenUsed();
     void titlesAfterAPageWithoutElementsAreCleared();
@@ -567,6 +570,17 @@ void TestPageElements::waitingPageFillsOnFirstLookup()
     elements->setPagePending(kMaxPages + 1, true);
     QVERIFY(!elements->isPagePending(0));
     QVERIFY(!elements->isPagePending(kMaxPages + 1));
+}
+
+// Edits count again after a filler that failed.
+void TestPageElements::failedFillEndsTheFilling()
+{
+    elements->setPageFiller([](int) { throw std::runtime_error("fill"); });
+    elements->createPage(2);
+    elements->setPagePending(2, true);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, elements->findTitleLine(2));
+    QVERIFY(!elements->isFillingPage());
+    QVERIFY(!elements->isPagePending(2));
 }
 
 void TestPageElements::clearingPassesWaitingPagesOver()
