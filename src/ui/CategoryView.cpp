@@ -49,6 +49,12 @@ CategoryView::CategoryView(PageArea &area) : m_area(area)
     m_area.elements().setPageFiller([this](int page) { fillPage(page); });
 }
 
+CategoryView::~CategoryView()
+{
+    // The page area may outlive the view; its waiting pages then stay as they are.
+    m_area.elements().setPageFiller({});
+}
+
 void CategoryView::clearWholeCategory()
 {
     m_waiting.fill(std::nullopt);

@@ -21,6 +21,9 @@ class CategoryView : public CategoryLoadSaveView
 {
 public:
     explicit CategoryView(PageArea &area);
+    ~CategoryView() override;
+    CategoryView(const CategoryView &) = delete;
+    CategoryView &operator=(const CategoryView &) = delete;
 
     void setCaptionRefresher(std::function<void()> refresh)
     {
