@@ -218,6 +218,8 @@ private slots:
             QCOMPARE(description->text(), expected.fields.at(0).descriptionText);
             QCOMPARE(area.tabBar()->tabText(tab), expected.caption);
         };
+        // The start built the page on screen only.
+        QVERIFY(area.elements().isPagePending(area.tabs().tabToPage(5) + 1));
         verifyShown(0);
         showTab(window, 7);
         verifyShown(7);
