@@ -108,7 +108,9 @@ void PageElements::setFontSizes(const FontSizes &sizes)
     const bool fieldsChanged = sizes.textField != m_sizes.textField;
     const bool titlesChanged = sizes.title != m_sizes.title;
     const bool linesChanged = sizes.description != m_sizes.description;
-    if (fieldsChanged || titlesChanged || linesChanged)
+    // A waiting page's fields are filled with the size of its load, as a
+    // shown page's were; its lines take every new size either way.
+    if (fieldsChanged)
         fillPendingPages();
     m_sizes = sizes;
     if (!fieldsChanged && !titlesChanged && !linesChanged)

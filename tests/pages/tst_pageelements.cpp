@@ -622,7 +622,10 @@ void TestPageElements::fontChangeFillsWaitingPagesFirst()
     elements->setPagePending(2, true);
     elements->setFontSizes({10, 19, 18, 12, 11, 9});
     QVERIFY(elements->isPagePending(2));
-    elements->setFontSizes({14, 19, 18, 12, 11, 9});
+    // Title and description lines take a new size whether filled or not.
+    elements->setFontSizes({10, 21, 16, 12, 11, 9});
+    QVERIFY(elements->isPagePending(2));
+    elements->setFontSizes({14, 21, 16, 12, 11, 9});
     QCOMPARE(sizesAtFill, QList<int>{10});
     QVERIFY(!elements->isPagePending(2));
 
