@@ -174,7 +174,10 @@ void MainWindow::createSubsystems(Host &host)
 void MainWindow::createTextFieldController()
 {
     TextFieldHooks hooks;
-    hooks.loadingCategory = [this] { return m_categories->isLoading(); };
+    // Filling a page that waited for its content finishes the load.
+    hooks.loadingCategory = [this] {
+        return m_categories->isLoading() || m_pageArea->elements().isFillingPage();
+    };
     hooks.applyingFonts = [this] { return m_applyingFonts; };
     hooks.mainFontName = [this] { return m_state.user.userFontMain; };
     hooks.textFieldFontSize = [this] {

@@ -94,8 +94,11 @@ void PageArea::setHooks(const PagesHooks &hooks)
 {
     m_hooks = hooks;
     m_tabs->setHooks(hooks);
-    m_designer->setLoadingCategory(
-        [this] { return m_hooks.loadingCategory && m_hooks.loadingCategory(); });
+    // Filling a waiting page finishes its load.
+    m_designer->setLoadingCategory([this] {
+        return m_elements->isFillingPage() ||
+               (m_hooks.loadingCategory && m_hooks.loadingCategory());
+    });
 }
 
 void PageArea::applyLayoutMetrics(const LayoutMetrics &m)
@@ -148,6 +151,9 @@ void PageArea::relayAllPages()
     UpdatesPaused paused(m_notebook);
     for (int t = 1; t <= m_tabs->pageCount(); ++t) {
         const int page = m_tabs->tabToPage(t - 1) + 1;
+        // A waiting page is laid out when it is filled.
+        if (m_elements->isPagePending(page))
+            continue;
         m_designer->makePageDesign(page, m_designer->designOfPage(page));
     }
 }
@@ -161,8 +167,9 @@ void PageArea::layOutSelectedPage()
 
 void PageArea::ClearWholeCategory(bool clearNameAndColour)
 {
-    m_elements->clearCategoryFields();
-    m_elements->clearCategoryLines();
+    // Pages are emptied as they come into use; the one shown is at once.
+    m_elements->forgetPendingPages();
+    m_elements->clearPagesWhenUsed();
     const TabBarBulkChange bulk(m_tabBar);
     m_tabs->selectTab(0);
     m_tabs->showSelectedPage();

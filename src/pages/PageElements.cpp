@@ -75,6 +75,9 @@ PageElements::PageElements(QStackedWidget *notebook, Host *host, QObject *parent
 
 void PageElements::setMainFontName(const QString &name)
 {
+    // A waiting page is filled with the font of its load, as a shown one was.
+    if (name != m_fontName)
+        fillPendingPages();
     m_fontName = name;
     QTextCharFormat format;
     format.setFontFamilies({name});
@@ -105,6 +108,10 @@ void PageElements::setFontSizes(const FontSizes &sizes)
     const bool fieldsChanged = sizes.textField != m_sizes.textField;
     const bool titlesChanged = sizes.title != m_sizes.title;
     const bool linesChanged = sizes.description != m_sizes.description;
+    // A waiting page's fields are filled with the size of its load, as a
+    // shown page's were; its lines take every new size either way.
+    if (fieldsChanged)
+        fillPendingPages();
     m_sizes = sizes;
     if (!fieldsChanged && !titlesChanged && !linesChanged)
         return;
@@ -321,17 +328,101 @@ PageTextField *PageElements::getTextField(int page, int fieldNumber)
 
 PageLineEdit *PageElements::findTitleLine(int page) const
 {
-    return qobject_cast<PageLineEdit *>(findElement(titleLineName(page)));
+    fillPendingPage(page);
+    return titleLineAsIs(page);
 }
 
 PageLineEdit *PageElements::findDescriptionLine(int page, int field) const
 {
-    return qobject_cast<PageLineEdit *>(findElement(descriptionLineName(page, field)));
+    fillPendingPage(page);
+    return descriptionLineAsIs(page, field);
 }
 
 PageTextField *PageElements::findTextField(int page, int field) const
 {
+    fillPendingPage(page);
+    return textFieldAsIs(page, field);
+}
+
+PageLineEdit *PageElements::titleLineAsIs(int page) const
+{
+    return qobject_cast<PageLineEdit *>(findElement(titleLineName(page)));
+}
+
+PageLineEdit *PageElements::descriptionLineAsIs(int page, int field) const
+{
+    return qobject_cast<PageLineEdit *>(findElement(descriptionLineName(page, field)));
+}
+
+PageTextField *PageElements::textFieldAsIs(int page, int field) const
+{
     return qobject_cast<PageTextField *>(findElement(textFieldName(page, field)));
+}
+
+void PageElements::setPagePending(int page, bool pending)
+{
+    if (validPage(page))
+        m_pendingPages.set(std::size_t(page), pending);
+}
+
+bool PageElements::isPagePending(int page) const
+{
+    return validPage(page) && m_pendingPages.test(std::size_t(page));
+}
+
+bool PageElements::isPageWaiting(int page) const
+{
+    return validPage(page) &&
+           (m_pendingPages.test(std::size_t(page)) || m_pagesToClear.test(std::size_t(page)));
+}
+
+void PageElements::clearPagesWhenUsed()
+{
+    for (int page = 1; page <= std::min(int(m_notebook->count()), kMaxPages); ++page)
+        m_pagesToClear.set(std::size_t(page));
+}
+
+void PageElements::fillPendingPage(int page) const
+{
+    if (!isPageWaiting(page))
+        return;
+    const bool clear = m_pagesToClear.test(std::size_t(page));
+    const bool fill = m_pendingPages.test(std::size_t(page));
+    // Reset first: emptying and filling look the page's elements up.
+    m_pagesToClear.reset(std::size_t(page));
+    m_pendingPages.reset(std::size_t(page));
+    // Counted down however the filling ends: while it counts, edits go unnoticed.
+    struct Filling
+    {
+        int &count;
+        explicit Filling(int &c) : count(c) { ++count; }
+        ~Filling() { --count; }
+        Filling(const Filling &) = delete;
+        Filling &operator=(const Filling &) = delete;
+    } filling(m_filling);
+    // Lookups are const for their callers; the elements change all the same.
+    if (clear)
+        const_cast<PageElements *>(this)->clearPageNow(page);
+    if (fill && m_filler)
+        m_filler(page);
+}
+
+void PageElements::fillPendingPages() const
+{
+    for (int page = 1; page <= kMaxPages && (m_pendingPages.any() || m_pagesToClear.any()); ++page)
+        fillPendingPage(page);
+}
+
+void PageElements::clearPageNow(int page)
+{
+    for (int m = 1; PageTextField *field = textFieldAsIs(page, m); ++m) {
+        clearTextField(field);
+        field->document()->clearUndoRedoStacks();
+    }
+    if (PageLineEdit *title = titleLineAsIs(page))
+        emptyLine(title);
+    for (int m = 1; PageLineEdit *line = descriptionLineAsIs(page, m); ++m)
+        emptyLine(line);
 }
 
 ElementKind PageElements::getElementKind(const QWidget *element)
@@ -446,11 +537,14 @@ void PageElements::emptyLine(PageLineEdit *line)
 
 void PageElements::clearPageElements(int page)
 {
-    if (PageLineEdit *title = findTitleLine(page))
+    // What the page waited for is replaced.
+    setPagePending(page, false);
+    fillPendingPage(page);
+    if (PageLineEdit *title = titleLineAsIs(page))
         emptyLine(title);
-    for (int m = 1; PageLineEdit *line = findDescriptionLine(page, m); ++m)
+    for (int m = 1; PageLineEdit *line = descriptionLineAsIs(page, m); ++m)
         emptyLine(line);
-    for (int m = 1; PageTextField *field = findTextField(page, m); ++m) {
+    for (int m = 1; PageTextField *field = textFieldAsIs(page, m); ++m) {
         field->clearContent();
         field->setTextColor(kBlack);
         field->setBackgroundColor(kWhite);
@@ -460,17 +554,19 @@ void PageElements::clearPageElements(int page)
 void PageElements::clearCategoryFields()
 {
     for (int n = 1; n <= kMaxPages; ++n) {
-        for (int m = 1; PageTextField *field = findTextField(n, m); ++m)
+        for (int m = 1; PageTextField *field = textFieldAsIs(n, m); ++m)
             clearTextField(field);
     }
 }
 
 void PageElements::clearCategoryLines()
 {
-    for (int n = 1; PageLineEdit *title = findTitleLine(n); ++n)
-        emptyLine(title);
+    // Pages are made in the order they are first used: one without elements
+    // may come before one with them.
     for (int n = 1; n <= kMaxPages; ++n) {
-        for (int m = 1; PageLineEdit *line = findDescriptionLine(n, m); ++m)
+        if (PageLineEdit *title = titleLineAsIs(n))
+            emptyLine(title);
+        for (int m = 1; PageLineEdit *line = descriptionLineAsIs(n, m); ++m)
             emptyLine(line);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/ElementNames.h"
+#include "pages/PageDesign.h"
 #include "pages/PageGrid.h"
 #include "pages/PageLineEdit.h"
 #include "pages/ZoomHelper.h"
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QTextEdit>
 
+#include <bitset>
 #include <functional>
 
 class QMenu;
@@ -63,7 +65,8 @@ public:
     PageLineEdit *getDescriptionLine(int page, int field);
     PageTextField *getTextField(int page, int field);
 
-    // Lookup without creation.
+    // Lookup without creation. Looking up an element of a waiting page fills
+    // the page first.
     QWidget *findElement(const QString &name) const { return m_elements.value(name); }
     PageLineEdit *findTitleLine(int page) const;
     PageLineEdit *findDescriptionLine(int page, int field) const;
@@ -83,6 +86,27 @@ public:
     void clearPageElements(int page);
     void clearCategoryFields();
     void clearCategoryLines();
+
+    // A loaded page may wait for its content: the filler gives the page its
+    // content and layout when the page is first shown or one of its elements
+    // is looked up, so that a load builds only the page on screen.
+    void setPageFiller(std::function<void(int page)> fill) { m_filler = std::move(fill); }
+    void setPagePending(int page, bool pending);
+    bool isPagePending(int page) const;
+    // Empties every page that has elements, each when it is next shown or
+    // looked into (before it is filled), as clearCategoryFields and
+    // clearCategoryLines would, undo history included.
+    void clearPagesWhenUsed();
+    // Waiting to be filled or to be emptied.
+    bool isPageWaiting(int page) const;
+    // Every waiting page, at once.
+    void fillPendingPages() const;
+    // The page is emptied and filled now when it waits; no other effect.
+    void fillPendingPage(int page) const;
+    // No page waits to be filled any more; their elements stay as they are.
+    void forgetPendingPages() { m_pendingPages.reset(); }
+    // True while a page is being emptied or filled: its changes are no edits.
+    bool isFillingPage() const { return m_filling > 0; }
 
     // The element the editing commands act on; focus sets one and clears the other.
     QTextEdit *currentTextField() const { return m_currentTextField; }
@@ -106,6 +130,11 @@ private:
                              const char *operation);
     void registerElement(QWidget *element, const QString &name);
     void reportFault(const QString &operation);
+    // Lookups that leave a waiting page as it is.
+    PageLineEdit *titleLineAsIs(int page) const;
+    PageLineEdit *descriptionLineAsIs(int page, int field) const;
+    PageTextField *textFieldAsIs(int page, int field) const;
+    void clearPageNow(int page);
     void reportError(const QString &text);
     void emptyLine(PageLineEdit *line);
     template <typename T, typename Create>
@@ -124,6 +153,11 @@ private:
     PageGrid m_grid;
     std::function<PageTextField *(QWidget *)> m_textFieldFactory;
     std::function<PageLineEdit *(ElementKind, QWidget *)> m_lineFactory;
+
+    std::function<void(int)> m_filler;
+    mutable std::bitset<kMaxPages + 1> m_pendingPages;
+    mutable std::bitset<kMaxPages + 1> m_pagesToClear;
+    mutable int m_filling = 0;
 
     QPointer<QTextEdit> m_currentTextField;
     QPointer<PageLineEdit> m_currentLine;

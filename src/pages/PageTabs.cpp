@@ -180,8 +180,11 @@ void PageTabs::swapPages(int i, int j)
 
 void PageTabs::selectTab(int tab)
 {
-    if (m_controls.tabBar->currentIndex() == tab)
+    if (m_controls.tabBar->currentIndex() == tab) {
+        // The page on screen may have been loaded again since it was shown.
+        m_elements.fillPendingPage(tabToPage(tab) + 1);
         return;
+    }
     m_controls.tabBar->setCurrentIndex(tab);
 }
 
@@ -191,6 +194,7 @@ void PageTabs::showNotebookPage(int pageIndex)
         return;
     if (pageIndex >= m_controls.notebook->count())
         m_elements.createPage(pageIndex + 1);
+    m_elements.fillPendingPage(pageIndex + 1);
     // Pages off screen take no updates: a page switch, which pauses the
     // updates of the whole notebook, then walks the widgets of the page shown
     // and of the page left, not those of every page.
@@ -482,6 +486,7 @@ void PageTabs::resetIdentityMap()
 
 void PageTabs::resetToEmptyCategory()
 {
+    m_elements.forgetPendingPages();
     m_designer.resetDesignCodes();
     resetIdentityMap();
     if (m_controls.tabBar->count() > 0)

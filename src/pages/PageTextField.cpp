@@ -88,7 +88,14 @@ void PageTextField::ensureContent()
         return;
     m_hasDeferredContent = false;
     m_readingContent = true;
+    // Laid out with its scroll bar: stored text mostly fills the field, and
+    // a scroll bar appearing after the layout would narrow the text and lay
+    // it all out once more. Text that fits is laid out again without it.
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (policy == Qt::ScrollBarAsNeeded)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     readRtf(m_storedRtf, document());
+    setVerticalScrollBarPolicy(policy);
     // The caret rides along with the inserted text; a field opens at its start.
     setTextCursor(QTextCursor(document()));
     verticalScrollBar()->setValue(0);

@@ -2,7 +2,6 @@
 
 #include "persistence/CategoryFiles.h"
 #include "persistence/CategoryFilesReplacement.h"
-#include "persistence/CategoryFormatLines.h"
 #include "persistence/CategoryFormatReader.h"
 #include "persistence/CategoryFormatWriter.h"
 #include "persistence/CategoryLoadSaveView.h"
@@ -105,10 +104,10 @@ bool CategoryLoadSave::loadFromFile(const QString &fileName)
 {
     m_view.clearWholeCategory();
     const int retryDelay = m_state.firstStart ? kFirstStartRetryDelayMs : kCategoryRetryDelayMs;
-    const TaggedFile file = loadTaggedFile(fileName, categoryline::kRootName, retryDelay, host());
+    QByteArray bytes;
+    int status = loadFileBytes(fileName, retryDelay, host(), &bytes);
     m_categoryTimeStamp = getFileAge(fileName);
 
-    int status = file.status;
     if (status == LoadUnreadable) {
         host().showError(texts::categoryFileLocked(fileName));
         host().emergencyExit(false);
@@ -120,7 +119,9 @@ bool CategoryLoadSave::loadFromFile(const QString &fileName)
     }
     CategoryReadResult read;
     if (status == LoadOk) {
-        read = readCategoryLines(file.lines);
+        // Rich text is taken from the file's bytes as they are, not decoded
+        // and encoded again.
+        read = readCategoryBytes(bytes);
         status = read.status;
     }
     // A damaged file is shown as far as it reads with certainty; the next save

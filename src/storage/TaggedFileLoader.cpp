@@ -14,19 +14,38 @@ namespace {
 constexpr int kMinimumLines = 3;
 
 // One read of the whole file: 0, 1 (cannot be read) or 2 (missing).
-int readFileLines(const QString &fileName, QStringList *lines)
+int readFileBytes(const QString &fileName, QByteArray *bytes)
 {
-    lines->clear();
+    bytes->clear();
     if (!QFileInfo::exists(fileName))
         return LoadMissing;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return LoadUnreadable;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        bytes->clear();
         return LoadUnreadable;
-    *lines = splitFileText(bytes);
+    }
     return LoadOk;
+}
+
+int readFileLines(const QString &fileName, QStringList *lines)
+{
+    QByteArray bytes;
+    const int status = readFileBytes(fileName, &bytes);
+    *lines = status == LoadOk ? splitFileText(bytes) : QStringList();
+    return status;
+}
+
+// The number of lines splitFileText gives, without decoding where the bytes
+// need none.
+qsizetype fileLineCount(const QByteArray &bytes)
+{
+    QList<QByteArrayView> lines;
+    if (splitFileBytes(bytes, &lines))
+        return lines.size();
+    return splitFileText(bytes).size();
 }
 
 } // namespace
@@ -99,6 +118,22 @@ TaggedFile loadTaggedFile(const QString &fileName, const QString &rootName, int 
         readFileLines(fileName, &lines);
     }
     return locateTaggedRoot(lines, rootName);
+}
+
+int loadFileBytes(const QString &fileName, int retryDelayMs, Host &host, QByteArray *bytes)
+{
+    int status = readFileBytes(fileName, bytes);
+    if (status != LoadOk) {
+        host.waitWithHourglass(retryDelayMs);
+        status = readFileBytes(fileName, bytes);
+        if (status != LoadOk)
+            return status;
+    }
+    if (fileLineCount(*bytes) < kMinimumLines) {
+        host.waitWithHourglass(retryDelayMs);
+        readFileBytes(fileName, bytes);
+    }
+    return LoadOk;
 }
 
 QString joinFileLines(const QStringList &lines)

@@ -47,6 +47,12 @@ inline constexpr int kSaveRetryDelayMs = 10000;
 TaggedFile loadTaggedFile(const QString &fileName, const QString &rootName, int retryDelayMs,
                           Host &host);
 
+// The reads and retries of loadTaggedFile without the root lookup, for a
+// reader that takes the file's bytes as they are: status 0, 1 or 2. A file
+// still too short after the retry is given as read, so that the root lookup
+// reports it.
+int loadFileBytes(const QString &fileName, int retryDelayMs, Host &host, QByteArray *bytes);
+
 // The root lookup alone, on lines already read: status 5 for fewer than 3
 // lines, 3 when the root lines are missing or out of order, else 0.
 TaggedFile locateTaggedRoot(const QStringList &lines, const QString &rootName);

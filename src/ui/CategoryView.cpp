@@ -44,15 +44,26 @@ ColorValue toColorValue(const QColor &color)
            (ColorValue(color.blue()) << 16);
 }
 
-CategoryView::CategoryView(PageArea &area) : m_area(area) {}
+CategoryView::CategoryView(PageArea &area) : m_area(area)
+{
+    m_area.elements().setPageFiller([this](int page) { fillPage(page); });
+}
+
+CategoryView::~CategoryView()
+{
+    // The page area may outlive the view; its waiting pages then stay as they are.
+    m_area.elements().setPageFiller({});
+}
 
 void CategoryView::clearWholeCategory()
 {
+    m_waiting.fill(std::nullopt);
     m_area.ClearWholeCategory(false);
 }
 
 void CategoryView::resetToEmptyCategory()
 {
+    m_waiting.fill(std::nullopt);
     m_area.tabs().resetToEmptyCategory();
 }
 
@@ -61,15 +72,34 @@ void CategoryView::showCategory(const CategoryModel &model)
     PageTabs &tabs = m_area.tabs();
     const int count = qMin(int(model.pages.size()), kMaxPages);
     if (count == 0) {
-        tabs.resetToEmptyCategory();
+        resetToEmptyCategory();
         return;
     }
     // Tabs the category left are reused, and the bar is laid out once.
     const TabBarBulkChange bulk(m_area.tabBar());
     tabs.setPageCount(count);
     m_area.elements().createPage(count);
-    for (int j = 1; j <= count; ++j)
-        showPage(j - 1, j, model.pages.at(j - 1));
+    // A page is filled and laid out when it is shown or looked into; until
+    // then it keeps its loaded content here. The design is known at once.
+    for (int j = 1; j <= count; ++j) {
+        const CategoryPage &content = model.pages.at(j - 1);
+        setCaption(j - 1, content.caption);
+        m_area.designer().record(j).designCode = std::uint8_t(designCode(content.design));
+        m_waiting[std::size_t(j - 1)] = content;
+        m_area.elements().setPagePending(j, true);
+    }
+}
+
+void CategoryView::fillPage(int page)
+{
+    if (page < 1 || page > kMaxPages)
+        return;
+    std::optional<CategoryPage> &waiting = m_waiting[std::size_t(page - 1)];
+    if (!waiting)
+        return;
+    const CategoryPage content = std::move(*waiting);
+    waiting.reset();
+    showPage(page, content);
 }
 
 void CategoryView::showPageAt(int tab, const CategoryPage &content)
@@ -77,16 +107,22 @@ void CategoryView::showPageAt(int tab, const CategoryPage &content)
     const int page = m_area.tabs().tabToPage(tab) + 1;
     if (page < 1)
         return;
+    m_waiting[std::size_t(page - 1)].reset();
     m_area.elements().clearPageElements(page);
-    showPage(tab, page, content);
+    setCaption(tab, content.caption);
+    showPage(page, content);
 }
 
-void CategoryView::showPage(int tab, int page, const CategoryPage &content)
+void CategoryView::setCaption(int tab, const QString &caption)
+{
+    if (m_area.tabBar()->tabText(tab) != caption)
+        m_area.tabBar()->setTabText(tab, caption);
+}
+
+void CategoryView::showPage(int page, const CategoryPage &content)
 {
     PageElements &elements = m_area.elements();
     PageDesigner &designer = m_area.designer();
-    if (m_area.tabBar()->tabText(tab) != content.caption)
-        m_area.tabBar()->setTabText(tab, content.caption);
 
     if (PageLineEdit *title = elements.getTitleLine(page)) {
         title->setVisible(content.titleVisible);
@@ -150,6 +186,8 @@ CategoryPage CategoryView::collectPage(int tab)
 {
     PageElements &elements = m_area.elements();
     const int page = m_area.tabs().tabToPage(tab) + 1;
+    // A page is saved as it is shown: one still waiting is filled first.
+    elements.fillPendingPage(page);
     const int design = m_area.designer().designOfPage(page);
 
     CategoryPage content;
@@ -218,6 +256,9 @@ void CategoryView::selectTab(int tab, bool clearUndo)
     if (clearUndo) {
         PageElements &elements = m_area.elements();
         for (int page = 1; page <= kMaxPages; ++page) {
+            // A waiting page has no history left, and is not filled for this.
+            if (elements.isPageWaiting(page))
+                continue;
             for (int field = 1; field <= kMaxFields; ++field) {
                 PageTextField *text = elements.findTextField(page, field);
                 if (!text)

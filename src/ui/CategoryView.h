@@ -6,7 +6,9 @@
 
 #include <QColor>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 namespace fh {
 
@@ -19,6 +21,9 @@ class CategoryView : public CategoryLoadSaveView
 {
 public:
     explicit CategoryView(PageArea &area);
+    ~CategoryView() override;
+    CategoryView(const CategoryView &) = delete;
+    CategoryView &operator=(const CategoryView &) = delete;
 
     void setCaptionRefresher(std::function<void()> refresh)
     {
@@ -50,9 +55,14 @@ public:
     void showPageAt(int tab, const CategoryPage &content);
 
 private:
-    void showPage(int tab, int page, const CategoryPage &content);
+    void setCaption(int tab, const QString &caption);
+    void showPage(int page, const CategoryPage &content);
+    // Gives a page that waits its content from the loaded category.
+    void fillPage(int page);
 
     PageArea &m_area;
+    // The loaded content of the pages not filled yet, by page number - 1.
+    std::array<std::optional<CategoryPage>, kMaxPagesPerCategory> m_waiting;
     std::function<void()> m_refreshCaption;
     std::function<void()> m_beep;
     std::function<void()> m_suspendMaximize;

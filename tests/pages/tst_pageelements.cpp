@@ -7,11 +7,14 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+
+#include <stdexcept>
 
 using namespace fh;
 
@@ -45,6 +48,14 @@ private slots:
     void tabWalksTitleThenDescriptions();
     void fontSizesApplyToBlankFieldsOnly();
     void textZoomScalesTheDisplayOnly();
+    void waitingPageFillsOnFirstLookup();
+    void clearingPassesWaitingPagesOver();
+    void failedFillEndsTheFilling();
+    void fontChangeFillsWaitingPagesFirst();
+    void pagesClearedWhenUsed();
+    void titlesAfterAPageWithoutElementsAreCleared();
+    void storedTextTakesTheScrollBarItNeeds_data();
+    void storedTextTakesTheScrollBarItNeeds();
 
 private:
     QStackedWidget *notebook = nullptr;
@@ -523,6 +534,190 @@ void TestPageElements::textZoomScalesTheDisplayOnly()
     PageTextField *later = elements->getTextField(2, 1);
     QVERIFY(later);
     QCOMPARE(later->zoomPercent(), 80);
+}
+
+void TestPageElements::waitingPageFillsOnFirstLookup()
+{
+    QList<int> filled;
+    bool fillingSeen = false;
+    elements->setPageFiller([&](int page) {
+        filled << page;
+        fillingSeen = elements->isFillingPage();
+        // The filler looks up the page it fills.
+        elements->getTitleLine(page)->setText(QStringLiteral("dolu"));
+    });
+    elements->createPage(3);
+    elements->setPagePending(2, true);
+    elements->setPagePending(3, true);
+    QVERIFY(elements->isPagePending(2));
+    QVERIFY(!elements->isPagePending(1));
+
+    QVERIFY(elements->findTextField(1, 1) == nullptr);
+    QVERIFY(filled.isEmpty());
+    PageLineEdit *title = elements->findTitleLine(2);
+    QCOMPARE(filled, QList<int>{2});
+    QVERIFY(fillingSeen);
+    QVERIFY(!elements->isFillingPage());
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("dolu"));
+    QVERIFY(!elements->isPagePending(2));
+    elements->findTextField(2, 1);
+    QCOMPARE(filled, QList<int>{2});
+
+    elements->fillPendingPages();
+    QCOMPARE(filled, (QList<int>{2, 3}));
+    elements->setPagePending(0, true);
+    elements->setPagePending(kMaxPages + 1, true);
+    QVERIFY(!elements->isPagePending(0));
+    QVERIFY(!elements->isPagePending(kMaxPages + 1));
+}
+
+// Edits count again after a filler that failed.
+void TestPageElements::failedFillEndsTheFilling()
+{
+    elements->setPageFiller([](int) { throw std::runtime_error("fill"); });
+    elements->createPage(2);
+    elements->setPagePending(2, true);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, elements->findTitleLine(2));
+    QVERIFY(!elements->isFillingPage());
+    QVERIFY(!elements->isPagePending(2));
+}
+
+void TestPageElements::clearingPassesWaitingPagesOver()
+{
+    int fills = 0;
+    elements->setPageFiller([&](int) { ++fills; });
+    elements->createPage(2);
+    elements->getTitleLine(2)->setText(QStringLiteral("x"));
+    elements->getTextField(2, 1)->setPlainText(QStringLiteral("y"));
+    elements->setPagePending(1, true);
+    elements->setPagePending(2, true);
+    elements->clearCategoryFields();
+    elements->clearCategoryLines();
+    QCOMPARE(fills, 0);
+    // Clearing one page ends its wait without filling it.
+    elements->clearPageElements(2);
+    QVERIFY(!elements->isPagePending(2));
+    QCOMPARE(fills, 0);
+    QVERIFY(elements->findTitleLine(2)->text().isEmpty());
+    QVERIFY(elements->findTextField(2, 1)->toPlainText().isEmpty());
+    QCOMPARE(fills, 0);
+    elements->forgetPendingPages();
+    QVERIFY(!elements->isPagePending(1));
+    elements->findTitleLine(1);
+    QCOMPARE(fills, 0);
+}
+
+// A waiting page is filled as the load would have filled it, with the fonts
+// of that time, and the change then applies to it as to a shown page.
+void TestPageElements::fontChangeFillsWaitingPagesFirst()
+{
+    QStringList fontsAtFill;
+    QList<int> sizesAtFill;
+    elements->setPageFiller([&](int) {
+        fontsAtFill << elements->mainFontName();
+        sizesAtFill << elements->fontSizes().textField;
+    });
+    elements->createPage(2);
+    elements->setPagePending(2, true);
+    elements->setFontSizes({10, 19, 18, 12, 11, 9});
+    QVERIFY(elements->isPagePending(2));
+    // Title and description lines take a new size whether filled or not.
+    elements->setFontSizes({10, 21, 16, 12, 11, 9});
+    QVERIFY(elements->isPagePending(2));
+    elements->setFontSizes({14, 21, 16, 12, 11, 9});
+    QCOMPARE(sizesAtFill, QList<int>{10});
+    QVERIFY(!elements->isPagePending(2));
+
+    elements->setPagePending(2, true);
+    fontsAtFill.clear();
+    const QString before = elements->mainFontName();
+    elements->setMainFontName(before);
+    QVERIFY(elements->isPagePending(2));
+    elements->setMainFontName(QStringLiteral("DejaVu Sans"));
+    QCOMPARE(fontsAtFill, QStringList{before});
+    QVERIFY(!elements->isPagePending(2));
+}
+
+// A cleared category empties each page when it is next looked into, before
+// it is filled; until then nothing of it changes.
+void TestPageElements::pagesClearedWhenUsed()
+{
+    QList<bool> emptyAtFill;
+    elements->setPageFiller([&](int page) {
+        emptyAtFill << elements->findTextField(page, 1)->toPlainText().isEmpty();
+    });
+    elements->createPage(2);
+    PageLineEdit *title = elements->getTitleLine(2);
+    PageTextField *field = elements->getTextField(2, 1);
+    PageLineEdit *description = elements->getDescriptionLine(2, 1);
+    title->setText(QStringLiteral("başlık"));
+    description->setText(QStringLiteral("açıklama"));
+    QTextCursor(field->document()).insertText(QStringLiteral("eski metin"));
+    QVERIFY(field->document()->isUndoAvailable());
+    QSignalSpy edits(elements, &PageElements::elementTextChanged);
+    bool fillingAtEdit = false;
+    connect(elements, &PageElements::elementTextChanged, this,
+            [&] { fillingAtEdit = elements->isFillingPage(); });
+
+    elements->clearPagesWhenUsed();
+    QVERIFY(elements->isPageWaiting(2));
+    QVERIFY(!elements->isPagePending(2));
+    QCOMPARE(title->text(), QStringLiteral("başlık"));
+    QCOMPARE(field->toPlainText(), QStringLiteral("eski metin"));
+
+    elements->setPagePending(2, true);
+    QCOMPARE(elements->findTitleLine(2), title);
+    QCOMPARE(emptyAtFill, QList<bool>{true});
+    QVERIFY(title->text().isEmpty());
+    QVERIFY(description->text().isEmpty());
+    QVERIFY(field->toPlainText().isEmpty());
+    QVERIFY(!field->document()->isUndoAvailable());
+    QVERIFY(!edits.isEmpty());
+    QVERIFY(fillingAtEdit);
+    QVERIFY(!elements->isPageWaiting(2));
+}
+
+// Pages come into use in any order: a title after a page without one is
+// cleared too.
+void TestPageElements::titlesAfterAPageWithoutElementsAreCleared()
+{
+    elements->createPage(3);
+    PageLineEdit *title = elements->getTitleLine(3);
+    title->setText(QStringLiteral("üçüncü"));
+    QVERIFY(!elements->findTitleLine(2));
+    elements->clearCategoryLines();
+    QVERIFY(title->text().isEmpty());
+}
+
+void TestPageElements::storedTextTakesTheScrollBarItNeeds_data()
+{
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<bool>("scrollBar");
+    QTest::newRow("fits") << 2 << false;
+    QTest::newRow("longer than the field") << 60 << true;
+}
+
+void TestPageElements::storedTextTakesTheScrollBarItNeeds()
+{
+    QFETCH(int, paragraphs);
+    QFETCH(bool, scrollBar);
+    PageTextField *field = elements->getTextField(1, 1);
+    field->setGeometry(10, 10, 300, 200);
+    field->show();
+    notebook->show();
+    QVERIFY(QTest::qWaitForWindowExposed(notebook));
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 ";
+    for (int i = 0; i < paragraphs; ++i)
+        rtf += "bir iki \\'fc\\'e7 d\\'f6rt be\\'fe alt\\'fd yedi sekiz dokuz on\\par ";
+    rtf += "}";
+    field->deferContent(rtf);
+    QVERIFY(!field->hasDeferredContent());
+    QCOMPARE(field->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(field->verticalScrollBar()->isVisible(), scrollBar);
+    // The text is laid out for the width it is shown in.
+    QCOMPARE(qRound(field->document()->pageSize().width()), field->viewport()->width());
+    QCOMPARE(field->document()->blockCount(), paragraphs);
 }
 
 QTEST_MAIN(TestPageElements)

@@ -48,6 +48,7 @@ private slots:
     void directoryInPlaceOfTheFileIsUnreadable();
     void shortFileCompletedDuringTheWaitLoads();
     void linesJoinWithCrLf();
+    void byteLoadRetries();
 
 private:
     QTemporaryDir m_dir;
@@ -114,6 +115,17 @@ void TstTaggedFileLoader::loadStatus()
     QCOMPARE(loaded.lines, lines);
     QCOMPARE(host.waits, waits);
     QVERIFY(host.questions.isEmpty() && host.errors.isEmpty());
+
+    // The byte load reads and waits alike and leaves the root lookup to the
+    // reader of the bytes, which then finds what the line load found.
+    test::ScriptedHost byteHost;
+    QByteArray read("stale");
+    QCOMPARE(loadFileBytes(path, 250, byteHost, &read), 0);
+    QCOMPARE(read, bytes);
+    QCOMPARE(byteHost.waits, waits);
+    const TaggedFile parsed = parseTaggedBytes(read, QStringLiteral("Root"));
+    QCOMPARE(parsed.status, status);
+    QCOMPARE(parsed.lines, lines);
 }
 
 void TstTaggedFileLoader::missingFileIsRetriedOnce()
@@ -162,6 +174,39 @@ void TstTaggedFileLoader::linesJoinWithCrLf()
 {
     QCOMPARE(joinFileLines({"a", "", "b"}), QStringLiteral("a\r\n\r\nb\r\n"));
     QCOMPARE(joinFileLines({}), QString());
+}
+
+void TstTaggedFileLoader::byteLoadRetries()
+{
+    QByteArray read("stale");
+    test::ScriptedHost missing;
+    QCOMPARE(loadFileBytes(m_dir.filePath("absent-bytes"), 10000, missing, &read), 2);
+    QVERIFY(read.isEmpty());
+    QCOMPARE(missing.waits, QList<int>{10000});
+
+    const QString folder = m_dir.filePath("folder-bytes");
+    QVERIFY(QDir().mkpath(folder));
+    test::ScriptedHost unreadable;
+    QCOMPARE(loadFileBytes(folder, 1, unreadable, &read), 1);
+    QCOMPARE(unreadable.waits, QList<int>{1});
+
+    FileAppearsHost appears;
+    appears.path = m_dir.filePath("appears-bytes");
+    appears.bytes = fileOf({"h", "<Root>", "v", "</Root>"});
+    QCOMPARE(loadFileBytes(appears.path, 1000, appears, &read), 0);
+    QCOMPARE(read, appears.bytes);
+    QCOMPARE(appears.waits, QList<int>{1000});
+
+    FileAppearsHost growing;
+    growing.path = m_dir.filePath("growing-bytes");
+    QFile file(growing.path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("h\r\n");
+    file.close();
+    growing.bytes = fileOf({"h", "<Root>", "v", "</Root>"});
+    QCOMPARE(loadFileBytes(growing.path, 1000, growing, &read), 0);
+    QCOMPARE(read, growing.bytes);
+    QCOMPARE(growing.waits, QList<int>{1000});
 }
 
 QTEST_GUILESS_MAIN(TstTaggedFileLoader)

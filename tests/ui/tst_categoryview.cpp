@@ -279,6 +279,39 @@ private slots:
         QVERIFY(!m_state.categoryChanged);
     }
 
+    // A load builds the page on screen only; the others are built when
+    // looked into, and a save collects them as loaded.
+    void pagesNotShownAreBuiltWhenUsed()
+    {
+        const CategoryModel model = sampleCategory();
+        m_view->showCategory(model);
+        m_view->selectTab(0, true);
+        PageElements &elements = m_area->elements();
+        QVERIFY(!elements.isPagePending(1));
+        QVERIFY(elements.isPagePending(2));
+        QVERIFY(m_area->notebook()->widget(1)->findChildren<PageTextField *>().isEmpty());
+        QCOMPARE(m_area->tabBar()->tabText(1), model.pages.at(1).caption);
+        QCOMPARE(m_area->designer().designOfPage(3), designCode(model.pages.at(2).design));
+
+        const CategoryModel collected = m_view->collectCategory();
+        QVERIFY(!elements.isPagePending(2));
+        const QString diff = difference(model, collected, halfPixel());
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        QVERIFY(!m_state.categoryChanged);
+    }
+
+    // Without the view, a waiting page is left as it is.
+    void viewGoneLeavesWaitingPagesAlone()
+    {
+        m_view->showCategory(sampleCategory());
+        m_view.reset();
+        PageElements &elements = m_area->elements();
+        QVERIFY(elements.isPagePending(2));
+        elements.findTitleLine(2);
+        QVERIFY(!elements.isPagePending(2));
+        QVERIFY(m_area->notebook()->widget(1)->findChildren<PageTextField *>().isEmpty());
+    }
+
     // Only the page on screen reads its rich text; the others keep it stored
     // until they are shown, and it counts as their content meanwhile.
     void pagesNotShownKeepTheirStoredText()
