@@ -7,10 +7,6 @@
 #include <array>
 #include <atomic>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace fh {
 
 namespace {
@@ -115,32 +111,10 @@ private:
     QMutex m_mutex;
 };
 
-// foldAscii of eight units at once; false, and nothing written, when one of
-// them is not ASCII.
-bool foldAsciiBlock(const char16_t *in, char16_t *out)
-{
-#if defined(__SSE2__)
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-    const __m128i high = _mm_and_si128(v, _mm_set1_epi16(short(0xFF80)));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF)
-        return false;
-    const __m128i capital = _mm_and_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16('A' - 1)),
-                                          _mm_cmplt_epi16(v, _mm_set1_epi16('Z' + 1)));
-    const __m128i lower = _mm_add_epi16(v, _mm_and_si128(capital, _mm_set1_epi16(32)));
-    const __m128i capitalI = _mm_cmpeq_epi16(v, _mm_set1_epi16('I'));
-    const __m128i folded = _mm_or_si128(_mm_andnot_si128(capitalI, lower),
-                                        _mm_and_si128(capitalI, _mm_set1_epi16(short(kDotlessI))));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), folded);
-    return true;
-#else
-    Q_UNUSED(in);
-    Q_UNUSED(out);
-    return false;
-#endif
-}
-
 // Folds units from `from` on as long as each folds to one unit, written in
-// place; returns the index of the first unit it left.
+// place; returns the index of the first unit it left. One table lookup per
+// unit: notes mix ASCII with other letters too closely for blocks of ASCII
+// to pay.
 int foldSingleUnits(const char16_t *units, int from, int size, QString &out,
                     std::vector<int> *origin, FoldTable &table)
 {
@@ -149,29 +123,19 @@ int foldSingleUnits(const char16_t *units, int from, int size, QString &out,
     char16_t *const begin = reinterpret_cast<char16_t *>(out.data()) + at;
     char16_t *o = begin;
     int i = from;
-    bool left = false;
-    while (i < size && !left) {
-        // Runs of ASCII eight at a time; a block with other units one by one.
-        if (!origin && size - i >= 8 && foldAsciiBlock(units + i, o)) {
-            i += 8;
-            o += 8;
-            continue;
+    for (; i < size; ++i) {
+        const char16_t c = units[i];
+        char16_t folded = table.known(c);
+        if (folded >= FoldTable::kMany) {
+            if (QChar::isSurrogate(c) || c >= 0xFFFE)
+                break;
+            folded = table.single(c);
+            if (folded == FoldTable::kMany)
+                break;
         }
-        for (const int blockEnd = std::min(size, i + 8); i < blockEnd; ++i) {
-            const char16_t c = units[i];
-            char16_t folded = table.known(c);
-            if (folded >= FoldTable::kMany) {
-                left = QChar::isSurrogate(c) || c >= 0xFFFE;
-                if (!left)
-                    folded = table.single(c);
-                left = left || folded == FoldTable::kMany;
-                if (left)
-                    break;
-            }
-            *o++ = folded;
-            if (origin)
-                origin->push_back(i);
-        }
+        *o++ = folded;
+        if (origin)
+            origin->push_back(i);
     }
     out.resize(at + (o - begin));
     return i;
