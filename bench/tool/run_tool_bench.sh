@@ -1,5 +1,5 @@
 #!/bin/sh
-# folioharbour-tool over 20 full categories of formatted text (about 40 MB):
+# folioharbour-tool over 20 full categories of formatted text (about 55 MB):
 # search for an absent word and for a word on every page, beside grep -c on
 # the same files, and export to Markdown and to HTML. Prints every run and
 # the median of each.

@@ -1,5 +1,5 @@
 // The search of the main window through 20 full categories (50 pages x 9
-// fields of about 2 KB of formatted text, about 40 MB), timed from the F3 key
+// fields of about 2 KB of formatted text, about 55 MB), timed from the F3 key
 // to the end of the search: a word found nowhere (until the box turns red,
 // back on category 1) and a word found only on the last page of category 20,
 // searched from the first page of category 1 (until its hit is selected).
