@@ -120,6 +120,25 @@ class TestFullCategory : public QObject
         QApplication::processEvents();
     }
 
+    // The program started with its window on screen.
+    static bool startShown(test::ProgramRun &run)
+    {
+        if (!run.start())
+            return false;
+        run.window.show();
+        return QTest::qWaitForWindowExposed(&run.window);
+    }
+
+    // Text field 1 of the page on screen, found as the screen holds it, not
+    // through the lookup that fills a page.
+    static PageTextField *shownFirstTextField(PageArea &area)
+    {
+        QWidget *shown = area.notebook()->currentWidget();
+        const int page = area.tabs().selectedPageNumber();
+        return shown ? shown->findChild<PageTextField *>(QStringLiteral("page%1rich1").arg(page))
+                     : nullptr;
+    }
+
 private slots:
     // The program's own file of the category: written, loaded with every page
     // shown, and saved once.
@@ -191,20 +210,16 @@ private slots:
     void shownPagesHoldTheirContent()
     {
         test::ProgramRun run(test::programFolders(m_root));
-        QVERIFY(run.start());
+        QVERIFY(startShown(run));
         MainWindow &window = run.window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         PageArea &area = window.pageArea();
         const auto verifyShown = [&](int tab) {
             QCOMPARE(area.tabs().selectedTab(), tab);
             const int page = area.tabs().selectedPageNumber();
             const CategoryPage &expected = m_model.pages.at(tab);
-            // Found as the screen holds it, not through the lookup that fills a page.
             QWidget *shown = area.notebook()->currentWidget();
             QVERIFY(shown && shown->isVisible());
-            auto *field =
-                shown->findChild<PageTextField *>(QStringLiteral("page%1rich1").arg(page));
+            PageTextField *field = shownFirstTextField(area);
             QVERIFY(field && field->isVisible());
             QVERIFY2(
                 field->toPlainText().startsWith(QStringLiteral("Sayfa %1 alan 1").arg(tab + 1)),
@@ -239,10 +254,8 @@ private slots:
     {
         {
             test::ProgramRun run(test::programFolders(m_root));
-            QVERIFY(run.start());
+            QVERIFY(startShown(run));
             MainWindow &window = run.window;
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
             PageArea &area = window.pageArea();
             area.tabs().MovePageRightWithKey();
             showTab(window, 0);
@@ -252,11 +265,8 @@ private slots:
             QTest::mouseClick(window.categoryColumn().button(1), Qt::LeftButton);
             QCOMPARE(window.state().currentCategory, 1);
             QCOMPARE(area.tabs().selectedTab(), 0);
-            const int page = area.tabs().selectedPageNumber();
-            QWidget *shown = area.notebook()->currentWidget();
-            QCOMPARE(area.notebook()->currentIndex(), page - 1);
-            auto *field =
-                shown->findChild<PageTextField *>(QStringLiteral("page%1rich1").arg(page));
+            QCOMPARE(area.notebook()->currentIndex(), area.tabs().selectedPageNumber() - 1);
+            PageTextField *field = shownFirstTextField(area);
             QVERIFY(field && field->isVisible());
             // The saved order: the page that was second is first now.
             QVERIFY(field->toPlainText().startsWith(QStringLiteral("Sayfa 2 alan 1")));
@@ -270,10 +280,8 @@ private slots:
     void pageShownAfterAResizeIsLaidOutForIt()
     {
         test::ProgramRun run(test::programFolders(m_root));
-        QVERIFY(run.start());
+        QVERIFY(startShown(run));
         MainWindow &window = run.window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         PageArea &area = window.pageArea();
         showTab(window, 1);
         const int shownBefore = area.tabs().selectedPageNumber();
