@@ -29,8 +29,8 @@ void MainWindow::createSearch()
         return controlRectangle(currentLayoutMetrics(), name);
     };
     hooks.beep = [] { fh::beep(); };
-    m_search = new WindowSearch(m_state, *m_pageArea, *m_switcher, *m_searchControls,
-                                std::move(hooks), this);
+    m_search = new WindowSearch(m_state, *m_pageArea, *m_categoryView, *m_switcher,
+                                *m_searchControls, std::move(hooks), this);
 }
 
 // F3 and Alt+F start or continue; with an empty box they act as F4, which

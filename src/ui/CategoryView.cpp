@@ -102,6 +102,14 @@ void CategoryView::fillPage(int page)
     showPage(page, content);
 }
 
+const CategoryPage *CategoryView::waitingContent(int page) const
+{
+    if (page < 1 || page > kMaxPages || !m_area.elements().isPagePending(page))
+        return nullptr;
+    const std::optional<CategoryPage> &waiting = m_waiting[std::size_t(page - 1)];
+    return waiting ? &*waiting : nullptr;
+}
+
 void CategoryView::showPageAt(int tab, const CategoryPage &content)
 {
     const int page = m_area.tabs().tabToPage(tab) + 1;

@@ -53,6 +53,8 @@ public:
     CategoryPage collectPage(int tab);
     // Fills the page of a tab and lays it out (a pasted page).
     void showPageAt(int tab, const CategoryPage &content);
+    // The loaded content of a page that waits to be filled, else null.
+    const CategoryPage *waitingContent(int page) const;
 
 private:
     void setCaption(int tab, const QString &caption);

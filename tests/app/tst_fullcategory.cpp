@@ -311,6 +311,9 @@ private slots:
         QCOMPARE(window.state().currentCategory, 1);
         PageArea &area = window.pageArea();
         QCOMPARE(area.tabs().selectedTab(), 37);
+        // The pages passed over were searched in their loaded content, not built.
+        for (const int tab : {1, 20, 36})
+            QVERIFY(area.elements().isPagePending(area.tabs().tabToPage(tab) + 1));
         PageTextField *field = area.elements().findTextField(area.tabs().selectedPageNumber(), 4);
         QVERIFY(field);
         QCOMPARE(field->textCursor().selectedText(), QStringLiteral("Sayfa 38 alan 4"));

@@ -12,6 +12,7 @@
 #include "storage/AppState.h"
 #include "storage/SpecialModes.h"
 #include "ui/CategorySwitcher.h"
+#include "ui/CategoryView.h"
 #include "ui/search/SearchControls.h"
 
 #include <QApplication>
@@ -30,6 +31,19 @@ constexpr int kProgressStep = 5;
 int nextCategory(int category)
 {
     return category >= kCategories ? 1 : category + 1;
+}
+
+// Any text of a page's loaded content, shown or not.
+bool loadedPageMightHoldText(const CategoryPage &page, const SearchText &text)
+{
+    if (text.inLine(page.titleText))
+        return true;
+    for (const CategoryField &field : page.fields) {
+        if (text.inLine(field.descriptionText) ||
+            (!field.rtf.isEmpty() && text.inFieldRtf(field.rtf)))
+            return true;
+    }
+    return false;
 }
 
 void letEventsRun()
@@ -51,10 +65,11 @@ bool shown(const QWidget *element)
 
 } // namespace
 
-WindowSearch::WindowSearch(AppState &state, PageArea &pages, CategorySwitcher &switcher,
-                           SearchControls &controls, WindowSearchHooks hooks, QObject *parent)
-    : QObject(parent), m_state(state), m_pages(pages), m_switcher(switcher), m_controls(controls),
-      m_hooks(std::move(hooks))
+WindowSearch::WindowSearch(AppState &state, PageArea &pages, const CategoryView &view,
+                           CategorySwitcher &switcher, SearchControls &controls,
+                           WindowSearchHooks hooks, QObject *parent)
+    : QObject(parent), m_state(state), m_pages(pages), m_view(view), m_switcher(switcher),
+      m_controls(controls), m_hooks(std::move(hooks))
 {
     SearchBox *box = m_controls.box;
     box->setKeysEnabledQuery([this] { return !m_state.modes().freeform(); });
@@ -141,6 +156,9 @@ void WindowSearch::initNewSearch()
     m_controls.progress->setValue(0);
     for (int tab = 0; tab < tabs.pageCount(); ++tab) {
         const int page = tabs.tabToPage(tab) + 1;
+        // A waiting page's fields open at their start when it is filled.
+        if (m_pages.elements().isPageWaiting(page))
+            continue;
         for (int field = 1; field <= 64; ++field) {
             if (QWidget *textField = m_pages.elements().findTextField(page, field))
                 moveCaretToStart(textField);
@@ -298,6 +316,9 @@ bool WindowSearch::pageMightHoldText(int tab) const
         return true;
     const PageElements &elements = m_pages.elements();
     const int page = m_pages.tabs().tabToPage(tab) + 1;
+    // A page not built since the load is not built only to be passed over.
+    if (const CategoryPage *loaded = m_view.waitingContent(page))
+        return loadedPageMightHoldText(*loaded, text);
     if (const PageLineEdit *title = elements.findTitleLine(page);
         title && text.inLine(title->text()))
         return true;

@@ -13,6 +13,7 @@ namespace fh {
 struct AppState;
 class CategoryPrefilter;
 class CategorySwitcher;
+class CategoryView;
 class PageArea;
 struct SearchControls;
 
@@ -41,8 +42,9 @@ class WindowSearch : public QObject
 {
     Q_OBJECT
 public:
-    WindowSearch(AppState &state, PageArea &pages, CategorySwitcher &switcher,
-                 SearchControls &controls, WindowSearchHooks hooks, QObject *parent = nullptr);
+    WindowSearch(AppState &state, PageArea &pages, const CategoryView &view,
+                 CategorySwitcher &switcher, SearchControls &controls, WindowSearchHooks hooks,
+                 QObject *parent = nullptr);
     ~WindowSearch() override;
 
     // StartSearchClick: a new search when idle, continues after a hit, does
@@ -79,6 +81,7 @@ private:
 
     AppState &m_state;
     PageArea &m_pages;
+    const CategoryView &m_view;
     CategorySwitcher &m_switcher;
     SearchControls &m_controls;
     WindowSearchHooks m_hooks;
