@@ -28,6 +28,13 @@ inline QByteArray fileText(const QStringList &lines)
     return encodeFileText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+// The file's bytes; empty when it cannot be read.
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 inline bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

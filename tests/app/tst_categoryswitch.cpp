@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QtTest>
 
+#include "ProgramFiles.h"
 #include "ProgramRun.h"
 #include "app/ExitController.h"
 #include "common/FailingFileOperations.h"
@@ -53,12 +54,6 @@ QStringList snapshot(const QString &directory)
     }
     entries.sort();
     return entries;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void sendMouse(QWidget *widget, QEvent::Type type, QPoint global, Qt::MouseButton button)
@@ -213,7 +208,7 @@ void TestCategorySwitch::failedSaveRefusesToLeave()
     QCOMPARE(run.host.questions.size(), questions + 1);
     QVERIFY(!run.window.state().saveErrorReported);
     QVERIFY(!isReadOnly(run.file(1)));
-    QVERIFY(readAll(run.file(1)).contains(kTyped.toLatin1()));
+    QVERIFY(test::readFile(run.file(1)).contains(kTyped.toLatin1()));
     QCOMPARE(snapshot(run.database()).filter(getCategoryFileName(1)).value(0).section(' ', 2),
              unlocked.section(' ', 2));
     QTest::mouseClick(run.button(1), Qt::LeftButton);

@@ -33,12 +33,6 @@ using fh::test::writeFile;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 CategoryField field(const QString &description, const QByteArray &rtf, RelativeRect rect = {})
 {
     CategoryField f;
@@ -218,7 +212,7 @@ private slots:
         Installation target;
         QVERIFY(target.prepare({}));
         const CategoryPage stored =
-            readCategoryContent(fileBytes(source.categoryFile())).category.pages.constFirst();
+            readCategoryContent(test::readFile(source.categoryFile())).category.pages.constFirst();
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
 
@@ -242,7 +236,7 @@ private slots:
         QVERIFY(pasting.waitForStarted());
         const QString targetWindow = windowOf(pasting);
         QVERIFY(!targetWindow.isEmpty());
-        const QByteArray before = fileBytes(target.categoryFile());
+        const QByteArray before = test::readFile(target.categoryFile());
         QVERIFY(pressKey(targetWindow, QStringLiteral("ctrl+v")));
         // The first change locks the category file: the paste has happened.
         QVERIFY(QTest::qWaitFor(
@@ -251,7 +245,7 @@ private slots:
         // An orderly end saves the pasted page.
         stop(pasting);
         QCOMPARE(pasting.exitStatus(), QProcess::NormalExit);
-        const QByteArray after = fileBytes(target.categoryFile());
+        const QByteArray after = test::readFile(target.categoryFile());
         QVERIFY(after != before);
         const CategoryReadResult saved = readCategoryContent(after);
         QCOMPARE(saved.status, 0);
@@ -263,7 +257,8 @@ private slots:
         // X server, nobody takes the copied page over when it ends.
         stop(copying);
         QVERIFY(!holdsPage(clipboard->text()));
-        QCOMPARE(readCategoryContent(fileBytes(source.categoryFile())).category.pages.size(), 1);
+        QCOMPARE(readCategoryContent(test::readFile(source.categoryFile())).category.pages.size(),
+                 1);
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "ProgramFiles.h"
 #include "ProgramRun.h"
 #include "app/ExitController.h"
 #include "freeform/FreeformEditor.h"
@@ -76,12 +77,6 @@ CategoryModel freeformPage(const QList<RelativeRect> &rects, bool descriptions)
     CategoryModel model;
     model.pages << page;
     return model;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A drag as the mouse makes it: a press, then moves in steps across the
@@ -293,7 +288,7 @@ private slots:
             window.saveCategory();
             QVERIFY(!window.state().categoryChanged);
             QVERIFY(!isReadOnly(categoryFile()));
-            saved = fileBytes(categoryFile());
+            saved = test::readFile(categoryFile());
             QVERIFY(saved.contains("FREEFORM"));
             QCOMPARE(saved.count("<FieldPositon>"), 4);
             QVERIFY2(run->host.errors.isEmpty(), qPrintable(run->host.errors.join('\n')));
@@ -312,7 +307,7 @@ private slots:
             QTest::mouseClick(window.freeform().panel().okayButton(), Qt::LeftButton);
             QVERIFY(!window.state().modes().freeform());
             window.saveCategory();
-            QCOMPARE(fileBytes(categoryFile()), saved);
+            QCOMPARE(test::readFile(categoryFile()), saved);
             QVERIFY2(run->host.errors.isEmpty(), qPrintable(run->host.errors.join('\n')));
         }
     }
@@ -427,7 +422,7 @@ private slots:
         QCOMPARE(window.state().currentCategory, 2);
         QVERIFY(!window.state().modes().freeform());
         QVERIFY(!editor.panel().isVisible());
-        const QByteArray bytes = fileBytes(categoryFile());
+        const QByteArray bytes = test::readFile(categoryFile());
         QVERIFY(bytes.contains("Alan 2"));
         QVERIFY(bytes.contains("FOUR_FIELDS_SQUARES"));
         QVERIFY(!isReadOnly(categoryFile()));
@@ -494,7 +489,7 @@ private slots:
         QTest::keyClick(&editor.panel(), Qt::Key_F12);
         QVERIFY(!window.state().modes().freeform());
         window.saveCategory();
-        const QByteArray bytes = fileBytes(categoryFile());
+        const QByteArray bytes = test::readFile(categoryFile());
         QVERIFY(bytes.contains("<Field id = \"64\" >"));
         QVERIFY(!bytes.contains("<Field id = \"65\" >"));
         QVERIFY2(run->host.errors.isEmpty(), qPrintable(run->host.errors.join('\n')));
@@ -525,7 +520,7 @@ private slots:
         QVERIFY(field(window, 4)->isHidden());
         QVERIFY(line(window, 4)->text().isEmpty());
         window.saveCategory();
-        const QByteArray bytes = fileBytes(categoryFile());
+        const QByteArray bytes = test::readFile(categoryFile());
         QVERIFY(!bytes.contains("Alan 1"));
         QVERIFY(bytes.contains("Alan 4"));
         QCOMPARE(bytes.count("<FieldPositon>"), 3);
@@ -545,7 +540,7 @@ private slots:
         QVERIFY(field(window, 4)->isHidden());
         QVERIFY(window.exitController().exitFolioharbour());
         QVERIFY(!window.state().modes().freeform());
-        const QByteArray bytes = fileBytes(categoryFile());
+        const QByteArray bytes = test::readFile(categoryFile());
         QVERIFY(bytes.contains("Alan 4"));
         QVERIFY(!bytes.contains("FREEFORM"));
         QVERIFY(!isReadOnly(categoryFile()));

@@ -86,12 +86,6 @@ CategoryModel fullCategory()
     return category;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestFullCategory : public QObject
@@ -154,7 +148,7 @@ private slots:
         for (int tab = 0; tab < kPages; ++tab)
             showTab(window, tab);
         QVERIFY(save(window));
-        m_original = fileBytes(m_categoryFile);
+        m_original = test::readFile(m_categoryFile);
         const CategoryReadResult read = readCategoryContent(m_original);
         QCOMPARE(read.status, 0);
         QCOMPARE(read.category.pages.size(), kPages);
@@ -200,7 +194,7 @@ private slots:
         QVERIFY(!window.state().categoryChanged);
         QVERIFY(!window.windowTitle().startsWith(QLatin1Char('*')));
         QVERIFY(save(window));
-        QCOMPARE(fileBytes(m_categoryFile), m_original);
+        QCOMPARE(test::readFile(m_categoryFile), m_original);
         QVERIFY(run.host.errors.isEmpty());
         QVERIFY(run.host.questions.isEmpty());
     }
@@ -334,7 +328,7 @@ private slots:
             QVERIFY(run.window.categories().SaveCategory());
             QVERIFY(run.host.errors.isEmpty());
         }
-        const CategoryReadResult read = readCategoryContent(fileBytes(m_categoryFile));
+        const CategoryReadResult read = readCategoryContent(test::readFile(m_categoryFile));
         QCOMPARE(read.status, 0);
         QList<CategoryPage> expected = m_model.pages;
         expected.move(0, 2);
@@ -365,7 +359,7 @@ private slots:
             QVERIFY(window.categories().SaveCategory());
             QVERIFY(run.host.errors.isEmpty());
         }
-        const CategoryReadResult read = readCategoryContent(fileBytes(m_categoryFile));
+        const CategoryReadResult read = readCategoryContent(test::readFile(m_categoryFile));
         QCOMPARE(read.status, 0);
         QVERIFY(!read.damaged);
         const CategoryModel &expected = m_model;

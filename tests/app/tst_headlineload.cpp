@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ProgramFiles.h"
 #include "ProgramRun.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesign.h"
@@ -55,12 +56,6 @@ bool isHeadlineDesign(int design)
            design == FOUR_FIELDS_ONE_BIG_TOP;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestHeadlineLoad : public QObject
@@ -99,7 +94,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(writeCategoryContent(describedHeadingPage(design)));
         }
-        const QByteArray bytes = fileBytes(categoryFile());
+        const QByteArray bytes = test::readFile(categoryFile());
         const QFile::Permissions permissions = QFile::permissions(categoryFile());
 
         test::ProgramRun run(test::programFolders(m_root));
@@ -107,7 +102,7 @@ private slots:
         MainWindow &window = run.window;
         const AppState &state = window.state();
         QCOMPARE(QFile::permissions(categoryFile()), permissions);
-        QCOMPARE(fileBytes(categoryFile()), bytes);
+        QCOMPARE(test::readFile(categoryFile()), bytes);
         QVERIFY(!state.categoryChanged);
         QVERIFY(!window.windowTitle().startsWith(QLatin1Char('*')));
 
@@ -142,7 +137,7 @@ private slots:
         window.saveCategory();
         QVERIFY(!state.categoryChanged);
         QVERIFY(!isReadOnly(categoryFile()));
-        QVERIFY(fileBytes(categoryFile()).contains("x\\par"));
+        QVERIFY(test::readFile(categoryFile()).contains("x\\par"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ProgramFiles.h"
 #include "ProgramRun.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
@@ -40,12 +41,6 @@ CategoryModel pagesNamed(const QStringList &captions)
         model.pages << page;
     }
     return model;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The other instance saves its version, with a modification time of its own.
@@ -170,7 +165,7 @@ private slots:
             onDisk = otherVersion;
         }
         QVERIFY(setReadOnly(categoryFile(), true));
-        const QByteArray locked = fileBytes(categoryFile());
+        const QByteArray locked = test::readFile(categoryFile());
         run.host.answers << ignore;
 
         dragTab(bar, 0, 2);
@@ -178,7 +173,7 @@ private slots:
         QCOMPARE(run.host.questions, QStringList{persistenceTexts::categoryWriteProtected()});
         QVERIFY(!window.state().categoryChanged);
         QCOMPARE(isReadOnly(categoryFile()), !ignore);
-        QCOMPARE(fileBytes(categoryFile()), locked);
+        QCOMPARE(test::readFile(categoryFile()), locked);
         verifyTabsShow(window, onDisk);
         QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));
         if (!ignore)
@@ -195,7 +190,7 @@ private slots:
         QVERIFY(window.state().categoryChanged);
         window.saveCategory();
         QVERIFY(!window.state().categoryChanged);
-        const CategoryReadResult saved = readCategoryContent(fileBytes(categoryFile()));
+        const CategoryReadResult saved = readCategoryContent(test::readFile(categoryFile()));
         QCOMPARE(saved.status, 0);
         QCOMPARE(saved.category.pages.size(), onDisk.size());
         for (int t = 0; t < onDisk.size(); ++t) {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ProgramFiles.h"
 #include "ProgramRun.h"
 #include "app/ExitController.h"
 #include "pages/PageArea.h"
@@ -20,12 +21,6 @@
 using namespace fh;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -72,8 +67,8 @@ private slots:
     {
         QFETCH(bool, category);
         QFETCH(QString, exitPath);
-        const QByteArray columnBefore = fileBytes(columnFile());
-        const QByteArray categoryBefore = fileBytes(categoryFile());
+        const QByteArray columnBefore = test::readFile(columnFile());
+        const QByteArray categoryBefore = test::readFile(categoryFile());
         const CategoryModel pagesBefore = readCategoryContent(categoryBefore).category;
 
         test::ProgramRun run(test::programFolders(m_root));
@@ -119,12 +114,12 @@ private slots:
         QCOMPARE(button->text(), buttonCaption);
         QCOMPARE(window.state().column.columnCategories[1].categoryName, buttonCaption);
         QCOMPARE(tabBar->tabText(0), tabCaption);
-        QCOMPARE(fileBytes(columnFile()), columnBefore);
+        QCOMPARE(test::readFile(columnFile()), columnBefore);
         QVERIFY(!isReadOnly(columnFile()));
-        const CategoryReadResult saved = readCategoryContent(fileBytes(categoryFile()));
+        const CategoryReadResult saved = readCategoryContent(test::readFile(categoryFile()));
         QCOMPARE(saved.category.pages, pagesBefore.pages);
         if (exitPath == QLatin1String("emergency exit"))
-            QCOMPARE(fileBytes(categoryFile()), categoryBefore);
+            QCOMPARE(test::readFile(categoryFile()), categoryBefore);
         else
             QVERIFY(!isReadOnly(categoryFile()));
         QVERIFY2(run.host.errors.isEmpty(), qPrintable(run.host.errors.join('\n')));

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QtTest>
 
+#include "ProgramFiles.h"
 #include "ProgramRun.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
@@ -64,12 +65,6 @@ CategoryModel fullCategory()
         category.pages << page;
     }
     return category;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -177,7 +172,7 @@ private slots:
         QCOMPARE(run.host.errors, QStringList{damagedFileErrorText(categoryFile())});
         const QStringList copies = extraFilesIn(database());
         QCOMPARE(copies.size(), 1);
-        QCOMPARE(readAll(database() + copies[0]), bytes);
+        QCOMPARE(test::readFile(database() + copies[0]), bytes);
         QCOMPARE(run.host.infos, QStringList{texts::damagedCategoryKept(getCategoryFileName(1),
                                                                         copies[0], database())});
         QVERIFY(!run.window.state().categoryChanged);
@@ -188,7 +183,7 @@ private slots:
         run.save();
         QVERIFY(!run.window.state().categoryChanged);
 
-        const CategoryReadResult saved = readCategoryContent(readAll(categoryFile()));
+        const CategoryReadResult saved = readCategoryContent(test::readFile(categoryFile()));
         QCOMPARE(saved.status, 0);
         QVERIFY(!saved.damaged);
         QCOMPARE(saved.category.pages.size(), kPages);
@@ -216,7 +211,7 @@ private slots:
         // Only page 1 lost texts, and only to the copy.
         QCOMPARE(kept, (kPages - 1) * kFields + 1);
         QCOMPARE(extraFilesIn(database()), copies);
-        QCOMPARE(readAll(database() + copies[0]), bytes);
+        QCOMPARE(test::readFile(database() + copies[0]), bytes);
         QVERIFY(!isReadOnly(categoryFile()));
         QCOMPARE(run.host.emergencyExits, 0);
     }
@@ -253,7 +248,7 @@ private slots:
         }
         QFile::remove(temp);
         QVERIFY(QDir().mkpath(temp));
-        const CategoryReadResult saved = readCategoryContent(readAll(categoryFile()));
+        const CategoryReadResult saved = readCategoryContent(test::readFile(categoryFile()));
         QVERIFY(!saved.damaged);
         QVERIFY(saved.category.pages[0].fields[0].rtf.contains("kaydet"));
         QCOMPARE(extraFilesIn(database()), QStringList());
@@ -299,7 +294,7 @@ private slots:
         a.save();
         QVERIFY(!a.window.state().categoryChanged);
         QVERIFY(a.host.questions.isEmpty());
-        const QByteArray savedByA = readAll(categoryFile());
+        const QByteArray savedByA = test::readFile(categoryFile());
         QVERIFY(savedByA.contains("AAA"));
 
         b.host.choices = {choice};
@@ -309,7 +304,7 @@ private slots:
         QCOMPARE(b.host.questions[1], texts::changedElsewhereQuestion(categoryFile()));
         QCOMPARE(b.host.emergencyExits, 0);
         const QStringList copies = extraFilesIn(database());
-        const QByteArray now = readAll(categoryFile());
+        const QByteArray now = test::readFile(categoryFile());
         switch (choice) {
         case 0:
             QVERIFY(!b.window.state().categoryChanged);
@@ -317,7 +312,7 @@ private slots:
             QCOMPARE(copies.size(), 1);
             QVERIFY2(copies[0].startsWith(QStringLiteral("01-01-Category_diger-surum_")),
                      qPrintable(copies[0]));
-            QCOMPARE(readAll(database() + copies[0]), savedByA);
+            QCOMPARE(test::readFile(database() + copies[0]), savedByA);
             QCOMPARE(b.host.infos.value(b.host.infos.size() - 1),
                      texts::otherVersionKept(copies[0], database()));
             QVERIFY(!isReadOnly(categoryFile()));

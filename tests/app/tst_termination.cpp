@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include "ProgramFiles.h"
 #include "ProgramRun.h"
 #include "app/DialogHost.h"
 #include "app/ExitController.h"
@@ -35,12 +36,6 @@
 using namespace fh;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every file under root with its size and modification time, the runtime
 // folder (the instance's socket) left out.
@@ -240,7 +235,7 @@ private slots:
         QCOMPARE(area.tabs().pageCount(), 2);
         QVERIFY(w.window.exitController().exitRequested());
         QVERIFY(!w.window.state().categoryChanged);
-        const CategoryReadResult saved = readCategoryContent(fileBytes(w.categoryFile()));
+        const CategoryReadResult saved = readCategoryContent(test::readFile(w.categoryFile()));
         QCOMPARE(saved.category.pages.size(), 2);
         QCOMPARE(rtfToPlainText(saved.category.pages.at(1).fields.value(0).rtf).trimmed(),
                  QStringLiteral("Kalsin"));
@@ -255,7 +250,7 @@ private slots:
         Window w(root);
         QVERIFY(w.start());
         QVERIFY(setReadOnly(w.categoryFile(), true));
-        const QByteArray locked = fileBytes(w.categoryFile());
+        const QByteArray locked = test::readFile(w.categoryFile());
         PageTextField *field = w.shownField();
         field->setFocus();
 
@@ -268,7 +263,7 @@ private slots:
         QVERIFY(w.window.exitController().exitRequested());
         QVERIFY(!w.window.state().categoryChanged);
         QVERIFY(isReadOnly(w.categoryFile()));
-        QCOMPARE(fileBytes(w.categoryFile()), locked);
+        QCOMPARE(test::readFile(w.categoryFile()), locked);
     }
 };
 

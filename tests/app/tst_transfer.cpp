@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ProgramFiles.h"
 #include "ProgramRun.h"
 #include "common/FailingFileOperations.h"
 #include "pages/PageArea.h"
@@ -101,12 +102,6 @@ CategoryReadResult readFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return readCategoryContent(file.readAll());
-}
-
-QByteArray fileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A running program whose current category holds the given pages.
@@ -276,13 +271,13 @@ private slots:
         source.window().state().column.columnCategories[1].categoryColor = CATEGORYGREEN;
         categoryMenuCommand(source.window(), "mnuCopyCategory");
         QVERIFY(holdsCategory(QGuiApplication::clipboard()->text()));
-        const QByteArray sourceFile = fileBytes(source.file());
+        const QByteArray sourceFile = test::readFile(source.file());
 
         Program target;
         QVERIFY(target.start(targetHasContent ? QList<CategoryPage>{freeformPage()}
                                               : QList<CategoryPage>{},
                              targetHasContent ? QStringLiteral("Hedef") : QString()));
-        const QByteArray targetFile = fileBytes(target.file());
+        const QByteArray targetFile = test::readFile(target.file());
         target.run->host.answers << answer;
         if (throughMenu)
             categoryMenuCommand(target.window(), "mnuPasteCategory");
@@ -306,12 +301,12 @@ private slots:
             expected.replace("</Page>\r    ", "</Page>\r\n    ");
             expected.replace("</Page>\r        <Page", "</Page>\r\n        <Page");
         }
-        QCOMPARE(fileBytes(target.file()), expected);
+        QCOMPARE(test::readFile(target.file()), expected);
         QCOMPARE(target.area().tabs().pageCount(), pasted ? 2 : 1);
         // A pasted category is as saved: unlocked, its name in the column file.
         QCOMPARE(isReadOnly(target.file()), !pasted);
         const QString columnFile = QFileInfo(target.file()).dir().filePath("Column1.xml");
-        QCOMPARE(fileBytes(columnFile).contains("\"Kaynak\""), pasted);
+        QCOMPARE(test::readFile(columnFile).contains("\"Kaynak\""), pasted);
         QVERIFY(target.save());
     }
 
@@ -329,9 +324,9 @@ private slots:
         QFETCH(bool, writeFails);
         Program target;
         QVERIFY(target.start({freeformPage()}, QStringLiteral("Hedef")));
-        const QByteArray before = fileBytes(target.file());
+        const QByteArray before = test::readFile(target.file());
         const QString columnFile = QFileInfo(target.file()).dir().filePath("Column1.xml");
-        const QByteArray columnBefore = fileBytes(columnFile);
+        const QByteArray columnBefore = test::readFile(columnFile);
         QGuiApplication::clipboard()->setText(categoryClipboardText(
             QStringLiteral("Kaynak"), CATEGORYGREEN,
             writeCategoryContent(CategoryModel{QStringLiteral("Kaynak"), {richPage()}})));
@@ -349,8 +344,8 @@ private slots:
         QCOMPARE(target.run->host.errors.size(), 1);
         QVERIFY(target.run->host.errors.constFirst().startsWith(
             QStringLiteral("Error in PasteCategory: Cannot create new category file.")));
-        QCOMPARE(fileBytes(target.file()), before);
-        QCOMPARE(fileBytes(columnFile), columnBefore);
+        QCOMPARE(test::readFile(target.file()), before);
+        QCOMPARE(test::readFile(columnFile), columnBefore);
         const TCategory &entry = target.window().state().column.columnCategories[1];
         QCOMPARE(entry.categoryName, QStringLiteral("Hedef"));
         QCOMPARE(entry.categoryColor, CATEGORYNORMAL);
@@ -412,7 +407,7 @@ private slots:
         const bool refused = !message.isEmpty();
         Program target;
         QVERIFY(target.start({richPage()}, QStringLiteral("Hedef")));
-        const QByteArray before = fileBytes(target.file());
+        const QByteArray before = test::readFile(target.file());
         QGuiApplication::clipboard()->setText(text);
         target.run->host.answers << true;
         target.key(Qt::Key_V, Qt::ControlModifier);
@@ -422,7 +417,7 @@ private slots:
             QVERIFY2(target.run->host.errors.constFirst().startsWith(message),
                      qPrintable(target.run->host.errors.constFirst()));
         QCOMPARE(target.area().tabs().pageCount(), 1);
-        QCOMPARE(fileBytes(target.file()), before);
+        QCOMPARE(test::readFile(target.file()), before);
         if (!refused)
             QVERIFY(target.field(1)->toPlainText().contains(QStringLiteral("<b>not ours</b>")));
         QVERIFY(target.save());
@@ -440,7 +435,7 @@ private slots:
             fifty << richPage();
         Program target;
         QVERIFY(target.start(fifty, QStringLiteral("Dolu")));
-        const QByteArray before = fileBytes(target.file());
+        const QByteArray before = test::readFile(target.file());
         QGuiApplication::clipboard()->setText(pageClipboardText(freeformPage(), 1));
         target.key(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(target.run->host.errors.size(), 1);
@@ -449,7 +444,7 @@ private slots:
         target.window().transfer().pastePage();
         QCOMPARE(target.run->host.errors.at(1), target.run->host.errors.at(0));
         QCOMPARE(target.area().tabs().pageCount(), kMaxPages);
-        QCOMPARE(fileBytes(target.file()), before);
+        QCOMPARE(test::readFile(target.file()), before);
         QVERIFY(target.save());
         const QList<CategoryPage> saved = readFile(target.file()).category.pages;
         QCOMPARE(saved.size(), kMaxPages);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ProgramFiles.h"
 #include "ProgramRun.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
@@ -60,12 +61,6 @@ QColor shownBackground(PageTextField *field)
 QColor shownBackground(QLineEdit *line)
 {
     return shownColor(line, line->rect().adjusted(3, 3, -3, -3));
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct Run : test::ProgramRun
@@ -148,10 +143,10 @@ void TestWindowDisplay::backgroundsFollowTheShownCategory()
 
         // The files hold what the screen showed.
         const StorageLocations &locations = run.window.state().locations;
-        const QByteArray first = fileBytes(locations.getCategoryFileAndPath(1));
+        const QByteArray first = test::readFile(locations.getCategoryFileAndPath(1));
         QVERIFY(first.contains("= \"$00D3FFFF\" </FieldBackgroundColor>"));
         QVERIFY(first.contains("= \"$00E0E0FF\" </PageDescriptionLineBackgroundColor>"));
-        QVERIFY(fileBytes(locations.getCategoryFileAndPath(2))
+        QVERIFY(test::readFile(locations.getCategoryFileAndPath(2))
                     .contains("= \"$00DFFFDF\" </FieldBackgroundColor>"));
     }
 
