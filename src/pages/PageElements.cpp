@@ -1,5 +1,6 @@
 #include "pages/PageElements.h"
 
+#include "pages/PageControlStyle.h"
 #include "pages/PageDesign.h"
 #include "pages/PageLineEdit.h"
 #include "pages/PageTextField.h"
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -67,8 +69,9 @@ void setWholeTextFormat(QTextEdit *field, const QTextCharFormat &format)
 } // namespace
 
 PageElements::PageElements(QStackedWidget *notebook, Host *host, QObject *parent)
-    : QObject(parent), m_notebook(notebook), m_host(host)
+    : QObject(parent), m_notebook(notebook), m_host(host), m_controlStyle(new PageControlStyle)
 {
+    m_controlStyle->setParent(this);
     if (m_notebook->count() == 0)
         createPage(1);
 }
@@ -210,6 +213,7 @@ PageLineEdit *PageElements::createLine(ElementKind kind, int page, int field, co
     }
     line->hide();
     line->setParent(parent);
+    line->setStyle(m_controlStyle);
     line->setFrame(true);
     line->setAlignment(Qt::AlignCenter);
     line->setAutoFillBackground(true);
@@ -277,6 +281,8 @@ PageTextField *PageElements::createTextFieldRichEdit(int page, int fieldNumber)
     }
     field->hide();
     field->setParent(parent);
+    field->setStyle(m_controlStyle);
+    field->verticalScrollBar()->setStyle(m_controlStyle);
     field->setFrameShape(QFrame::Box);
     field->setBackgroundColor(kWhite);
     const QFont f = textFieldFont();

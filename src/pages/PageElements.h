@@ -24,6 +24,7 @@ class QWidget;
 namespace fh {
 
 class Host;
+class PageControlStyle;
 class PageTextField;
 
 // The title lines, description lines and text fields of the notebook pages.
@@ -142,6 +143,8 @@ private:
 
     QStackedWidget *m_notebook;
     Host *m_host;
+    // Outlives the elements: they are children of the notebook, which goes first.
+    PageControlStyle *m_controlStyle;
     QHash<QString, QWidget *> m_elements;
     int m_lastCreatedPage = 1;
 

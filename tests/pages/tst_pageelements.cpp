@@ -1,5 +1,6 @@
 #include "common/ScriptedHost.h"
 #include "pages/ElementNames.h"
+#include "pages/PageControlStyle.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"
 #include "pages/PageTextField.h"
@@ -191,6 +192,9 @@ void TestPageElements::creationProperties()
         QCOMPARE(w->parentWidget(), notebook->widget(2));
         QCOMPARE(w->font().family(), QStringLiteral("Liberation Serif"));
     }
+    // Drawn through the cached looks that make a page switch fast.
+    for (QWidget *w : QList<QWidget *>{title, description, field, field->verticalScrollBar()})
+        QVERIFY(qobject_cast<PageControlStyle *>(w->style()));
     QCOMPARE(title->geometry(), QRect(5, 4, 959, 36));
     QVERIFY(title->font().bold());
     QCOMPARE(title->font().pointSize(), 19);
