@@ -75,6 +75,8 @@ MainWindow::MainWindow(Host &host, QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("TForm1"));
     setWindowFlag(Qt::FramelessWindowHint);
     setMinimumSize(400, 345);
+    // The frame paints every pixel: filling the window first would only be painted over.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_startTimer.setObjectName(QStringLiteral("tmrAnwendungsStart"));
     m_startTimer.setInterval(1);
     m_startTimer.setSingleShot(true);
