@@ -1,5 +1,6 @@
 #include "pages/PageElements.h"
 
+#include "pages/PageContentSource.h"
 #include "pages/PageControlStyle.h"
 #include "pages/PageDesign.h"
 #include "pages/PageLineEdit.h"
@@ -365,10 +366,22 @@ PageTextField *PageElements::textFieldAsIs(int page, int field) const
     return qobject_cast<PageTextField *>(findElement(textFieldName(page, field)));
 }
 
+void PageElements::setContentSource(PageContentSource *source)
+{
+    m_contentSource = source;
+    if (!source)
+        forgetPendingPages();
+}
+
 void PageElements::setPagePending(int page, bool pending)
 {
-    if (validPage(page))
-        m_pendingPages.set(std::size_t(page), pending);
+    if (!validPage(page))
+        return;
+    if (pending && !m_contentSource) {
+        reportFault(QStringLiteral("setPagePending"));
+        return;
+    }
+    m_pendingPages.set(std::size_t(page), pending);
 }
 
 bool PageElements::isPagePending(int page) const
@@ -409,8 +422,8 @@ void PageElements::fillPendingPage(int page) const
     // Lookups are const for their callers; the elements change all the same.
     if (clear)
         const_cast<PageElements *>(this)->clearPageNow(page);
-    if (fill && m_filler)
-        m_filler(page);
+    if (fill)
+        m_contentSource->fillPage(page);
 }
 
 void PageElements::fillPendingPages() const

@@ -24,6 +24,7 @@ class QWidget;
 namespace fh {
 
 class Host;
+class PageContentSource;
 class PageControlStyle;
 class PageTextField;
 
@@ -88,10 +89,12 @@ public:
     void clearCategoryFields();
     void clearCategoryLines();
 
-    // A loaded page may wait for its content: the filler gives the page its
+    // A loaded page may wait for its content: the source gives the page its
     // content and layout when the page is first shown or one of its elements
-    // is looked up, so that a load builds only the page on screen.
-    void setPageFiller(std::function<void(int page)> fill) { m_filler = std::move(fill); }
+    // is looked up, so that a load builds only the page on screen. Without a
+    // source no page can wait: taking it away ends every wait, the pages
+    // staying as they are, and a page marked waiting without one is a fault.
+    void setContentSource(PageContentSource *source);
     void setPagePending(int page, bool pending);
     bool isPagePending(int page) const;
     // Empties every page that has elements, each when it is next shown or
@@ -157,7 +160,7 @@ private:
     std::function<PageTextField *(QWidget *)> m_textFieldFactory;
     std::function<PageLineEdit *(ElementKind, QWidget *)> m_lineFactory;
 
-    std::function<void(int)> m_filler;
+    PageContentSource *m_contentSource = nullptr;
     mutable std::bitset<kMaxPages + 1> m_pendingPages;
     mutable std::bitset<kMaxPages + 1> m_pagesToClear;
     mutable int m_filling = 0;

@@ -46,13 +46,13 @@ ColorValue toColorValue(const QColor &color)
 
 CategoryView::CategoryView(PageArea &area) : m_area(area)
 {
-    m_area.elements().setPageFiller([this](int page) { fillPage(page); });
+    m_area.elements().setContentSource(this);
 }
 
 CategoryView::~CategoryView()
 {
     // The page area may outlive the view; its waiting pages then stay as they are.
-    m_area.elements().setPageFiller({});
+    m_area.elements().setContentSource(nullptr);
 }
 
 void CategoryView::clearWholeCategory()

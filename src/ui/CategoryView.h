@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/PageContentSource.h"
 #include "persistence/CategoryColors.h"
 #include "persistence/CategoryLoadSaveView.h"
 #include "persistence/CategoryModel.h"
@@ -17,7 +18,7 @@ class PageArea;
 // Binds a category model to the live page elements: loading fills the pages,
 // titles, descriptions and fields and lays every page out; saving collects
 // what the user sees (visible fields only, pages in tab order).
-class CategoryView : public CategoryLoadSaveView
+class CategoryView : public CategoryLoadSaveView, public PageContentSource
 {
 public:
     explicit CategoryView(PageArea &area);
@@ -55,12 +56,12 @@ public:
     void showPageAt(int tab, const CategoryPage &content);
     // The loaded content of a page that waits to be filled, else null.
     const CategoryPage *waitingContent(int page) const;
+    // Gives a page that waits its content from the loaded category.
+    void fillPage(int page) override;
 
 private:
     void setCaption(int tab, const QString &caption);
     void showPage(int page, const CategoryPage &content);
-    // Gives a page that waits its content from the loaded category.
-    void fillPage(int page);
 
     PageArea &m_area;
     // The loaded content of the pages not filled yet, by page number - 1.

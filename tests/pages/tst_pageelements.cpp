@@ -1,5 +1,6 @@
 #include "common/ScriptedHost.h"
 #include "pages/ElementNames.h"
+#include "pages/PageContentSource.h"
 #include "pages/PageControlStyle.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"
@@ -15,9 +16,21 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace fh;
+
+namespace {
+
+// Fills waiting pages as the test says.
+struct PageSourceStub : PageContentSource
+{
+    std::function<void(int)> fill;
+    void fillPage(int page) override { fill(page); }
+};
+
+} // namespace
 
 class TestPageElements : public QObject
 {
@@ -52,6 +65,7 @@ private slots:
     void waitingPageFillsOnFirstLookup();
     void clearingPassesWaitingPagesOver();
     void failedFillEndsTheFilling();
+    void noPageWaitsWithoutASource();
     void fontChangeFillsWaitingPagesFirst();
     void pagesClearedWhenUsed();
     void titlesAfterAPageWithoutElementsAreCleared();
@@ -62,6 +76,7 @@ private:
     QStackedWidget *notebook = nullptr;
     test::ScriptedHost *host = nullptr;
     PageElements *elements = nullptr;
+    PageSourceStub source;
 };
 
 void TestPageElements::init()
@@ -71,6 +86,8 @@ void TestPageElements::init()
     host = new test::ScriptedHost;
     elements = new PageElements(notebook, host);
     elements->setFontSizes({10, 19, 18, 12, 11, 9});
+    source.fill = [](int) {};
+    elements->setContentSource(&source);
 }
 
 void TestPageElements::cleanup()
@@ -544,10 +561,10 @@ void TestPageElements::waitingPageFillsOnFirstLookup()
 {
     QList<int> filled;
     bool fillingSeen = false;
-    elements->setPageFiller([&](int page) {
+    source.fill = ([&](int page) {
         filled << page;
         fillingSeen = elements->isFillingPage();
-        // The filler looks up the page it fills.
+        // The source looks up the page it fills.
         elements->getTitleLine(page)->setText(QStringLiteral("dolu"));
     });
     elements->createPage(3);
@@ -576,10 +593,10 @@ void TestPageElements::waitingPageFillsOnFirstLookup()
     QVERIFY(!elements->isPagePending(kMaxPages + 1));
 }
 
-// Edits count again after a filler that failed.
+// Edits count again after a fill that failed.
 void TestPageElements::failedFillEndsTheFilling()
 {
-    elements->setPageFiller([](int) { throw std::runtime_error("fill"); });
+    source.fill = ([](int) { throw std::runtime_error("fill"); });
     elements->createPage(2);
     elements->setPagePending(2, true);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, elements->findTitleLine(2));
@@ -587,10 +604,28 @@ void TestPageElements::failedFillEndsTheFilling()
     QVERIFY(!elements->isPagePending(2));
 }
 
+void TestPageElements::noPageWaitsWithoutASource()
+{
+    int fills = 0;
+    source.fill = [&](int) { ++fills; };
+    elements->createPage(2);
+    elements->setPagePending(2, true);
+    // The source going away ends the wait: the page stays as it is.
+    elements->setContentSource(nullptr);
+    QVERIFY(!elements->isPagePending(2));
+    QVERIFY(elements->findTitleLine(2) == nullptr);
+    QVERIFY(host->errors.isEmpty());
+    // A wait nobody could end is a fault, not a page that stays empty unnoticed.
+    elements->setPagePending(2, true);
+    QVERIFY(!elements->isPagePending(2));
+    QCOMPARE(host->errors, QStringList{faultReportText(QStringLiteral("setPagePending"))});
+    QCOMPARE(fills, 0);
+}
+
 void TestPageElements::clearingPassesWaitingPagesOver()
 {
     int fills = 0;
-    elements->setPageFiller([&](int) { ++fills; });
+    source.fill = ([&](int) { ++fills; });
     elements->createPage(2);
     elements->getTitleLine(2)->setText(QStringLiteral("x"));
     elements->getTextField(2, 1)->setPlainText(QStringLiteral("y"));
@@ -618,7 +653,7 @@ void TestPageElements::fontChangeFillsWaitingPagesFirst()
 {
     QStringList fontsAtFill;
     QList<int> sizesAtFill;
-    elements->setPageFiller([&](int) {
+    source.fill = ([&](int) {
         fontsAtFill << elements->mainFontName();
         sizesAtFill << elements->fontSizes().textField;
     });
@@ -648,7 +683,7 @@ void TestPageElements::fontChangeFillsWaitingPagesFirst()
 void TestPageElements::pagesClearedWhenUsed()
 {
     QList<bool> emptyAtFill;
-    elements->setPageFiller([&](int page) {
+    source.fill = ([&](int page) {
         emptyAtFill << elements->findTextField(page, 1)->toPlainText().isEmpty();
     });
     elements->createPage(2);

@@ -304,11 +304,11 @@ private slots:
     void viewGoneLeavesWaitingPagesAlone()
     {
         m_view->showCategory(sampleCategory());
-        m_view.reset();
         PageElements &elements = m_area->elements();
         QVERIFY(elements.isPagePending(2));
-        elements.findTitleLine(2);
+        m_view.reset();
         QVERIFY(!elements.isPagePending(2));
+        elements.findTitleLine(2);
         QVERIFY(m_area->notebook()->widget(1)->findChildren<PageTextField *>().isEmpty());
     }
 
