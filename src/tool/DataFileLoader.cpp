@@ -62,10 +62,11 @@ LoadedCategory loadCategoryQuietly(const QString &fileName)
 {
     QuietHost host;
     LoadedCategory loaded;
-    const TaggedFile file = loadTaggedFile(fileName, categoryline::kRootName, kNoRetryDelay, host);
-    loaded.status = file.status;
-    if (file.status == LoadOk) {
-        CategoryReadResult read = readCategoryLines(file.lines);
+    // Read as the program reads it: the rich text stays the file's bytes.
+    QByteArray bytes;
+    loaded.status = loadFileBytes(fileName, kNoRetryDelay, host, &bytes);
+    if (loaded.status == LoadOk) {
+        CategoryReadResult read = readCategoryBytes(bytes);
         loaded.status = read.status;
         // A status other than 0 tells the damage already.
         loaded.damaged = read.status == LoadOk && read.damaged;
