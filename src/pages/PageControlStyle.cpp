@@ -88,9 +88,9 @@ void drawCached(QPainter *painter, const char *element, const Option &option, Dr
         picture.fill(Qt::transparent);
         Option atOrigin(option);
         atOrigin.rect.moveTopLeft(QPoint(0, 0));
-        QPainter pen(&picture);
-        draw(&pen, &atOrigin);
-        pen.end();
+        QPainter onPicture(&picture);
+        draw(&onPicture, &atOrigin);
+        onPicture.end();
         QPixmapCache::insert(key, picture);
     }
     const QRect r = option.rect;
