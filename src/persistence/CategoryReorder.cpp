@@ -63,27 +63,24 @@ bool CategoryReorder::swapCategories(int a, int b)
     const QString oldA = getFileChecksum(fileA);
     const QString oldB = getFileChecksum(fileB);
 
-    const auto moveFile = [this](const QString &from, const QString &to) {
-        return m_hooks.moveFile ? m_hooks.moveFile(from, to) : moveFileDurably(from, to);
-    };
     bool failed = false;
     if (!setReadOnly(fileA, false) || !setReadOnly(fileB, false)) {
         host().showError(texts::criticalError(1));
         failed = true;
-    } else if (isErrorResult(temp) || !moveFile(fileB, temp)) {
+    } else if (isErrorResult(temp) || !moveFileDurably(fileB, temp)) {
         // Without a temporary name B would move to a relative "ERROR" path.
         host().showError(texts::criticalError(2));
         failed = true;
-    } else if (!moveFile(fileA, fileB)) {
+    } else if (!moveFileDurably(fileA, fileB)) {
         if (exists(temp))
-            moveFile(temp, fileB);
+            moveFileDurably(temp, fileB);
         host().showError(texts::criticalError(2));
         failed = true;
-    } else if (!moveFile(temp, fileA)) {
+    } else if (!moveFileDurably(temp, fileA)) {
         if (exists(fileB))
-            moveFile(fileB, fileA);
+            moveFileDurably(fileB, fileA);
         if (exists(temp))
-            moveFile(temp, fileB);
+            moveFileDurably(temp, fileB);
         host().showError(texts::criticalError(3));
         failed = true;
     }

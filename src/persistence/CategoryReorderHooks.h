@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <functional>
 
 namespace fh {
@@ -19,8 +17,6 @@ struct CategoryReorderHooks
     std::function<void()> processEvents;
     // The busy cursor from the drop to the end of a move.
     std::function<void(bool)> setBusy;
-    // Moves one file without replacing; moveFileDurably when unset.
-    std::function<bool(const QString &from, const QString &to)> moveFile;
 };
 
 } // namespace fh

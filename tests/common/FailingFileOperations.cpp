@@ -26,8 +26,16 @@ void FailingFileOperations::failNextMoves(int n, const QString &onto)
     m_moves = n;
 }
 
+void FailingFileOperations::failMoveCalls(const QList<int> &calls)
+{
+    m_failingMoveCalls = calls;
+    m_moveCalls = 0;
+}
+
 void FailingFileOperations::reset()
 {
+    m_failingMoveCalls.clear();
+    m_moveCalls = 0;
     m_writes = 0;
     m_moves = 0;
     m_attributes = 0;
@@ -54,6 +62,8 @@ bool FailingFileOperations::copyFile(const QString &from, const QString &to)
 
 bool FailingFileOperations::moveFile(const QString &from, const QString &to)
 {
+    if (m_failingMoveCalls.contains(++m_moveCalls))
+        return false;
     return !moveFails(to) && FileOperations::moveFile(from, to);
 }
 

@@ -2,6 +2,7 @@
 
 #include "storage/DurableFile.h"
 
+#include <QList>
 #include <QString>
 
 #include <atomic>
@@ -21,6 +22,8 @@ public:
     // Counts moves and the final rename of a replace; with onto given, only
     // those onto that file.
     void failNextMoves(int n, const QString &onto = QString());
+    // Counts the moves from now on; those with the given numbers (from 1) fail.
+    void failMoveCalls(const QList<int> &calls);
     // Counts calls of setReadOnly on existing files.
     void failNextAttributeChanges(int n) { m_attributes = n; }
     void refuseNextLinks(int n) { m_links = n; }
@@ -41,6 +44,8 @@ private:
     std::atomic<int> m_attributes{0};
     std::atomic<int> m_links{0};
     QString m_movesOnto;
+    QList<int> m_failingMoveCalls;
+    int m_moveCalls = 0;
     ScopedFileOperations m_scope;
 };
 

@@ -238,10 +238,7 @@ void TestCategoryReorder::failedExchangeIsUndone()
     QFETCH(bool, restored);
     Database db;
     db.state.currentCategory = 3;
-    int moveCalls = 0;
-    db.hooks.moveFile = [&](const QString &from, const QString &to) {
-        return !failingMoves.contains(++moveCalls) && moveFileDurably(from, to);
-    };
+    m_files.failMoveCalls(failingMoves);
     m_files.failNextAttributeChanges(attributeFaults);
     const TColumn column = db.state.column;
     CategoryReorder reorder(db.state, db.locks, db.hooks);
