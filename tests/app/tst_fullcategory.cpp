@@ -3,12 +3,15 @@
 // changes only the page edited.
 #include <QFile>
 #include <QLineEdit>
+#include <QPixmapCache>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextCursor>
 
 #include "ProgramFiles.h"
 #include "ProgramRun.h"
 #include "pages/PageArea.h"
+#include "pages/PageControlStyle.h"
 #include "pages/PageElements.h"
 #include "pages/PageTabBar.h"
 #include "pages/PageTabs.h"
@@ -267,6 +270,26 @@ private slots:
             QVERIFY(run.host.errors.isEmpty());
         }
         QVERIFY(test::writeFile(m_categoryFile, m_original));
+    }
+
+    // Scroll bars, boxes and line panels come from cached looks: after pages
+    // of other designs and colours, a page looks as when drawn anew.
+    void pageSeenAgainLooksAsDrawnAnew()
+    {
+        test::ProgramRun run(test::programFolders(m_root));
+        QVERIFY(startShown(run));
+        MainWindow &window = run.window;
+        PageArea &area = window.pageArea();
+        for (int tab = 0; tab <= 9; ++tab)
+            showTab(window, tab);
+        showTab(window, 1);
+        PageTextField *field = shownFirstTextField(area);
+        QVERIFY(field);
+        QVERIFY(qobject_cast<PageControlStyle *>(field->verticalScrollBar()->style()));
+        const QImage fromCache = area.notebook()->grab().toImage();
+        QPixmapCache::clear();
+        QVERIFY(area.notebook()->grab().toImage() == fromCache);
+        QVERIFY(run.host.errors.isEmpty());
     }
 
     // A page first shown after the window changed size is laid out for the
