@@ -80,7 +80,8 @@ void MainWindow::addNavigationKeys()
                         m_pageArea->tabs().MovePageRightWithKey();
                         pageNavigated();
                     }});
-    // Alt+Left and Alt+Right pass on to the control as well.
+    // Alt+Left and Alt+Right end here: the tab bar, when it has the focus,
+    // would move the selection a second time.
     m_keys->addRow({KeyTable::Normal,
                     {Qt::Key_Left, Qt::AltModifier},
                     [this] {
@@ -90,8 +91,7 @@ void MainWindow::addNavigationKeys()
                     [this, pageNavigated] {
                         m_pageArea->tabs().selectTab(m_pageArea->tabs().selectedTab() - 1);
                         pageNavigated();
-                    },
-                    false});
+                    }});
     m_keys->addRow({KeyTable::Normal,
                     {Qt::Key_Right, Qt::AltModifier},
                     [this] {
@@ -101,8 +101,7 @@ void MainWindow::addNavigationKeys()
                     [this, pageNavigated] {
                         m_pageArea->tabs().selectTab(m_pageArea->tabs().selectedTab() + 1);
                         pageNavigated();
-                    },
-                    false});
+                    }});
 
     for (const int enter : {Qt::Key_Return, Qt::Key_Enter})
         m_keys->addRow({KeyTable::Normal, {enter, Qt::AltModifier}, {}, [this] {

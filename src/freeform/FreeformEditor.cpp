@@ -102,9 +102,13 @@ void FreeformEditor::DisplayFreeformPanel()
         return;
     if (m_state.modes().maximize())
         m_state.modes().leaveMaximizeAndFreeform();
+    // The lock may load the category again (another instance saved it): the
+    // page is the one shown after it.
+    if (!m_locks.lockActualCategory())
+        return;
     const int page = m_area.notebook()->currentIndex() + 1;
     QWidget *notebookPage = m_area.elements().notebookPage(page);
-    if (!notebookPage || !m_locks.lockActualCategory())
+    if (!notebookPage)
         return;
     m_state.modes().setFreeform(true);
     m_page = page;

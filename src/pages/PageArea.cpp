@@ -171,11 +171,12 @@ void PageArea::ClearWholeCategory(bool clearNameAndColour)
     m_elements->forgetPendingPages();
     m_elements->clearPagesWhenUsed();
     const TabBarBulkChange bulk(m_tabBar);
+    // The map first: the page shown for tab 0 is the one the load fills.
+    m_tabs->resetIdentityMap();
     m_tabs->selectTab(0);
     m_tabs->showSelectedPage();
     m_tabs->setPageCount(2);
     m_tabs->resetTabCaptions();
-    m_tabs->resetIdentityMap();
     if (clearNameAndColour && m_hooks.clearCategoryNameAndColour)
         m_hooks.clearCategoryNameAndColour();
 }

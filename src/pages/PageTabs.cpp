@@ -181,8 +181,13 @@ void PageTabs::swapPages(int i, int j)
 void PageTabs::selectTab(int tab)
 {
     if (m_controls.tabBar->currentIndex() == tab) {
-        // The page on screen may have been loaded again since it was shown.
-        m_elements.fillPendingPage(tabToPage(tab) + 1);
+        // No change event, but the notebook still shows the tab's page: the
+        // map may have changed under the tab, and the page may have been
+        // loaded again since it was shown.
+        if (m_controls.notebook->currentIndex() != tabToPage(tab))
+            showNotebookPage(tabToPage(tab));
+        else
+            m_elements.fillPendingPage(tabToPage(tab) + 1);
         return;
     }
     m_controls.tabBar->setCurrentIndex(tab);
@@ -461,6 +466,14 @@ void PageTabs::endRename()
     markCategoryChanged();
 }
 
+void PageTabs::cancelRename()
+{
+    if (m_renameState == RenamePage && m_renamedTab >= 0 &&
+        m_renamedTab < m_controls.tabBar->count())
+        m_controls.renameEdit->setText(m_controls.tabBar->tabText(m_renamedTab));
+    endRename();
+}
+
 void PageTabs::setTitleIfBlank(int pageIndex, const QString &text)
 {
     PageLineEdit *title = m_elements.getTitleLine(pageIndex + 1);
@@ -571,6 +584,10 @@ bool PageTabs::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape && m_renameState == RenamePage) {
+            cancelRename();
+            return true;
+        }
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             break;
         if (m_renameState != RenameNone) {

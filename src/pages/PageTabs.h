@@ -82,6 +82,8 @@ public:
     // Category rename over the given rectangle of the rename edit's parent.
     void startCategoryRename(const QRect &geometry, const QString &name, const QFont &font);
     void endRename();
+    // Escape: a page rename ends with the caption it had.
+    void cancelRename();
     int renameState() const { return m_renameState; }
     int renamedTab() const { return m_renamedTab; }
 

@@ -4,10 +4,12 @@
 #include "rtf/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 namespace fh {
 
@@ -137,6 +139,25 @@ void PageTextField::showEvent(QShowEvent *event)
 {
     ensureContent();
     QTextEdit::showEvent(event);
+}
+
+void PageTextField::keyPressEvent(QKeyEvent *event)
+{
+    // Enter starts a new paragraph in the formats at the caret, also on an
+    // empty line. Qt's editor would spend that press on resetting the line's
+    // formats instead, which swallows the key and drops the bold of the line.
+    // In a list, Enter on an empty item still ends the list.
+    const bool plainEnter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plainEnter && !isReadOnly() && !textCursor().currentList()) {
+        QTextCursor cursor = textCursor();
+        cursor.insertBlock();
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 void PageTextField::insertFromMimeData(const QMimeData *source)

@@ -3,7 +3,9 @@
 // FREEFORM page that survives the save and the next start byte for byte;
 // Cancel, a category switch and the exit give the page back as it was.
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -355,6 +357,42 @@ private slots:
         QVERIFY(field(window, 1)->isEnabled());
         QCOMPARE(geometries(window), before);
         QVERIFY(setReadOnly(categoryFile(), false));
+    }
+
+    // F5 on page 2 while another instance has saved the category with one
+    // page: the lock loads that version, and the mode works on the page now
+    // shown. Leaving it leaves no page disabled.
+    void modeStartsOnThePageShownAfterAReload()
+    {
+        CategoryModel two = squaresPage();
+        two.pages << two.pages.first();
+        two.pages[1].caption = QStringLiteral("İkinci");
+        const auto run = startWith(two);
+        QVERIFY(run);
+        MainWindow &window = run->window;
+        window.pageArea().tabs().selectTab(1);
+        QCOMPARE(page(window), 2);
+        // The other instance's save: one page, a modification time of its own.
+        const QDateTime before = QFileInfo(categoryFile()).lastModified();
+        QVERIFY(writeCategory(squaresPage()));
+        QFile file(categoryFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(before.addSecs(5), QFileDevice::FileModificationTime));
+        file.close();
+
+        QTest::keyClick(&window, Qt::Key_F5);
+
+        QCOMPARE(window.pageArea().tabs().pageCount(), 1);
+        QVERIFY(window.state().modes().freeform());
+        QCOMPARE(window.freeform().page(), window.pageArea().notebook()->currentIndex() + 1);
+        QVERIFY(shown(window)->findChild<FreeformShape *>(QStringLiteral("MyShape1")));
+        QTest::keyClick(&window.freeform().panel(), Qt::Key_Escape);
+        QVERIFY(!window.state().modes().freeform());
+        for (int p = 1; p <= 2; ++p) {
+            for (QWidget *element :
+                 window.pageArea().elements().notebookPage(p)->findChildren<QWidget *>())
+                QVERIFY2(element->isEnabled(), qPrintable(element->objectName()));
+        }
     }
 
     // Cancel (Escape) gives back positions, texts, description lines and

@@ -297,7 +297,10 @@ void CategoryColumn::drop(CategoryButton *button)
     const int left = m_metrics.selectedButtonLeft;
     if (!categoryDropIsMove(client, left, m_startTop)) {
         placeCategoryButtons();
-        select(button->category());
+        // The click, unless this release ends the double click that opened
+        // the button's rename: that rename stays open for typing.
+        if (!(m_rename->isOpen() && m_rename->button() == button))
+            select(button->category());
         return;
     }
     const int dragged = button->category();

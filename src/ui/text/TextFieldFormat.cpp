@@ -39,10 +39,24 @@ std::vector<Piece> piecesOf(const QTextDocument *doc, int start, int end)
     return pieces;
 }
 
+// The empty paragraphs from the one holding start to the one holding end:
+// they have no characters, only the format that typing there takes.
+std::vector<int> emptyBlocksOf(const QTextDocument *doc, int start, int end)
+{
+    std::vector<int> positions;
+    for (QTextBlock block = doc->findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next()) {
+        if (block.length() == 1)
+            positions.push_back(block.position());
+    }
+    return positions;
+}
+
 void changePieces(QTextDocument *doc, int start, int end,
                   const std::function<bool(QTextCharFormat &)> &change)
 {
     const std::vector<Piece> pieces = piecesOf(doc, start, end);
+    const std::vector<int> emptyBlocks = emptyBlocksOf(doc, start, end);
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
     for (const Piece &piece : pieces) {
@@ -52,6 +66,14 @@ void changePieces(QTextDocument *doc, int start, int end,
         cursor.setPosition(piece.start);
         cursor.setPosition(piece.end, QTextCursor::KeepAnchor);
         cursor.setCharFormat(format);
+    }
+    // As in the rich edit of the Windows build, a format given to a selection
+    // reaches its empty lines too: what is typed there later takes it.
+    for (const int position : emptyBlocks) {
+        cursor.setPosition(position);
+        QTextCharFormat format = cursor.blockCharFormat();
+        if (change(format))
+            cursor.setBlockCharFormat(format);
     }
     cursor.endEditBlock();
 }
