@@ -282,6 +282,37 @@ QString emergencyExitMessage()
            supportEmailAddress() + QStringLiteral("    Teşekkürler!");
 }
 
+QString unsavedAtExitQuestion(int category, const QString &name)
+{
+    const QString named = name.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name);
+    return QStringLiteral("Kategori %1%2 kaydedilemedi; değişiklikleri henüz hiçbir dosyada "
+                          "değil.\r\nOlası nedenler: Hedef klasör dolu veya yazma korumalı "
+                          "olabilir, ağ bağlantısı kopmuş ya da USB bellek çıkarılmış "
+                          "olabilir.\r\n\r\nTekrar denemek, notları bir kurtarma dosyasına "
+                          "yazıp çıkmak ya da programa dönmek ister misiniz?")
+        .arg(category)
+        .arg(named);
+}
+
+QStringList unsavedAtExitChoices()
+{
+    return {QStringLiteral("Tekrar dene"), QStringLiteral("Kurtarma dosyasına yaz ve çık"),
+            QStringLiteral("Programa dön")};
+}
+
+QString rescueFileWritten(const QString &path)
+{
+    return QStringLiteral("Kaydedilemeyen notlar şu kurtarma dosyasına yazıldı:\r\n%1\r\n\r\n"
+                          "Program bir sonraki açılışında bu notları geri yüklemeyi önerecek.")
+        .arg(path);
+}
+
+QString rescueFileNotWritten()
+{
+    return QStringLiteral("Notlar bir kurtarma dosyasına da yazılamadı. Notlar kaybolmasın diye "
+                          "program açık kalıyor.");
+}
+
 QString welcomePageCaption()
 {
     return QStringLiteral("Sayfa 1");

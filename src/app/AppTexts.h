@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The application shell's user-visible texts, in one place.
 namespace fh::texts {
@@ -69,6 +70,12 @@ QString dragCornerHint();
 // Start-up and exit.
 QString oldExecutableRenamed(const QString &newName, const QString &directory);
 QString emergencyExitMessage();
+// The exit meets a category that could not be saved: try again, keep the
+// notes in a rescue file and end, or go back to the program, in this order.
+QString unsavedAtExitQuestion(int category, const QString &name);
+QStringList unsavedAtExitChoices();
+QString rescueFileWritten(const QString &path);
+QString rescueFileNotWritten();
 
 // Welcome content of the first page at a first start.
 QString welcomePageCaption();

@@ -14,7 +14,7 @@ ExitController::ExitController(AppState &state, Host &host, ExitSteps steps)
 {
     Q_ASSERT(m_steps.acceptOpenRenameUnchanged && m_steps.stopStartTimer &&
              m_steps.saveColumnIfChanged && m_steps.saveSettings && m_steps.leaveSpecialModes &&
-             m_steps.saveCategory && m_steps.endMessageLoop);
+             m_steps.saveCategory && m_steps.writeRescueFile && m_steps.endMessageLoop);
 }
 
 void ExitController::run(const std::function<void()> &step)
@@ -23,25 +23,64 @@ void ExitController::run(const std::function<void()> &step)
         step();
 }
 
-bool ExitController::exitFolioharbour()
+bool ExitController::exitFolioharbour(ExitKind kind)
 {
     // A rename left open must not change any name on the way out.
     run(m_steps.acceptOpenRenameUnchanged);
     try {
         run(m_steps.stopStartTimer);
-        // Each save reports its own failure; the exit always goes on.
-        for (const auto *step : {&m_steps.saveColumnIfChanged, &m_steps.saveSettings,
-                                 &m_steps.leaveSpecialModes, &m_steps.saveCategory}) {
+        // Each save reports its own failure; the exit goes on.
+        for (const auto *step :
+             {&m_steps.saveColumnIfChanged, &m_steps.saveSettings, &m_steps.leaveSpecialModes}) {
             try {
                 run(*step);
             } catch (...) {
             }
         }
+        if (!leaveCategory(kind))
+            return false;
         m_exitRequested = true;
         run(m_steps.endMessageLoop);
     } catch (...) {
         m_host.showError(faultReportText(QStringLiteral("ExitFolioharbour")));
         return false;
+    }
+    return true;
+}
+
+bool ExitController::leaveCategory(ExitKind kind)
+{
+    // The notes of the current category never end with the program unsaved:
+    // they reach their file, a rescue file, or the user goes back to them.
+    const auto saved = [this] {
+        try {
+            return m_steps.saveCategory();
+        } catch (...) {
+            return false;
+        }
+    };
+    while (!saved()) {
+        if (kind == ExitKind::Session) {
+            // Nobody to ask: a rescue file holds them for the next start.
+            m_steps.writeRescueFile();
+            return true;
+        }
+        const int category = m_state.currentCategory;
+        const QString name = category >= 1 && category <= kCategoryCount
+                                 ? m_state.column.columnCategories[size_t(category)].categoryName
+                                 : QString();
+        const int choice = m_host.askChoice(texts::unsavedAtExitQuestion(category, name),
+                                            texts::unsavedAtExitChoices());
+        if (choice == 0)
+            continue;
+        if (choice != 1)
+            return false;
+        const QString rescue = m_steps.writeRescueFile();
+        if (!rescue.isEmpty()) {
+            m_host.showInformation(texts::rescueFileWritten(rescue));
+            return true;
+        }
+        m_host.showError(texts::rescueFileNotWritten());
     }
     return true;
 }

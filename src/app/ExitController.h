@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace fh {
@@ -17,9 +19,19 @@ struct ExitSteps
     std::function<void()> saveColumnIfChanged;
     std::function<void()> saveSettings;
     std::function<void()> leaveSpecialModes;
-    std::function<void()> saveCategory;
+    // False while the current category holds changes no file has; it asks
+    // nothing itself.
+    std::function<bool()> saveCategory;
+    // The current category's text in a rescue file: its full name, empty when
+    // it could not be written.
+    std::function<QString()> writeRescueFile;
     std::function<void()> endMessageLoop;
 };
+
+// Who ends the program: the user, who is asked about notes that could not be
+// saved, or the session (logout, shutdown, a termination signal), which waits
+// for no answer and keeps such notes in a rescue file.
+enum class ExitKind { User, Session };
 
 // The orderly exit (everything that changed is saved) and the emergency exit
 // (nothing more is written, so a file fault cannot spread).
@@ -28,8 +40,9 @@ class ExitController
 public:
     ExitController(AppState &state, Host &host, ExitSteps steps);
 
-    // ExitFolioharbour. False when an unexpected error stopped it.
-    bool exitFolioharbour();
+    // ExitFolioharbour. False when the program goes on: the user chose to go
+    // back to notes that could not be saved, or an unexpected error stopped it.
+    bool exitFolioharbour(ExitKind kind = ExitKind::User);
     // NotfallExitNixSpeichern.
     void notfallExitNixSpeichern(bool isShowMessage);
 
@@ -37,6 +50,9 @@ public:
 
 private:
     static void run(const std::function<void()> &step);
+    // The current category saved, kept in a rescue file, or (false) still to
+    // be saved because the user went back to it.
+    bool leaveCategory(ExitKind kind);
 
     AppState &m_state;
     Host &m_host;

@@ -146,18 +146,15 @@ void MainWindow::createSubsystems(Host &host)
     ExitSteps steps;
     steps.acceptOpenRenameUnchanged = [this] {
         m_column->rename().cancel();
-        PageTabs &tabs = m_pageArea->tabs();
-        if (tabs.renameState() == PageTabs::RenamePage && tabs.renamedTab() >= 0)
-            m_pageArea->renameEdit()->setText(m_pageArea->tabBar()->tabText(tabs.renamedTab()));
-        if (tabs.renameState() != PageTabs::RenameNone)
-            tabs.endRename();
+        m_pageArea->tabs().cancelRename();
     };
     steps.stopStartTimer = [this] { m_startTimer.stop(); };
     steps.saveColumnIfChanged = [this] { m_columnStore->saveColumnIfChanged(); };
     steps.saveSettings = [this] { saveSettings(); };
     // Leaving the program leaves the category: a failed save is asked about.
     steps.leaveSpecialModes = [this] { m_state.modes().leaveMaximizeAndFreeform(); };
-    steps.saveCategory = [this] { m_switcher->saveCategoryLeft(); };
+    steps.saveCategory = [this] { return m_switcher->saveCategoryAtExit(); };
+    steps.writeRescueFile = [this] { return m_categories->writeRescueFile(); };
     steps.endMessageLoop = [this] {
         QApplication::processEvents();
         m_closeAllowed = true;

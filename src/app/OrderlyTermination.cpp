@@ -72,7 +72,7 @@ void OrderlyTermination::exitWhenBackInMainLoop()
     }
     ExitController &exit = m_window.exitController();
     if (!exit.exitRequested())
-        exit.exitFolioharbour();
+        exit.exitFolioharbour(ExitKind::Session);
 }
 
 } // namespace fh

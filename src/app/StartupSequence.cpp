@@ -16,6 +16,7 @@
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "persistence/CategoryLoadSave.h"
+#include "persistence/RescueFiles.h"
 #include "persistence/StaleTemporaryFiles.h"
 #include "storage/ColumnFile.h"
 #include "storage/FileNames.h"
@@ -93,7 +94,12 @@ void StartupSequence::formCreate()
     // Before the column and the category are loaded (a load may create a
     // missing file), so that a backup is judged against the files as the last
     // run left them.
-    removeStaleTemporaryFiles(state.locations, QDateTime::currentDateTimeUtc());
+    const StaleFilesSweep sweep =
+        removeStaleTemporaryFiles(state.locations, QDateTime::currentDateTimeUtc());
+    // Notes a failed save or an interrupted one left outside their category
+    // files, offered back before any category is loaded.
+    offerRescueFiles(state.locations, *state.host,
+                     findRescueFiles(state.locations, sweep.unfinishedSaves));
     if (!m_window.columnStore().loadColumn1())
         return;
     m_window.showColumn();

@@ -165,6 +165,8 @@ void FreeformEditor::ButtonFreeformOkayClick()
         return;
     storeArrangement();
     const int page = m_page;
+    // The arrangement is the user's now, under this program's own design.
+    m_area.designer().forgetUnknownDesign(page);
     m_area.designer().makePageDesign(page, FREEFORM);
     m_kept.clear();
     HideFreeformPanel();

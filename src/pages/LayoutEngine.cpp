@@ -2,6 +2,7 @@
 
 #include "pages/CoordinatesLibrary.h"
 
+#include <algorithm>
 #include <array>
 
 namespace fh {
@@ -304,6 +305,42 @@ PageLayout computePageLayout(int design, const PageGrid &grid, const TPageDesign
         layOutFixed(kDesigns[static_cast<std::size_t>(design - ONE_FIELD)], grid, layout);
     }
     return layout;
+}
+
+bool designHasHeadline(int design)
+{
+    if (!isFixedDesign(design))
+        return false;
+    const DesignSlots &layout = kDesigns[static_cast<std::size_t>(design - ONE_FIELD)];
+    return std::any_of(std::begin(layout.placements), std::end(layout.placements),
+                       [](const Slot &slot) { return slot.field != 0 && slot.row == kHeadline; });
+}
+
+QList<QRect> plainArrangement(int count)
+{
+    // The field area below the title, with margins, in ten-thousandths.
+    constexpr int kLeft = 50;
+    constexpr int kTop = 900;
+    constexpr int kWidth = 9900;
+    constexpr int kHeight = 9050;
+    constexpr int kGap = 100;
+    constexpr int kDescription = 550;
+    QList<QRect> rects;
+    if (count < 1)
+        return rects;
+    int columns = 1;
+    while (columns * columns < count)
+        ++columns;
+    const int rows = (count + columns - 1) / columns;
+    const int cellWidth = kWidth / columns;
+    const int cellHeight = kHeight / rows;
+    for (int i = 0; i < count; ++i) {
+        const int left = kLeft + (i % columns) * cellWidth;
+        const int top = kTop + (i / columns) * cellHeight;
+        rects << QRect(left, top + kDescription, cellWidth - kGap,
+                       cellHeight - kDescription - kGap);
+    }
+    return rects;
 }
 
 } // namespace fh

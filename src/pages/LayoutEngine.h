@@ -36,6 +36,15 @@ struct PageLayout
 PageLayout computePageLayout(int design, const PageGrid &grid, const TPageDesignRecord &record,
                              int notebookWidth, int notebookHeight);
 
+// Field 1 of the design is a headline: it shows no description line, which
+// goes into a blank title line instead.
+bool designHasHeadline(int design);
+
+// Rectangles in ten-thousandths of the page for count fields in rows and
+// columns below the title line, each with room for its description line:
+// how a page of an unknown design without stored positions is shown.
+QList<QRect> plainArrangement(int count);
+
 // The description line above a field.
 QRect descriptionBoundsFor(const QRect &fieldBounds, const PageGrid &grid);
 

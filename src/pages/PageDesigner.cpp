@@ -70,6 +70,28 @@ void PageDesigner::resetDesignCodes()
 {
     for (TPageDesignRecord &r : m_records)
         r.designCode = DESIGN_UNDEFINED;
+    m_unknownDesigns.fill(UnknownDesign());
+}
+
+void PageDesigner::keepUnknownDesign(int page, const QString &keyword, bool withPositions)
+{
+    if (validPage(page))
+        m_unknownDesigns[std::size_t(page - 1)] = UnknownDesign{keyword, withPositions};
+}
+
+void PageDesigner::forgetUnknownDesign(int page)
+{
+    keepUnknownDesign(page, QString(), false);
+}
+
+QString PageDesigner::unknownDesign(int page) const
+{
+    return validPage(page) ? m_unknownDesigns[std::size_t(page - 1)].keyword : QString();
+}
+
+bool PageDesigner::unknownDesignWithPositions(int page) const
+{
+    return validPage(page) && m_unknownDesigns[std::size_t(page - 1)].withPositions;
 }
 
 void PageDesigner::makePageDesign(int page, int design)
@@ -78,6 +100,9 @@ void PageDesigner::makePageDesign(int page, int design)
         return;
     if (page > m_elements.lastCreatedPage() && !m_elements.createPage(page))
         return;
+    // Another design than the one shown: the page takes it for good.
+    if (design != int(record(page).designCode))
+        forgetUnknownDesign(page);
     record(page).designCode = static_cast<std::uint8_t>(design);
     const PageGrid g = grid();
     m_elements.setGrid(g);

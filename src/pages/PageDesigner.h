@@ -5,6 +5,9 @@
 
 #include <QObject>
 #include <QSize>
+#include <QString>
+
+#include <array>
 
 #include <functional>
 
@@ -44,6 +47,16 @@ public:
     // Every page back to DESIGN_UNDEFINED; the field records stay.
     void resetDesignCodes();
 
+    // A design this program does not know, under the name its file gives it.
+    // The page is laid out as FREEFORM by the records' rectangles and saved
+    // under that name (with the positions when the file had them), until it
+    // is given another design.
+    void keepUnknownDesign(int page, const QString &keyword, bool withPositions);
+    void forgetUnknownDesign(int page);
+    // Empty for a page of a known design.
+    QString unknownDesign(int page) const;
+    bool unknownDesignWithPositions(int page) const;
+
     void makeAllFollowingPageElementsInvisible(int page, int firstField);
     void copyDescriptionLineToTitleLineInSpecialCases(int page, QWidget *field);
     // The description line above the field as it stands now.
@@ -64,6 +77,12 @@ private:
     mutable QSize m_cachedGridSize;
     mutable PageGrid m_cachedGrid;
     PageDesignRecords m_records{};
+    struct UnknownDesign
+    {
+        QString keyword;
+        bool withPositions = false;
+    };
+    std::array<UnknownDesign, kMaxPages> m_unknownDesigns{};
 };
 
 } // namespace fh

@@ -27,6 +27,12 @@ bool CategoryFileReplacement::keepBackup()
 {
     if (m_fileName.isEmpty() || m_backupName.isEmpty())
         return false;
+    // A file removed from outside leaves nothing to keep: the new one simply
+    // takes the name.
+    if (!QFileInfo::exists(m_fileName)) {
+        m_noBackup = true;
+        return true;
+    }
     if (FileOperations::current().linkFile(m_fileName, m_backupName)) {
         m_backupIsLink = true;
         return true;
@@ -42,7 +48,8 @@ bool CategoryFileReplacement::keepBackup()
 bool CategoryFileReplacement::replaceWith(const QString &newFileName)
 {
     // The new file is the old one's successor: same readers and writers.
-    copyPermissions(m_backupName, newFileName);
+    if (!m_noBackup)
+        copyPermissions(m_backupName, newFileName);
     if (!m_backupIsLink)
         return moveFileDurably(newFileName, m_fileName);
     if (!FileOperations::current().renameOver(newFileName, m_fileName))
@@ -53,6 +60,8 @@ bool CategoryFileReplacement::replaceWith(const QString &newFileName)
 
 bool CategoryFileReplacement::restoreBackup()
 {
+    if (m_noBackup)
+        return true;
     if (m_backupIsLink)
         return removeFile(m_backupName);
     return moveFileDurably(m_backupName, m_fileName);
@@ -60,7 +69,7 @@ bool CategoryFileReplacement::restoreBackup()
 
 bool CategoryFileReplacement::removeBackup()
 {
-    return removeFile(m_backupName);
+    return m_noBackup || removeFile(m_backupName);
 }
 
 } // namespace fh

@@ -33,6 +33,7 @@ private:
     QString m_fileName;
     QString m_backupName;
     bool m_backupIsLink = false;
+    bool m_noBackup = false;
 };
 
 } // namespace fh

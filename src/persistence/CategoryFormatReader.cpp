@@ -55,7 +55,8 @@ private:
     enum class PageEnd { Closed, FieldDamaged, TooManyFields, Unreadable };
 
     PageEnd readPage(int start, CategoryPage &page);
-    bool readField(int marker, bool freeform, CategoryField &field);
+    // positions is set once a field of the page carries a position block.
+    bool readField(int marker, bool freeform, CategoryField &field, bool &positions);
     Kind kind(int index) const { return index < m_end ? m_lines.kind(index) : Kind::Other; }
     // Every line that the format's searches could find has been read.
     bool allMarkersRead() const;
@@ -137,6 +138,7 @@ CategoryTextReader::PageEnd CategoryTextReader::readPage(int start, CategoryPage
         return PageEnd::Unreadable;
     page.design = readStringValue(m_lines.line(start + t + 4), designUndefined());
     const bool freeform = page.isFreeform();
+    bool positions = false;
     ++m_pagesRead;
     m_next = close + 1;
 
@@ -151,8 +153,10 @@ CategoryTextReader::PageEnd CategoryTextReader::readPage(int start, CategoryPage
         if (fieldId > kMaxFieldsPerPage)
             return PageEnd::TooManyFields;
         CategoryField field;
-        if (!readField(marker, freeform, field))
+        if (!readField(marker, freeform, field, positions))
             return PageEnd::FieldDamaged;
+        // Positions under another design: one this program does not know.
+        page.withPositions = positions && !freeform;
         // Lines lost after a field may have taken the next field's text with
         // them into this one: a field counts only when the next block follows.
         const int next = m_next;
@@ -163,7 +167,7 @@ CategoryTextReader::PageEnd CategoryTextReader::readPage(int start, CategoryPage
     }
 }
 
-bool CategoryTextReader::readField(int marker, bool freeform, CategoryField &field)
+bool CategoryTextReader::readField(int marker, bool freeform, CategoryField &field, bool &positions)
 {
     if (kind(marker + 1) != Kind::FieldConfigurationOpen)
         return false;
@@ -180,7 +184,8 @@ bool CategoryTextReader::readField(int marker, bool freeform, CategoryField &fie
     field.backgroundColor = readColorValue(m_lines.line(marker + d + 5), kColorWhite);
 
     int isEmptyLine = marker + d + 9;
-    if (freeform) {
+    const bool hasPosition = freeform || kind(isEmptyLine) == Kind::PositionOpen;
+    if (hasPosition) {
         const int position = isEmptyLine;
         if (kind(position) != Kind::PositionOpen || kind(position + 5) != Kind::PositionClose)
             return false;
@@ -212,7 +217,8 @@ bool CategoryTextReader::readField(int marker, bool freeform, CategoryField &fie
         return false;
     field.empty = field.rtf.isEmpty();
     ++m_fieldsRead;
-    m_positionsRead += freeform ? 1 : 0;
+    m_positionsRead += hasPosition ? 1 : 0;
+    positions = positions || hasPosition;
     m_contentEndsRead += *isEmpty ? 0 : 1;
     m_next = close + 1;
     return true;

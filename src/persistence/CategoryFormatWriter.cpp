@@ -131,11 +131,11 @@ void appendPage(QString &text, const CategoryPage &page, int tabPosition)
     appendLine(text, kFloating);
     appendLine(text, kPageConfigurationClose);
 
-    const bool freeform = page.isFreeform();
+    const bool positions = page.storesPositions();
     int fieldId = 0;
     for (const CategoryField &field : page.fields) {
         if (field.visible)
-            appendField(text, field, ++fieldId, freeform);
+            appendField(text, field, ++fieldId, positions);
     }
     appendLine(text, kPageClose);
 }

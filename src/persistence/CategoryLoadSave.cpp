@@ -7,6 +7,7 @@
 #include "persistence/CategoryLoadSaveView.h"
 #include "persistence/CategoryModel.h"
 #include "persistence/PersistenceTexts.h"
+#include "persistence/RescueFiles.h"
 #include "storage/AppState.h"
 #include "storage/DurableFile.h"
 #include "storage/FileNames.h"
@@ -15,6 +16,7 @@
 #include "storage/TaggedFileLoader.h"
 #include "storage/TaggedFileTexts.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 namespace fh {
@@ -82,8 +84,12 @@ bool CategoryLoadSave::fail(const QString &error, bool withExitMessage)
 
 bool CategoryLoadSave::LoadCategory()
 {
-    if (m_saving)
-        return fail(texts::loadWhileSaving(), true);
+    // A load inside a save is a fault; the save's notes are still on screen
+    // and must stay there, so the load is refused rather than the program ended.
+    if (m_saving) {
+        host().showError(texts::loadWhileSaving());
+        return false;
+    }
     const FlagScope loading(m_loading);
     try {
         const QString fileName = currentCategoryFile();
@@ -134,6 +140,7 @@ bool CategoryLoadSave::loadFromFile(const QString &fileName)
             m_view.resetToEmptyCategory();
         else
             m_view.showCategory(read.category);
+        reportUnknownDesigns(fileName);
         return true;
     }
     if (!repairDamagedFile(
@@ -146,6 +153,16 @@ bool CategoryLoadSave::loadFromFile(const QString &fileName)
         return false;
     createEmptyCategoryFile(fileName);
     return true;
+}
+
+void CategoryLoadSave::reportUnknownDesigns(const QString &fileName)
+{
+    // Once a run for each file: it is shown and saved as it is every time.
+    const QStringList designs = m_view.unknownDesignsShown();
+    if (designs.isEmpty() || m_unknownDesignsReported.contains(fileName))
+        return;
+    m_unknownDesignsReported.insert(fileName);
+    host().showInformation(texts::unknownPageDesigns(QFileInfo(fileName).fileName(), designs));
 }
 
 bool CategoryLoadSave::keepDamagedOriginal(const QString &fileName)
@@ -174,8 +191,11 @@ bool CategoryLoadSave::SaveCategory()
 {
     if (!m_state.categoryChanged)
         return true;
-    if (m_saving)
-        return fail(texts::saveWhileSaving(), true);
+    // A save inside a save is a fault: reported, and the outer save goes on.
+    if (m_saving) {
+        host().showError(texts::saveWhileSaving());
+        return false;
+    }
     m_saving = true;
     m_view.suspendMaximizeMode();
     const auto finish = [this](bool result) {
@@ -190,14 +210,10 @@ bool CategoryLoadSave::SaveCategory()
         CategoryModel model = m_view.collectCategory();
         model.name = categoryName();
         CategoryFileReplacement replacement(fileName, newNameBeside(fileName));
-        bool noTemporaryFile = false;
-        const QString newFile =
-            writeNewFile(writeCategoryContent(model), replacement, noTemporaryFile);
+        const QString newFile = writeNewFile(writeCategoryContent(model), replacement);
+        // Nothing was touched: the notes stay on screen, changed and locked.
         if (newFile.isEmpty()) {
-            if (noTemporaryFile)
-                return finish(fail(texts::noTemporaryFile(m_state.locations.getTempPath()), true));
-            m_saving = false;
-            m_view.resumeMaximizeMode();
+            finish(false);
             return saveFailed(fileName);
         }
         const ChangedFileAnswer answer = confirmReplacingChangedFile(fileName);
@@ -210,8 +226,14 @@ bool CategoryLoadSave::SaveCategory()
             return false;
         }
         UNlockActualCategory();
-        if (!replaceCategoryFile(replacement, newFile))
-            return finish(false);
+        if (!replaceCategoryFile(replacement, newFile)) {
+            // The file is as it was: the notes stay on screen with their lock
+            // and the next save tries again.
+            removeFile(newFile);
+            setReadOnly(fileName, true);
+            finish(false);
+            return saveFailed(fileName);
+        }
         m_categoryTimeStamp = getFileAge(fileName);
 
         m_state.categoryChanged = false;
@@ -219,7 +241,9 @@ bool CategoryLoadSave::SaveCategory()
         m_state.saveErrorReported = false;
         return finish(true);
     } catch (...) {
-        return finish(fail(texts::saveUnexpected(), true));
+        // The notes are still on screen: reported, never the end of the program.
+        host().showError(texts::saveUnexpected());
+        return finish(false);
     }
 }
 
@@ -231,8 +255,7 @@ QString CategoryLoadSave::newNameBeside(const QString &fileName) const
 }
 
 QString CategoryLoadSave::writeNewFile(const QByteArray &content,
-                                       const CategoryFileReplacement &replacement,
-                                       bool &noTemporaryFile)
+                                       const CategoryFileReplacement &replacement)
 {
     const QString tempFile = m_state.locations.createEmptyTempFileInTempPath();
     const bool created = !isErrorResult(tempFile);
@@ -256,7 +279,6 @@ QString CategoryLoadSave::writeNewFile(const QByteArray &content,
             return beside;
         removeFile(beside);
     }
-    noTemporaryFile = !created;
     return QString();
 }
 
@@ -284,23 +306,15 @@ CategoryLoadSave::confirmReplacingChangedFile(const QString &fileName)
 bool CategoryLoadSave::replaceCategoryFile(CategoryFileReplacement &replacement,
                                            const QString &newFile)
 {
-    const QString whereNotesAre =
-        texts::savedInTemporaryFile(QFileInfo(newFile).fileName(), directoryOf(newFile));
-    if (!replacement.keepBackup()) {
-        host().showError(texts::backupMoveFailed());
-        host().showInformation(whereNotesAre);
-        host().emergencyExit(true);
+    if (!replacement.keepBackup())
         return false;
-    }
     if (!replacement.replaceWith(newFile)) {
-        host().showError(texts::replaceFailed());
-        host().showInformation(whereNotesAre);
         replacement.restoreBackup();
-        host().emergencyExit(true);
         return false;
     }
-    if (!replacement.removeBackup())
-        return fail(texts::saveUnexpected(), true);
+    // The new file is in place; a backup left behind is old text that the
+    // stale-file sweep of a later start removes.
+    replacement.removeBackup();
     return true;
 }
 
@@ -346,6 +360,24 @@ bool CategoryLoadSave::reloadCategory()
     if (tab >= 0 && tab < m_view.pageCount())
         m_view.selectTab(tab, false);
     return true;
+}
+
+QString CategoryLoadSave::writeRescueFile()
+{
+    try {
+        CategoryModel model = m_view.collectCategory();
+        model.name = categoryName();
+        const QString path =
+            fh::writeRescueFile(m_state.locations, m_state.currentCategory,
+                                writeCategoryContent(model), QDateTime::currentDateTime());
+        // The notes live on in the rescue file: the category file is left to
+        // whoever comes next.
+        if (!path.isEmpty() && m_state.categoryChanged)
+            UNlockActualCategory();
+        return path;
+    } catch (...) {
+        return QString();
+    }
 }
 
 bool CategoryLoadSave::UNlockActualCategory()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 namespace fh {
@@ -33,6 +34,11 @@ public:
     // Removes the read-only attribute of the current category file.
     bool UNlockActualCategory();
 
+    // The current category as a save would write it, in a rescue file (the
+    // category file itself stays as it is, and unlocked). Its full name;
+    // empty when no rescue folder took it.
+    QString writeRescueFile();
+
     QString currentCategoryFile() const;
     // Last-modification time of the category file at the last load or save;
     // -1 when it was missing.
@@ -54,17 +60,18 @@ private:
     QString newNameBeside(const QString &fileName) const;
     // The finished new category file, synced, on the category file's file
     // system: written in the temp directory, or beside the category file when
-    // that fails. Empty when it could not be written; noTemporaryFile then
-    // tells that no temporary file could be created at all.
-    QString writeNewFile(const QByteArray &content, const CategoryFileReplacement &replacement,
-                         bool &noTemporaryFile);
+    // that fails. Empty when it could not be written.
+    QString writeNewFile(const QByteArray &content, const CategoryFileReplacement &replacement);
     // Asks before a file that someone else has saved since this instance
     // loaded or saved it is replaced; keeps the other version when the user
     // overwrites it.
     ChangedFileAnswer confirmReplacingChangedFile(const QString &fileName);
+    // The new file in the category file's place; false with the category
+    // file as it was.
     bool replaceCategoryFile(CategoryFileReplacement &replacement, const QString &newFile);
     bool loadFromFile(const QString &fileName);
     bool keepDamagedOriginal(const QString &fileName);
+    void reportUnknownDesigns(const QString &fileName);
     void showLoadedTab();
 
     AppState &m_state;
@@ -73,6 +80,7 @@ private:
     bool m_saving = false;
     bool m_loading = false;
     bool m_dataFilesEnsured = false;
+    QSet<QString> m_unknownDesignsReported;
 };
 
 } // namespace fh

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace fh {
 
 struct CategoryModel;
@@ -18,6 +20,9 @@ public:
     virtual void resetToEmptyCategory() = 0;
     // Fills the page elements from a loaded category and lays the pages out.
     virtual void showCategory(const CategoryModel &model) = 0;
+    // The page designs of the category shown last that the view does not
+    // know: their pages are shown by their fields and saved under these names.
+    virtual QStringList unknownDesignsShown() const { return {}; }
     // The visible content of the page elements, pages in tab order.
     virtual CategoryModel collectCategory() = 0;
 

@@ -60,11 +60,16 @@ struct CategoryPage
 
     // The design keyword as stored ("FOUR_FIELDS_SQUARES", "FREEFORM", ...).
     QString design;
+    // The fields carry positions although the design is not FREEFORM: a
+    // design that this program does not know, read and written as it came.
+    bool withPositions = false;
     // Text fields 1, 2, ... of the page, at most as many as its design uses
     // (64 on FREEFORM pages).
     QList<CategoryField> fields;
 
     bool isFreeform() const;
+    // Its fields are stored with their positions.
+    bool storesPositions() const { return isFreeform() || withPositions; }
 
     friend bool operator==(const CategoryPage &, const CategoryPage &) = default;
 };

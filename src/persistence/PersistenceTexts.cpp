@@ -43,13 +43,6 @@ QString categoryRepairTemplate()
                           "içeriyor!\r\n\r\nBu hata bulundu:\r\n%s");
 }
 
-QString noTemporaryFile(const QString &tempDirectory)
-{
-    return QStringLiteral("Cannot save!\r\nCould not create temporary file in:\r\n") +
-           tempDirectory +
-           QStringLiteral("\r\nCheck if folder exists and you have all folder rights!");
-}
-
 QString saveFailedRetry(const QString &fileName)
 {
     return fileName +
@@ -59,21 +52,59 @@ QString saveFailedRetry(const QString &fileName)
                           "kaydetmeyi denemek ister misiniz?");
 }
 
-QString backupMoveFailed()
+QString unknownPageDesigns(const QString &fileName, const QStringList &designs)
 {
-    return QStringLiteral("Kaydedilemiyor!\r\nKategori dosyasının veya konumun hala mevcut olup "
-                          "olmadığını kontrol edin!");
+    return QStringLiteral("%1 dosyasındaki bazı sayfalar bu sürümün tanımadığı bir sayfa "
+                          "düzeni kullanıyor: %2\r\n\r\nBu sayfaların alanları gösteriliyor; "
+                          "sayfalar, siz başka bir düzen seçene kadar aynı düzen adıyla ve "
+                          "alanlarıyla kaydedilecek.")
+        .arg(fileName, designs.join(QStringLiteral(", ")));
 }
 
-QString replaceFailed()
+QString rescueFileFound(const QString &path, int category, const QString &written)
 {
-    return QStringLiteral("Cannot save: Rename of the temporary category is not possible!");
+    const QString belongs =
+        category > 0
+            ? QStringLiteral("Kategori %1 için, %2 tarihinde yazılmış.").arg(category).arg(written)
+            : QStringLiteral("%1 tarihinde yazılmış; hangi kategoriye ait "
+                             "olduğu bilinmiyor.")
+                  .arg(written);
+    return QStringLiteral("Kategori dosyasına kaydedilemeyen notlar içeren bir dosya bulundu:"
+                          "\r\n%1\r\n%2\r\n\r\nBu notlarla ne yapmak istiyorsunuz?")
+        .arg(path, belongs);
 }
 
-QString savedInTemporaryFile(const QString &fileName, const QString &directory)
+QStringList rescueFileChoices(int category)
 {
-    return QStringLiteral("Dosyanız bu geçici dosyaya kaydedildi:\r\n") + fileName +
-           QStringLiteral("\r\n\r\nBu yolda:\r\n") + directory;
+    QStringList choices;
+    if (category > 0)
+        choices << QStringLiteral("Kategori %1 olarak geri yükle").arg(category);
+    choices << QStringLiteral("Dosyayı göster") << QStringLiteral("Sakla");
+    return choices;
+}
+
+QString rescueFileRestored(int category, const QString &previousCopy)
+{
+    const QString previous =
+        previousCopy.isEmpty()
+            ? QString()
+            : QStringLiteral("\r\n\r\nKategorinin önceki hali şu adla saklandı:\r\n%1")
+                  .arg(previousCopy);
+    return QStringLiteral("Notlar kategori %1 olarak geri yüklendi.%2").arg(category).arg(previous);
+}
+
+QString rescueFileNotRestored(const QString &path, int category)
+{
+    return QStringLiteral("Notlar kategori %1 olarak geri yüklenemedi: kategori dosyası yazma "
+                          "korumalı ya da yazılamıyor.\r\nDosya olduğu gibi duruyor ve bir "
+                          "sonraki açılışta yeniden önerilecek:\r\n%2")
+        .arg(category)
+        .arg(path);
+}
+
+QString rescueFileKept(const QString &path)
+{
+    return QStringLiteral("Dosya saklandı ve bir daha sorulmayacak:\r\n%1").arg(path);
 }
 
 QString damagedCategoryKept(const QString &fileName, const QString &copyName,

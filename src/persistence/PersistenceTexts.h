@@ -16,16 +16,22 @@ QString operationFault(const QString &operation);
 QString categoryFileLocked(const QString &fileName);
 QString categoryRepairTemplate();
 
-QString noTemporaryFile(const QString &tempDirectory);
 QString saveFailedRetry(const QString &fileName);
-QString backupMoveFailed();
-QString replaceFailed();
-QString savedInTemporaryFile(const QString &fileName, const QString &directory);
+
+// A rescue file found at start: restore it as category n, show it, keep it.
+QString rescueFileFound(const QString &path, int category, const QString &written);
+QStringList rescueFileChoices(int category);
+QString rescueFileRestored(int category, const QString &previousCopy);
+QString rescueFileNotRestored(const QString &path, int category);
+QString rescueFileKept(const QString &path);
 
 // A category file with damaged lines: what was loaded, and where the file as
 // it was is kept.
 QString damagedCategoryKept(const QString &fileName, const QString &copyName,
                             const QString &directory);
+
+// Pages of the file have designs this program does not know.
+QString unknownPageDesigns(const QString &fileName, const QStringList &designs);
 
 // The category file was saved by someone else since this instance loaded or
 // saved it: overwrite, reload or cancel, in this order.

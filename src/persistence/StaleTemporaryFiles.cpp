@@ -98,6 +98,36 @@ class CategoryFilesSeen
 public:
     explicit CategoryFilesSeen(const StorageLocations &locations) : m_locations(locations) {}
 
+    // The one category file whose name line is this name; 0 when none or
+    // several are.
+    int categoryNamed(const std::optional<QString> &name)
+    {
+        if (!name)
+            return 0;
+        int found = 0;
+        for (int category = 1; category <= kCategoryCount; ++category) {
+            if (look(category).name != name)
+                continue;
+            if (found != 0)
+                return 0;
+            found = category;
+        }
+        return found;
+    }
+
+    // A category file with exactly these bytes.
+    bool holds(const QByteArray &bytes)
+    {
+        for (int category = 1; category <= kCategoryCount; ++category) {
+            Seen &seen = look(category);
+            if (seen.size != bytes.size())
+                continue;
+            if (readBytes(fileName(category)) == bytes)
+                return true;
+        }
+        return false;
+    }
+
     // A category file holding the category the backup was a version of, not
     // older than it, that loads without damage and is not empty.
     bool supersedes(const std::optional<QString> &name, qint64 backupModified)
@@ -119,6 +149,7 @@ private:
     {
         bool looked = false;
         qint64 modified = -1;
+        qint64 size = -1;
         std::optional<QString> name;
         std::optional<bool> sound;
     };
@@ -131,6 +162,7 @@ private:
         if (!seen.looked) {
             seen.looked = true;
             seen.modified = getFileAge(fileName(category));
+            seen.size = QFileInfo(fileName(category)).size();
             if (const auto head = readBytes(fileName(category), kHeadBytes))
                 seen.name = categoryNameIn(*head);
         }
@@ -155,15 +187,20 @@ private:
     std::array<Seen, kCategoryCount + 1> m_seen;
 };
 
-// Whether a category text left in the database directory holds nothing that a
-// category file lacks.
-bool isSuperseded(const QByteArray &bytes, qint64 modified, CategoryFilesSeen &categories)
+enum class CategoryText { Unfinished, Superseded, Rescue, Damaged };
+
+// What a category text left by a save is: the beginning of one whose writing
+// never finished (or an empty category), a version a category file holds or
+// has replaced, notes no category file holds, or a damaged text.
+CategoryText judgeCategoryText(const QByteArray &bytes, qint64 modified,
+                               CategoryFilesSeen &categories)
 {
     const CategoryReadResult read = readCategoryContent(bytes);
-    // The start of a new text whose save never finished, or an empty category.
     if (read.status != LoadOk || read.emptyForm)
-        return true;
-    return categories.supersedes(categoryNameIn(bytes), modified);
+        return CategoryText::Unfinished;
+    if (categories.holds(bytes) || categories.supersedes(categoryNameIn(bytes), modified))
+        return CategoryText::Superseded;
+    return read.damaged ? CategoryText::Damaged : CategoryText::Rescue;
 }
 
 bool sameDirectory(const QString &a, const QString &b)
@@ -174,9 +211,9 @@ bool sameDirectory(const QString &a, const QString &b)
 
 } // namespace
 
-QStringList removeStaleTemporaryFiles(const StorageLocations &locations, const QDateTime &now)
+StaleFilesSweep removeStaleTemporaryFiles(const StorageLocations &locations, const QDateTime &now)
 {
-    QStringList removed;
+    StaleFilesSweep result;
     CategoryFilesSeen categories(locations);
     const auto sweep = [&](const QString &directory, bool database) {
         const QStringList filter{QLatin1String(kTempFilePrefix) + QStringLiteral("_*.tmp")};
@@ -191,11 +228,32 @@ QStringList removeStaleTemporaryFiles(const StorageLocations &locations, const Q
             if (!bytes)
                 continue;
             const Content content = contentOf(*bytes);
-            const bool remove = content == Content::Nothing || content == Content::AccessTest ||
-                                (content == Content::Category &&
-                                 (!database || isSuperseded(*bytes, getFileAge(path), categories)));
+            bool remove = content == Content::Nothing || content == Content::AccessTest;
+            if (content == Content::Category) {
+                switch (judgeCategoryText(*bytes, getFileAge(path), categories)) {
+                case CategoryText::Unfinished:
+                case CategoryText::Superseded:
+                    remove = true;
+                    break;
+                case CategoryText::Rescue: {
+                    // Never removed: offered back.
+                    RescueFile file;
+                    file.path = path;
+                    file.category = categories.categoryNamed(categoryNameIn(*bytes));
+                    file.written = entry.lastModified();
+                    file.unfinishedSave = true;
+                    result.unfinishedSaves << file;
+                    break;
+                }
+                case CategoryText::Damaged:
+                    // A damaged backup beside the category files stays for the
+                    // user; in the temp directory it is no text of a save.
+                    remove = !database;
+                    break;
+                }
+            }
             if (remove && removeFile(path))
-                removed << path;
+                result.removed << path;
         }
     };
     const QString database = locations.getDatabasePath();
@@ -204,7 +262,7 @@ QStringList removeStaleTemporaryFiles(const StorageLocations &locations, const Q
         sweep(database, true);
     if (!temp.isEmpty() && !sameDirectory(temp, database))
         sweep(temp, false);
-    return removed;
+    return result;
 }
 
 } // namespace fh

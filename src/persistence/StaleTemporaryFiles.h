@@ -1,5 +1,7 @@
 #pragma once
 
+#include "persistence/RescueFiles.h"
+
 #include <QDateTime>
 #include <QStringList>
 
@@ -11,16 +13,24 @@ class StorageLocations;
 // another instance, on this computer or on another one sharing the folder.
 inline constexpr qint64 kStaleTemporaryFileAgeMs = 10 * 60 * 1000;
 
+struct StaleFilesSweep
+{
+    // The full names removed.
+    QStringList removed;
+    // Complete category texts that no category file holds: the new text of a
+    // save that ended before its last rename. They are offered back.
+    QList<RescueFile> unfinishedSaves;
+};
+
 // Removes what saves ended by a kill or a power cut leave behind, by the
 // temporary names of this program ("FolioharbourTempFile_{GUID}.tmp") and only
-// when last modified at least kStaleTemporaryFileAgeMs before now:
-// - in the temp directory: empty files, access test files and the category
-//   texts of saves that never finished;
-// - in the database directory: empty files, access test files, unfinished
-//   category texts and backups of category files that a sound category file
-//   of the same name, not older and not emptied, has replaced.
-// A parked column file, a backup whose category file is missing, damaged,
-// older or empty, and anything else stays. Returns the full names removed.
-QStringList removeStaleTemporaryFiles(const StorageLocations &locations, const QDateTime &now);
+// when last modified at least kStaleTemporaryFileAgeMs before now: empty
+// files, access test files, the beginnings of category texts whose writing
+// never finished, and category texts that a sound category file of the same
+// name, not older and not emptied, has replaced (or that one holds byte for
+// byte). A complete category text that no category file holds stays and is
+// reported, with its category where its name tells it. A parked column file,
+// a damaged backup beside the category files, and anything else stays.
+StaleFilesSweep removeStaleTemporaryFiles(const StorageLocations &locations, const QDateTime &now);
 
 } // namespace fh

@@ -54,4 +54,10 @@ bool CategorySwitcher::saveCategoryLeft()
     return m_categories.SaveCategory();
 }
 
+bool CategorySwitcher::saveCategoryAtExit()
+{
+    m_state.saveErrorReported = true;
+    return m_categories.SaveCategory();
+}
+
 } // namespace fh

@@ -36,6 +36,8 @@ public:
     // time, also after an earlier one was reported: a refused switch must
     // never be silent.
     bool saveCategoryLeft();
+    // The exit's save: a failure asks nothing here, the exit asks about it.
+    bool saveCategoryAtExit();
 
 private:
     AppState &m_state;

@@ -1,6 +1,7 @@
 #include "ui/CategoryView.h"
 
 #include "pages/CoordinatesLibrary.h"
+#include "pages/LayoutEngine.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesign.h"
 #include "pages/PageDesigner.h"
@@ -58,6 +59,7 @@ CategoryView::~CategoryView()
 void CategoryView::clearWholeCategory()
 {
     m_waiting.fill(std::nullopt);
+    m_unknownDesigns.clear();
     m_area.ClearWholeCategory(false);
 }
 
@@ -81,13 +83,29 @@ void CategoryView::showCategory(const CategoryModel &model)
     m_area.elements().createPage(count);
     // A page is filled and laid out when it is shown or looked into; until
     // then it keeps its loaded content here. The design is known at once.
+    m_unknownDesigns.clear();
     for (int j = 1; j <= count; ++j) {
         const CategoryPage &content = model.pages.at(j - 1);
         setCaption(j - 1, content.caption);
-        m_area.designer().record(j).designCode = std::uint8_t(designCode(content.design));
+        if (applyStoredDesign(j, content) != designCode(content.design) &&
+            !m_unknownDesigns.contains(content.design))
+            m_unknownDesigns << content.design;
         m_waiting[std::size_t(j - 1)] = content;
         m_area.elements().setPagePending(j, true);
     }
+}
+
+int CategoryView::applyStoredDesign(int page, const CategoryPage &content)
+{
+    PageDesigner &designer = m_area.designer();
+    const int stored = designCode(content.design);
+    const int shown = stored == DESIGN_UNDEFINED ? int(FREEFORM) : stored;
+    designer.record(page).designCode = std::uint8_t(shown);
+    if (stored == DESIGN_UNDEFINED)
+        designer.keepUnknownDesign(page, content.design, content.withPositions);
+    else
+        designer.forgetUnknownDesign(page);
+    return shown;
 }
 
 void CategoryView::fillPage(int page)
@@ -141,10 +159,13 @@ void CategoryView::showPage(int page, const CategoryPage &content)
         }
     }
 
-    const int design = designCode(content.design);
+    const int design = applyStoredDesign(page, content);
+    const bool unknown = !designer.unknownDesign(page).isEmpty();
     TPageDesignRecord &record = designer.record(page);
-    record.designCode = std::uint8_t(design);
     const int fieldCount = qMin(int(content.fields.size()), kMaxFields);
+    // Without stored positions a page of an unknown design is arranged plainly.
+    const QList<QRect> plain =
+        unknown && !content.withPositions ? plainArrangement(fieldCount) : QList<QRect>();
     for (int k = 1; k <= fieldCount; ++k) {
         const CategoryField &field = content.fields.at(k - 1);
         TFieldRecord &fieldRecord = record.field(k);
@@ -170,9 +191,11 @@ void CategoryView::showPage(int page, const CategoryPage &content)
                 text->deferContent(field.rtf);
             }
         }
-        if (content.isFreeform())
+        if (content.storesPositions())
             fieldRecord.relativeRect =
                 QRect(field.rect.left, field.rect.top, field.rect.width, field.rect.height);
+        else if (!plain.isEmpty())
+            fieldRecord.relativeRect = plain.at(k - 1);
     }
     for (int k = fieldCount + 1; k <= kMaxFields; ++k) {
         record.field(k).fieldUsed = 0;
@@ -196,11 +219,15 @@ CategoryPage CategoryView::collectPage(int tab)
     const int page = m_area.tabs().tabToPage(tab) + 1;
     // A page is saved as it is shown: one still waiting is filled first.
     elements.fillPendingPage(page);
-    const int design = m_area.designer().designOfPage(page);
+    const PageDesigner &designer = m_area.designer();
+    const int design = designer.designOfPage(page);
+    const QString unknown = designer.unknownDesign(page);
 
     CategoryPage content;
     content.caption = m_area.tabBar()->tabText(tab);
-    content.design = designName(design);
+    // A design this program does not know keeps its name and stored positions.
+    content.design = unknown.isEmpty() ? designName(design) : unknown;
+    content.withPositions = !unknown.isEmpty() && designer.unknownDesignWithPositions(page);
     if (PageLineEdit *title = elements.findTitleLine(page)) {
         content.titleVisible = !title->isHidden();
         if (content.titleVisible) {
@@ -232,6 +259,9 @@ CategoryPage CategoryView::collectPage(int tab)
         field.backgroundColor = toColorValue(text->backgroundColor());
         if (content.isFreeform()) {
             const QRect r = toRelativeRect(text->geometry(), area.width(), area.height(), false);
+            field.rect = RelativeRect{r.x(), r.y(), r.width(), r.height()};
+        } else if (content.withPositions) {
+            const QRect r = designer.record(page).field(i).relativeRect;
             field.rect = RelativeRect{r.x(), r.y(), r.width(), r.height()};
         }
         if (text->hasStoredContent()) {

@@ -41,6 +41,7 @@ public:
     void clearWholeCategory() override;
     void resetToEmptyCategory() override;
     void showCategory(const CategoryModel &model) override;
+    QStringList unknownDesignsShown() const override { return m_unknownDesigns; }
     CategoryModel collectCategory() override;
     int pageCount() const override;
     int currentTab() const override;
@@ -61,11 +62,16 @@ public:
 
 private:
     void setCaption(int tab, const QString &caption);
+    // The page's design from its stored keyword; a keyword this program does
+    // not know shows the page as FREEFORM and keeps the name for the save.
+    // The design code laid out is returned.
+    int applyStoredDesign(int page, const CategoryPage &content);
     void showPage(int page, const CategoryPage &content);
 
     PageArea &m_area;
     // The loaded content of the pages not filled yet, by page number - 1.
     std::array<std::optional<CategoryPage>, kMaxPagesPerCategory> m_waiting;
+    QStringList m_unknownDesigns;
     std::function<void()> m_refreshCaption;
     std::function<void()> m_beep;
     std::function<void()> m_suspendMaximize;

@@ -13,6 +13,7 @@
 
 #include "ProgramFiles.h"
 #include "ProgramRun.h"
+#include "app/AppTexts.h"
 #include "app/ExitController.h"
 #include "common/FailingFileOperations.h"
 #include "pages/PageArea.h"
@@ -139,6 +140,7 @@ private slots:
     void failedSaveRefusesToLeave_data();
     void failedSaveRefusesToLeave();
     void exitAfterARefusedSwitchAsksAgain();
+    void folderTakingNoWritesKeepsNotesThroughExitAndStart();
 
 private:
     test::FailingFileOperations m_files;
@@ -218,8 +220,8 @@ void TestCategorySwitch::failedSaveRefusesToLeave()
 }
 
 // Ending the program is the last way to leave a category: after a refused
-// switch its failed save is asked about again rather than losing the notes
-// without a word.
+// switch its failed save is asked about again, and the exit waits for the
+// user rather than losing the notes without a word.
 void TestCategorySwitch::exitAfterARefusedSwitchAsksAgain()
 {
     QTemporaryDir root;
@@ -231,9 +233,70 @@ void TestCategorySwitch::exitAfterARefusedSwitchAsksAgain()
     QCOMPARE(run.window.state().currentCategory, 1);
     QVERIFY(run.window.state().saveErrorReported);
 
-    run.host.answers = {false};
-    run.window.exitController().exitFolioharbour();
-    QCOMPARE(run.host.questions, QStringList(2, persistenceTexts::saveFailedRetry(run.file(1))));
+    // No answer is the safe one: back to the program.
+    QVERIFY(!run.window.exitController().exitFolioharbour());
+    QCOMPARE(run.host.questions.size(), 2);
+    QCOMPARE(run.host.questions.value(1),
+             texts::unsavedAtExitQuestion(
+                 1, run.window.state().column.columnCategories[1].categoryName));
+    QVERIFY(!run.window.exitController().exitRequested());
+    QVERIFY(run.firstField()->toPlainText().endsWith(kTyped));
+    QVERIFY(run.window.state().categoryChanged);
+}
+
+// A database folder that takes no writes (made immutable, a read-only mount,
+// a write-protected stick): nothing ends the program or loses the notes. The
+// exit is refused until the user keeps them in a rescue file, and the next
+// start offers that file back as the category.
+void TestCategorySwitch::folderTakingNoWritesKeepsNotesThroughExitAndStart()
+{
+    QTemporaryDir root;
+    const StorageLocations::BaseFolders folders = test::programFolders(root);
+    QString settings;
+    QByteArray before;
+    {
+        Run run(folders);
+        startAndType(run);
+        settings = run.window.state().locations.getSettingsDirectory();
+        before = test::readFile(run.file(1));
+        m_files.refuseFolder(run.database());
+
+        QTest::keyClick(run.firstField(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(run.host.questions, QStringList{persistenceTexts::saveFailedRetry(run.file(1))});
+        run.host.questions.clear();
+        QCOMPARE(run.host.emergencyExits, 0);
+
+        // Back to the program: nothing written, the notes still on screen.
+        run.host.choices = {2};
+        QVERIFY(!run.window.exitController().exitFolioharbour());
+        QVERIFY(run.firstField()->toPlainText().endsWith(kTyped));
+        QCOMPARE(test::readFile(run.file(1)), before);
+
+        // Try again (still refused), then the rescue file.
+        run.host.choices = {0, 1};
+        QVERIFY(run.window.exitController().exitFolioharbour());
+        QCOMPARE(run.host.questions.size(), 3);
+        QCOMPARE(run.host.emergencyExits, 0);
+        QCOMPARE(test::readFile(run.file(1)), before);
+        QCOMPARE(run.host.infos.size(), 1);
+        run.host.infos.clear();
+    }
+    m_files.reset();
+    const QDir rescue(settings + QStringLiteral("Kurtarılan notlar"));
+    const QStringList rescued = rescue.entryList({QStringLiteral("01-01-Category *.fhc")});
+    QCOMPARE(rescued.size(), 1);
+    QVERIFY(test::readFile(rescue.filePath(rescued.value(0))).contains(kTyped.toLatin1()));
+
+    // The next start offers it back; restored, the category shows the notes.
+    Run again(folders);
+    again.host.choices = {0};
+    QVERIFY(again.start());
+    QCOMPARE(again.host.questions.size(), 1);
+    QVERIFY(again.host.questions.value(0).contains(rescued.value(0)));
+    QVERIFY(again.firstField()->toPlainText().endsWith(kTyped));
+    QVERIFY(test::readFile(again.file(1)).contains(kTyped.toLatin1()));
+    QVERIFY(rescue.entryList(QDir::Files).isEmpty());
+    QCOMPARE(again.host.infos.size(), 1);
 }
 
 QTEST_MAIN(TestCategorySwitch)

@@ -30,6 +30,11 @@ ExitSteps recordingSteps(AppState &state, QStringList &log)
     steps.saveCategory = [&state, &log] {
         if (state.categoryChanged)
             log << QStringLiteral("category");
+        return true;
+    };
+    steps.writeRescueFile = [&log] {
+        log << QStringLiteral("rescue");
+        return QStringLiteral("/rescue/01-01-Category 20261213-120000.fhc");
     };
     steps.endMessageLoop = [&log] { log << QStringLiteral("quit"); };
     return steps;
@@ -53,6 +58,59 @@ private slots:
         QCOMPARE(log, (QStringList{"rename-unchanged", "timer", "column", "settings", "modes",
                                    "category", "quit"}));
         QVERIFY(host.errors.isEmpty());
+    }
+
+    // A category that cannot be saved never ends with the program unless the
+    // user chose a rescue file; a session ending writes one without asking.
+    void unsavedCategoryAtExit_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<int>>("choices");
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<bool>("rescueWritten");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<int>("questions");
+        const int user = int(fh::ExitKind::User);
+        const int session = int(fh::ExitKind::Session);
+        QTest::newRow("back to the program") << user << QList<int>{2} << 99 << true << false << 1;
+        QTest::newRow("nothing chosen: the safe answer stays")
+            << user << QList<int>{} << 99 << true << false << 1;
+        QTest::newRow("try again, saved") << user << QList<int>{0} << 1 << true << true << 1;
+        QTest::newRow("rescue file") << user << QList<int>{1} << 99 << true << true << 1;
+        QTest::newRow("no rescue file either, then back")
+            << user << QList<int>{1, 2} << 99 << false << false << 2;
+        QTest::newRow("session ends") << session << QList<int>{} << 99 << true << true << 0;
+    }
+
+    void unsavedCategoryAtExit()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<int>, choices);
+        QFETCH(int, failures);
+        QFETCH(bool, rescueWritten);
+        QFETCH(bool, ends);
+        QFETCH(int, questions);
+        AppState state;
+        fh::test::ScriptedHost host;
+        host.choices = choices;
+        QStringList log;
+        ExitSteps steps = recordingSteps(state, log);
+        int saves = 0;
+        steps.saveCategory = [&saves, failures] { return ++saves > failures; };
+        steps.writeRescueFile = [&log, rescueWritten] {
+            log << QStringLiteral("rescue");
+            return rescueWritten ? QStringLiteral("/rescue/file.fhc") : QString();
+        };
+        ExitController exit(state, host, steps);
+
+        QCOMPARE(exit.exitFolioharbour(fh::ExitKind(kind)), ends);
+
+        QCOMPARE(exit.exitRequested(), ends);
+        QCOMPARE(log.contains(QStringLiteral("quit")), ends);
+        QCOMPARE(host.questions.size(), questions);
+        QCOMPARE(log.contains(QStringLiteral("rescue")), choices.contains(1) || kind != 0);
+        if (ends && choices.contains(1))
+            QVERIFY(host.infos.value(0).contains(QStringLiteral("/rescue/file.fhc")));
     }
 
     void failingSaveDoesNotStopTheExit()

@@ -1,5 +1,6 @@
 #include "common/FailingFileOperations.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -32,8 +33,22 @@ void FailingFileOperations::failMoveCalls(const QList<int> &calls)
     m_moveCalls = 0;
 }
 
+void FailingFileOperations::refuseFolder(const QString &directory)
+{
+    m_refusedFolder = QDir(directory).absolutePath();
+}
+
+bool FailingFileOperations::refused(const QString &path) const
+{
+    if (m_refusedFolder.isEmpty())
+        return false;
+    const QString directory = QFileInfo(path).absolutePath();
+    return directory == m_refusedFolder || directory.startsWith(m_refusedFolder + u'/');
+}
+
 void FailingFileOperations::reset()
 {
+    m_refusedFolder.clear();
     m_failingMoveCalls.clear();
     m_moveCalls = 0;
     m_writes = 0;
@@ -52,28 +67,34 @@ bool FailingFileOperations::moveFails(const QString &to)
 
 bool FailingFileOperations::writeFile(const QString &path, const QByteArray &data)
 {
-    return !takeFault(m_writes) && FileOperations::writeFile(path, data);
+    return !refused(path) && !takeFault(m_writes) && FileOperations::writeFile(path, data);
 }
 
 bool FailingFileOperations::copyFile(const QString &from, const QString &to)
 {
-    return !takeFault(m_writes) && FileOperations::copyFile(from, to);
+    return !refused(to) && !takeFault(m_writes) && FileOperations::copyFile(from, to);
 }
 
 bool FailingFileOperations::moveFile(const QString &from, const QString &to)
 {
-    if (m_failingMoveCalls.contains(++m_moveCalls))
+    if (m_failingMoveCalls.contains(++m_moveCalls) || refused(from) || refused(to))
         return false;
     return !moveFails(to) && FileOperations::moveFile(from, to);
 }
 
 bool FailingFileOperations::renameOver(const QString &from, const QString &to)
 {
+    if (refused(from) || refused(to))
+        return false;
     return !moveFails(to) && FileOperations::renameOver(from, to);
 }
 
 bool FailingFileOperations::linkFile(const QString &from, const QString &to)
 {
+    if (refused(to)) {
+        errno = EPERM;
+        return false;
+    }
     if (takeFault(m_links)) {
         errno = EPERM;
         return false;

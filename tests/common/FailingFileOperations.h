@@ -27,6 +27,9 @@ public:
     // Counts calls of setReadOnly on existing files.
     void failNextAttributeChanges(int n) { m_attributes = n; }
     void refuseNextLinks(int n) { m_links = n; }
+    // Every write, move and second name in the folder and below it fails, as
+    // on a read-only mount; files in it can still be read.
+    void refuseFolder(const QString &directory);
     void reset();
 
     bool writeFile(const QString &path, const QByteArray &data) override;
@@ -38,12 +41,14 @@ public:
 
 private:
     bool moveFails(const QString &to);
+    bool refused(const QString &path) const;
 
     std::atomic<int> m_writes{0};
     std::atomic<int> m_moves{0};
     std::atomic<int> m_attributes{0};
     std::atomic<int> m_links{0};
     QString m_movesOnto;
+    QString m_refusedFolder;
     QList<int> m_failingMoveCalls;
     int m_moveCalls = 0;
     ScopedFileOperations m_scope;

@@ -30,15 +30,16 @@ private slots:
     void saveWritesFileAndReleasesLock_data();
     void saveWritesFileAndReleasesLock();
     void saveOfUnchangedCategoryDoesNothing();
-    void reentryIsFatal_data();
-    void reentryIsFatal();
-    void saveWithoutFileIsFatal_data();
-    void saveWithoutFileIsFatal();
+    void reentryIsRefused_data();
+    void reentryIsRefused();
+    void saveWithoutFileName();
+    void noTemporaryFileAnywhereKeepsNotes();
     void failedWritesAskOnceAndKeepLock();
     void retryAfterFailedWriteSaves();
     void tempDirectoryOnAnotherFileSystem();
-    void failedMoveKeepsNotesAndExits_data();
-    void failedMoveKeepsNotesAndExits();
+    void failedMoveKeepsNotesAndStays_data();
+    void failedMoveKeepsNotesAndStays();
+    void fileRemovedFromOutsideIsWrittenAgain();
     void damagedFile_data();
     void damagedFile();
     void unreadableFileIsFatal();
@@ -184,67 +185,77 @@ void TestCategoryLoadSave::saveOfUnchangedCategoryDoesNothing()
     QCOMPARE(readAll(a.categoryFile()), before);
 }
 
-void TestCategoryLoadSave::reentryIsFatal_data()
+void TestCategoryLoadSave::reentryIsRefused_data()
 {
     QTest::addColumn<bool>("loadInside");
     QTest::newRow("load while saving") << true;
     QTest::newRow("save while saving") << false;
 }
 
-void TestCategoryLoadSave::reentryIsFatal()
+// A load or save started while a save runs is a fault: it is reported and
+// refused, and the save around it still writes the notes.
+void TestCategoryLoadSave::reentryIsRefused()
 {
     QFETCH(bool, loadInside);
     Instance a(m_database, m_temp);
     loadAndLock(a);
-    a.view.onCollect = [&] {
+    a.view.model() = sampleCategory(QStringLiteral("outer"), 2);
+    bool inner = true;
+    a.view.onCollect = [&a, &inner, loadInside] {
+        // Clearing the hook ends this closure: what it needs is copied first.
+        CategoryLoadSave *store = &a.store;
+        bool *result = &inner;
+        const bool load = loadInside;
         a.view.onCollect = nullptr;
-        if (loadInside)
-            a.store.LoadCategory();
-        else
-            a.store.SaveCategory();
+        *result = load ? store->LoadCategory() : store->SaveCategory();
     };
 
-    a.store.SaveCategory();
+    QVERIFY(a.store.SaveCategory());
 
+    QVERIFY(!inner);
     const QString expected = loadInside ? texts::loadWhileSaving() : texts::saveWhileSaving();
-    QCOMPARE(a.host.errors.value(0), expected);
-    QVERIFY(a.host.emergencyExits >= 1);
-    QVERIFY(a.host.emergencyMessageRequested);
-    QVERIFY(a.host.errors.value(0).startsWith(loadInside
-                                                  ? QStringLiteral("Exception in LoadCategory: ")
-                                                  : QStringLiteral("Exception in SaveCategory: ")));
+    QCOMPARE(a.host.errors, QStringList{expected});
+    QVERIFY(expected.startsWith(loadInside ? QStringLiteral("Exception in LoadCategory: ")
+                                           : QStringLiteral("Exception in SaveCategory: ")));
+    QCOMPARE(a.host.emergencyExits, 0);
+    QCOMPARE(readAll(a.categoryFile()), writeCategoryContent(a.view.model()));
 }
 
-void TestCategoryLoadSave::saveWithoutFileIsFatal_data()
+void TestCategoryLoadSave::saveWithoutFileName()
 {
-    QTest::addColumn<bool>("noTempFile");
-    QTest::newRow("category number without a file name") << false;
-    QTest::newRow("no temporary file, not even beside the category file") << true;
-}
-
-void TestCategoryLoadSave::saveWithoutFileIsFatal()
-{
-    QFETCH(bool, noTempFile);
-    // Below a plain file no directory can ever be created.
-    const QString blocker = m_dirs->root.filePath(QStringLiteral("plain-file"));
-    QVERIFY(writeBytes(blocker, "x"));
-    Instance a(m_database, noTempFile ? blocker + QStringLiteral("/Temp") : m_temp);
+    Instance a(m_database, m_temp);
     loadAndLock(a);
     const QByteArray before = readAll(a.categoryFile());
-    if (noTempFile)
-        m_files.failNextWrites(1); // the database directory refuses too
-    else
-        a.state.currentCategory = 61;
+    a.state.currentCategory = 61;
 
     QVERIFY(!a.store.SaveCategory());
 
-    const QString expected = noTempFile ? texts::noTemporaryFile(a.state.locations.getTempPath())
-                                        : texts::categoryFileNameMissing();
-    QCOMPARE(a.host.errors.value(a.host.errors.size() - 1), expected);
+    QCOMPARE(a.host.errors.value(a.host.errors.size() - 1), texts::categoryFileNameMissing());
     QCOMPARE(a.host.emergencyExits, 1);
-    QVERIFY(a.host.emergencyMessageRequested);
     QVERIFY(!a.store.isSaving());
     a.state.currentCategory = 1;
+    QCOMPARE(readAll(a.categoryFile()), before);
+}
+
+// Neither the temp directory nor the database directory takes a temporary
+// file: the save fails like any other, the notes stay.
+void TestCategoryLoadSave::noTemporaryFileAnywhereKeepsNotes()
+{
+    // Below a plain file no directory can ever be created.
+    const QString blocker = m_dirs->root.filePath(QStringLiteral("plain-file"));
+    QVERIFY(writeBytes(blocker, "x"));
+    Instance a(m_database, blocker + QStringLiteral("/Temp"));
+    loadAndLock(a);
+    const QByteArray before = readAll(a.categoryFile());
+    m_files.failNextWrites(1); // the database directory refuses too
+
+    QVERIFY(!a.store.SaveCategory());
+
+    QCOMPARE(a.host.questions, QStringList{texts::saveFailedRetry(a.categoryFile())});
+    QCOMPARE(a.host.emergencyExits, 0);
+    QVERIFY(a.state.categoryChanged);
+    QVERIFY(isReadOnly(a.categoryFile()));
+    QVERIFY(!a.store.isSaving());
     QCOMPARE(readAll(a.categoryFile()), before);
     QCOMPARE(filesIn(m_database).filter(QStringLiteral("FolioharbourTempFile")), QStringList());
 }
@@ -319,50 +330,65 @@ void TestCategoryLoadSave::tempDirectoryOnAnotherFileSystem()
     QVERIFY(a.host.errors.isEmpty());
 }
 
-void TestCategoryLoadSave::failedMoveKeepsNotesAndExits_data()
+void TestCategoryLoadSave::failedMoveKeepsNotesAndStays_data()
 {
-    QTest::addColumn<bool>("fileVanished");
     QTest::addColumn<bool>("links");
-    QTest::newRow("category file removed from outside") << true << true;
-    QTest::newRow("new file cannot replace the old one") << false << true;
+    QTest::addColumn<bool>("backupFails");
+    QTest::newRow("new file cannot replace the old one") << true << false;
     QTest::newRow("file system without links, new file cannot replace the old one")
         << false << false;
+    QTest::newRow("old file cannot be moved aside (folder takes no renames)") << false << true;
 }
 
-void TestCategoryLoadSave::failedMoveKeepsNotesAndExits()
+// A folder that takes writes but no renames (chattr +i, a share gone
+// read-only): the category file stays as it was, the notes stay on screen
+// with their lock, the user is asked once, and nothing is left behind.
+void TestCategoryLoadSave::failedMoveKeepsNotesAndStays()
 {
-    QFETCH(bool, fileVanished);
     QFETCH(bool, links);
+    QFETCH(bool, backupFails);
     Instance a(m_database, m_temp);
     loadAndLock(a);
     const QByteArray before = readAll(a.categoryFile());
     a.view.model() = sampleCategory(QStringLiteral("kept"), 2);
     if (!links)
         m_files.refuseNextLinks(1);
-    if (fileVanished)
-        QVERIFY(QFile::remove(a.categoryFile()));
+    if (backupFails)
+        m_files.failNextMoves(1);
     else
         m_files.failNextMoves(1, a.categoryFile());
 
     QVERIFY(!a.store.SaveCategory());
 
-    QCOMPARE(a.host.errors,
-             QStringList{fileVanished ? texts::backupMoveFailed() : texts::replaceFailed()});
-    QCOMPARE(a.host.emergencyExits, 1);
-    QVERIFY(a.host.emergencyMessageRequested);
-    // The notes are in the file the information box names; no backup stays.
-    const QStringList leftOver = filesIn(m_temp);
-    QCOMPARE(leftOver.size(), 1);
-    QVERIFY(leftOver[0].startsWith(QStringLiteral("FolioharbourTempFile_{")));
-    QCOMPARE(a.host.infos, QStringList{texts::savedInTemporaryFile(leftOver[0], m_temp + '/')});
-    QCOMPARE(readAll(m_temp + '/' + leftOver[0]), writeCategoryContent(a.view.model()));
-    QStringList expectedFiles = dataFileNames();
-    if (fileVanished)
-        expectedFiles.removeAll(QStringLiteral("01-01-Category.fhc"));
-    QCOMPARE(filesIn(m_database), expectedFiles);
-    if (!fileVanished)
-        QCOMPARE(readAll(a.categoryFile()), before);
+    QCOMPARE(a.host.errors, QStringList());
+    QCOMPARE(a.host.questions, QStringList{texts::saveFailedRetry(a.categoryFile())});
+    QCOMPARE(a.host.emergencyExits, 0);
+    QVERIFY(a.state.categoryChanged);
+    QVERIFY(isReadOnly(a.categoryFile()));
+    QCOMPARE(readAll(a.categoryFile()), before);
+    QCOMPARE(filesIn(m_temp), QStringList());
+    QCOMPARE(filesIn(m_database), dataFileNames());
     QVERIFY(!a.store.isSaving());
+
+    // The next save, with the folder sound again, writes the notes.
+    m_files.reset();
+    QVERIFY(a.store.SaveCategory());
+    QCOMPARE(readAll(a.categoryFile()), writeCategoryContent(a.view.model()));
+    QVERIFY(!isReadOnly(a.categoryFile()));
+}
+
+void TestCategoryLoadSave::fileRemovedFromOutsideIsWrittenAgain()
+{
+    Instance a(m_database, m_temp);
+    loadAndLock(a);
+    a.view.model() = sampleCategory(QStringLiteral("again"), 2);
+    QVERIFY(QFile::remove(a.categoryFile()));
+
+    QVERIFY(a.store.SaveCategory());
+
+    QVERIFY(a.host.errors.isEmpty());
+    QCOMPARE(readAll(a.categoryFile()), writeCategoryContent(a.view.model()));
+    QCOMPARE(filesIn(m_database), dataFileNames());
 }
 
 void TestCategoryLoadSave::damagedFile_data()

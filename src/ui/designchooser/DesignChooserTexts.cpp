@@ -23,4 +23,12 @@ QString fewerFieldsQuestion()
                           "Uygulamak istediğinizden emin misiniz? Bazı alanlar silinecektir!");
 }
 
+QString headingLostQuestion()
+{
+    return QStringLiteral("Seçilen sayfa düzeninde ilk metin alanının açıklama satırı yok ve "
+                          "başlık satırı dolu.\r\n"
+                          "Uygulamak istediğinizden emin misiniz? Açıklama satırının metni "
+                          "silinecektir!");
+}
+
 } // namespace fh::designChooserTexts

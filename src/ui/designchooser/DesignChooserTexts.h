@@ -8,5 +8,8 @@ QString caption();
 QString ok();
 QString cancel();
 QString fewerFieldsQuestion();
+// The design shows no description line for its first field, and the title
+// line cannot take it.
+QString headingLostQuestion();
 
 } // namespace fh::designChooserTexts

@@ -1,5 +1,6 @@
 #include "ui/designchooser/PageDesignCommand.h"
 
+#include "pages/LayoutEngine.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesign.h"
 #include "pages/PageDesigner.h"
@@ -67,12 +68,10 @@ bool PageDesignCommand::fieldsEmptyFrom(int page, int first, int last) const
     return true;
 }
 
-bool PageDesignCommand::packPage(int tab, int page, int chosen)
+std::optional<QList<int>> PageDesignCommand::packingOrder(int page, int chosen) const
 {
     PageElements &elements = m_area.elements();
-    // The fields as a save sees them: visible ones, in number order.
     QList<PackingField> fields;
-    QList<int> visibleNumbers;
     for (int m = 1; m <= kMaxFields; ++m) {
         PageTextField *field = elements.findTextField(page, m);
         if (!field)
@@ -83,23 +82,45 @@ bool PageDesignCommand::packPage(int tab, int page, int chosen)
         packing.empty = isFieldAndDescriptionEmpty(field, elements.findDescriptionLine(page, m));
         packing.position = field->geometry().topLeft();
         fields << packing;
-        if (packing.visible)
+    }
+    return packFields(fields, fieldCountOfDesign(chosen));
+}
+
+void PageDesignCommand::packPage(int tab, int page, int chosen, const QList<int> &order)
+{
+    // The fields as a save sees them: visible ones, in number order.
+    QList<int> visibleNumbers;
+    for (int m = 1; m <= kMaxFields; ++m) {
+        const PageTextField *field = m_area.elements().findTextField(page, m);
+        if (!field)
+            break;
+        if (!field->isHidden())
             visibleNumbers << m;
     }
-    const std::optional<QList<int>> order = packFields(fields, fieldCountOfDesign(chosen));
-    if (!order)
-        return false;
     const CategoryPage collected = m_view.collectPage(tab);
     CategoryPage packed = collected;
     packed.fields.clear();
-    for (int number : *order) {
+    for (int number : order) {
         const qsizetype index = visibleNumbers.indexOf(number);
         if (index >= 0 && index < collected.fields.size())
             packed.fields << collected.fields.at(index);
     }
     packed.design = designName(chosen);
     m_view.showPageAt(tab, packed);
-    return true;
+}
+
+bool PageDesignCommand::headingWouldBeLost(int page, int field, int chosen) const
+{
+    // A headline shows no description: the layout moves it into a blank
+    // title line, and a save would drop it anywhere else.
+    if (!designHasHeadline(chosen))
+        return false;
+    PageElements &elements = m_area.elements();
+    const PageLineEdit *description = elements.findDescriptionLine(page, field);
+    if (!description || description->isHidden() || isBlankText(description->text()))
+        return false;
+    const PageLineEdit *title = elements.findTitleLine(page);
+    return !title || title->isHidden() || !isBlankText(title->text());
 }
 
 void PageDesignCommand::choosePageDesign()
@@ -116,13 +137,22 @@ void PageDesignCommand::choosePageDesign()
         return;
     const int used = usedFields(page, current);
     const int wanted = fieldCountOfDesign(chosen);
-    bool apply = wanted >= used || fieldsEmptyFrom(page, wanted + 1, used);
-    if (!apply && packPage(tab, page, chosen))
+    const bool fits = wanted >= used || fieldsEmptyFrom(page, wanted + 1, used);
+    const std::optional<QList<int>> packing = fits ? std::nullopt : packingOrder(page, chosen);
+    const int firstField = packing && !packing->isEmpty() ? packing->first() : 1;
+    const bool keepsText = fits || packing.has_value();
+    // One question for either loss: fields beyond the design, or the
+    // heading of the field that becomes the headline.
+    if (!keepsText || headingWouldBeLost(page, firstField, chosen)) {
+        const QString question = keepsText ? designChooserTexts::headingLostQuestion()
+                                           : designChooserTexts::fewerFieldsQuestion();
+        if (!m_state.host->askYesNo(question))
+            return;
+    }
+    if (!fits && packing) {
+        packPage(tab, page, chosen, *packing);
         return;
-    if (!apply)
-        apply = m_state.host->askYesNo(designChooserTexts::fewerFieldsQuestion());
-    if (!apply)
-        return;
+    }
     designer.makePageDesign(page, chosen);
     for (int m = 1; m <= wanted; ++m) {
         if (PageTextField *field = m_area.elements().findTextField(page, m))

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+
 #include <functional>
+#include <optional>
 
 namespace fh {
 
@@ -30,7 +33,11 @@ public:
 private:
     int usedFields(int page, int design) const;
     bool fieldsEmptyFrom(int page, int first, int last) const;
-    bool packPage(int tab, int page, int chosen);
+    // The fields to keep in their new order, when the chosen design can take
+    // every field with text; nothing when text would be lost.
+    std::optional<QList<int>> packingOrder(int page, int chosen) const;
+    void packPage(int tab, int page, int chosen, const QList<int> &order);
+    bool headingWouldBeLost(int page, int field, int chosen) const;
 
     AppState &m_state;
     CategoryLockService &m_locks;
