@@ -6,6 +6,7 @@
 #include "storage/TaggedFileLoader.h"
 #include "storage/TaggedLine.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace fh {
@@ -52,11 +53,23 @@ public:
     CategoryReadResult read();
 
 private:
-    enum class PageEnd { Closed, FieldDamaged, TooManyFields, Unreadable };
+    enum class PageEnd { Closed, ClosedDamaged, FieldDamaged, TooManyFields, Unreadable };
 
     PageEnd readPage(int start, CategoryPage &page);
     // positions is set once a field of the page carries a position block.
-    bool readField(int marker, bool freeform, CategoryField &field, bool &positions);
+    // With salvage (after damage), a text or field whose closing line is
+    // lost is taken as far as it goes.
+    bool readField(int marker, bool freeform, CategoryField &field, bool &positions, bool salvage);
+    bool nextBlockFollows(int fieldId) const;
+    // The configuration line of the next field block of the page; -1 when
+    // the page ends first.
+    int nextFieldConfiguration(int from) const;
+    // Where reading goes on once a page cannot be read further: after its
+    // closing line, or at the first line of the next page.
+    int pageCloseFrom(int from) const;
+    // The first line of the next page from from on: its marker, or the line
+    // before its configuration when the marker is damaged; -1 when none.
+    int nextPageStart(int from) const;
     Kind kind(int index) const { return index < m_end ? m_lines.kind(index) : Kind::Other; }
     // Every line that the format's searches could find has been read.
     bool allMarkersRead() const;
@@ -86,7 +99,7 @@ CategoryReadResult CategoryTextReader::read()
     QList<CategoryPage> &pages = result.category.pages;
     bool lastPageClosed = false;
     int start = m_lines.pageMarkerIndex(1);
-    for (int pageId = 1; pageId <= kMaxPagesPerCategory && start >= 0; ++pageId) {
+    for (int pageId = 1; pageId <= kMaxPagesPerCategory && start >= 0;) {
         // A page begins where the previous one closed; a marker back inside
         // what has been read cannot begin one.
         if (pageId > 1 && start != m_next)
@@ -96,8 +109,12 @@ CategoryReadResult CategoryTextReader::read()
         CategoryPage page;
         const PageEnd end = readPage(start, page);
         if (end == PageEnd::Unreadable) {
+            // A page whose configuration cannot be read is lost; the pages
+            // after it are not.
             result.damaged = true;
-            break;
+            m_next = std::max(m_next, start + 1);
+            start = nextPageStart(start + 1);
+            continue;
         }
         pages.append(page);
         if (end == PageEnd::TooManyFields) {
@@ -106,7 +123,13 @@ CategoryReadResult CategoryTextReader::read()
         }
         lastPageClosed = end == PageEnd::Closed;
         result.damaged = result.damaged || !lastPageClosed;
-        start = m_lines.pageMarkerIndex(pageId + 1);
+        ++pageId;
+        start = m_lines.pageMarkerIndex(pageId);
+        // A damaged marker: the next page is found by its configuration.
+        if (start < 0 || start < m_next)
+            start = nextPageStart(m_next);
+        if (start >= 0 && (kind(start) != Kind::PageMarker || m_lines.number(start) != pageId))
+            result.damaged = true;
     }
     if (pages.isEmpty())
         result.status = LoadParseError;
@@ -142,32 +165,116 @@ CategoryTextReader::PageEnd CategoryTextReader::readPage(int start, CategoryPage
     ++m_pagesRead;
     m_next = close + 1;
 
-    for (int fieldId = 1;; ++fieldId) {
+    bool damaged = false;
+    for (int fieldId = 1;;) {
         const int marker = m_next;
         if (kind(marker) == Kind::PageClose) {
             m_next = marker + 1;
-            return PageEnd::Closed;
+            return damaged ? PageEnd::ClosedDamaged : PageEnd::Closed;
         }
-        if (kind(marker) != Kind::FieldMarker || m_lines.number(marker) != fieldId)
-            return PageEnd::FieldDamaged;
-        if (fieldId > kMaxFieldsPerPage)
+        const bool expected =
+            kind(marker) == Kind::FieldMarker && m_lines.number(marker) == fieldId;
+        if (expected && fieldId > kMaxFieldsPerPage)
             return PageEnd::TooManyFields;
         CategoryField field;
-        if (!readField(marker, freeform, field, positions))
-            return PageEnd::FieldDamaged;
+        const bool read = expected && readField(marker, freeform, field, positions, false) &&
+                          nextBlockFollows(fieldId);
+        if (!read) {
+            // Damage: on to the next field block of the page that can be
+            // read, behind a marker line that may itself be damaged.
+            damaged = true;
+            const int open = nextFieldConfiguration(marker + 1);
+            if (open < 0) {
+                m_next = pageCloseFrom(marker);
+                return PageEnd::FieldDamaged;
+            }
+            if (fieldId > kMaxFieldsPerPage)
+                return PageEnd::TooManyFields;
+            // Every field block keeps its place: one that cannot be read is
+            // taken as an empty field, so that the others stay where the
+            // design puts them.
+            field = CategoryField();
+            m_next = open + 1;
+            if (readField(open - 1, freeform, field, positions, true)) {
+                // Blocks lost whole leave their numbers behind: a marker whose
+                // number the next block confirms tells the field's place.
+                const int number =
+                    kind(open - 1) == Kind::FieldMarker ? m_lines.number(open - 1) : -1;
+                if (number > fieldId && number <= kMaxFieldsPerPage && nextBlockFollows(number)) {
+                    while (fieldId < number) {
+                        page.fields.append(CategoryField());
+                        ++fieldId;
+                    }
+                }
+            } else {
+                field = CategoryField();
+            }
+        }
         // Positions under another design: one this program does not know.
         page.withPositions = positions && !freeform;
-        // Lines lost after a field may have taken the next field's text with
-        // them into this one: a field counts only when the next block follows.
-        const int next = m_next;
-        if (kind(next) != Kind::PageClose &&
-            (kind(next) != Kind::FieldMarker || m_lines.number(next) != fieldId + 1))
-            return PageEnd::FieldDamaged;
         page.fields.append(field);
+        ++fieldId;
     }
 }
 
-bool CategoryTextReader::readField(int marker, bool freeform, CategoryField &field, bool &positions)
+bool CategoryTextReader::nextBlockFollows(int fieldId) const
+{
+    // Lines lost after a field may have taken the next field's text with
+    // them into this one: a field counts only when the next block follows,
+    // be it behind a marker line damaged in itself.
+    const int next = m_next;
+    if (kind(next) == Kind::PageClose)
+        return true;
+    if (kind(next) == Kind::FieldMarker && m_lines.number(next) == fieldId + 1)
+        return true;
+    return kind(next) == Kind::Other && kind(next + 1) == Kind::FieldConfigurationOpen;
+}
+
+int CategoryTextReader::nextFieldConfiguration(int from) const
+{
+    for (int i = from; i < m_end; ++i) {
+        switch (kind(i)) {
+        case Kind::FieldConfigurationOpen:
+            return i;
+        case Kind::PageClose:
+        case Kind::PageMarker:
+        case Kind::PageConfigurationOpen:
+        case Kind::ContentClose:
+            return -1;
+        default:
+            break;
+        }
+    }
+    return -1;
+}
+
+int CategoryTextReader::pageCloseFrom(int from) const
+{
+    for (int i = from; i < m_end; ++i) {
+        const Kind k = kind(i);
+        if (k == Kind::PageClose)
+            return i + 1;
+        if (k == Kind::PageMarker || k == Kind::PageConfigurationOpen || k == Kind::ContentClose)
+            return i;
+    }
+    return m_end;
+}
+
+int CategoryTextReader::nextPageStart(int from) const
+{
+    for (int i = from; i < m_end; ++i) {
+        if (kind(i) == Kind::PageMarker)
+            return i;
+        if (kind(i + 1) == Kind::PageConfigurationOpen)
+            return i;
+        if (kind(i) == Kind::ContentClose)
+            return -1;
+    }
+    return -1;
+}
+
+bool CategoryTextReader::readField(int marker, bool freeform, CategoryField &field, bool &positions,
+                                   bool salvage)
 {
     if (kind(marker + 1) != Kind::FieldConfigurationOpen)
         return false;
@@ -200,6 +307,7 @@ bool CategoryTextReader::readField(int marker, bool freeform, CategoryField &fie
     if (!isEmpty)
         return false;
     int close = isEmptyLine + 1;
+    bool textEndRead = false;
     if (!*isEmpty) {
         if (kind(isEmptyLine + 1) != Kind::ContentStart)
             return false;
@@ -208,19 +316,25 @@ bool CategoryTextReader::readField(int marker, bool freeform, CategoryField &fie
         int contentEnd = isEmptyLine + 2;
         while (contentEnd < m_end && kind(contentEnd) == Kind::Other)
             ++contentEnd;
-        if (kind(contentEnd) != Kind::ContentEnd)
+        textEndRead = kind(contentEnd) == Kind::ContentEnd;
+        // After damage, a text whose end line is lost is the field's text as
+        // far as it goes: up to the next block.
+        if (!textEndRead && (!salvage || contentEnd == isEmptyLine + 2))
             return false;
         field.rtf = m_lines.richText(isEmptyLine + 2, contentEnd - 1);
-        close = contentEnd + 1;
+        close = textEndRead ? contentEnd + 1 : contentEnd;
     }
-    if (kind(close) != Kind::FieldClose)
+    // After damage, a lost closing line costs nothing.
+    if (kind(close) == Kind::FieldClose)
+        ++close;
+    else if (!salvage)
         return false;
     field.empty = field.rtf.isEmpty();
     ++m_fieldsRead;
     m_positionsRead += hasPosition ? 1 : 0;
     positions = positions || hasPosition;
-    m_contentEndsRead += *isEmpty ? 0 : 1;
-    m_next = close + 1;
+    m_contentEndsRead += textEndRead ? 1 : 0;
+    m_next = close;
     return true;
 }
 
@@ -230,6 +344,33 @@ bool CategoryTextReader::allMarkersRead() const
            m_fieldsRead == m_lines.count(Kind::FieldMarker) &&
            m_positionsRead == m_lines.count(Kind::PositionOpen) &&
            m_contentEndsRead == m_lines.count(Kind::ContentEnd);
+}
+
+// A NUL ends the text only where nothing but NULs follows it (a writer's
+// terminator, a file grown by zeros). One inside the text is damage: the
+// text around it is read, with '?' in its place. Files with a byte-order
+// mark are left alone (UTF-16 is full of zero bytes).
+QByteArray withoutInnerNuls(const QByteArray &bytes, bool *nulsInside)
+{
+    *nulsInside = false;
+    const qsizetype first = bytes.indexOf('\0');
+    if (first < 0 || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+        bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes;
+    // Past the closing root line nothing is read anyway.
+    const qsizetype rootClose = bytes.lastIndexOf(
+        QByteArrayView(categoryline::kRootClose.data(), categoryline::kRootClose.size()));
+    if (rootClose >= 0 && first > rootClose)
+        return bytes;
+    qsizetype last = bytes.size();
+    while (last > first && bytes.at(last - 1) == '\0')
+        --last;
+    if (std::find(bytes.begin() + first, bytes.begin() + last, '\0') == bytes.begin() + last)
+        return bytes;
+    *nulsInside = true;
+    QByteArray text = bytes.left(last);
+    text.replace('\0', '?');
+    return text;
 }
 
 // A file's lines inside the root element, after a root lookup that gave status.
@@ -262,16 +403,24 @@ int parseCategory(const QStringList &lines, CategoryModel &category)
 
 CategoryReadResult readCategoryContent(const QByteArray &fileContent)
 {
-    const TaggedFile file = parseTaggedBytes(fileContent, categoryline::kRootName);
-    return readRootContent(file.lines, file.status);
+    bool nulsInside = false;
+    const QByteArray bytes = withoutInnerNuls(fileContent, &nulsInside);
+    const TaggedFile file = parseTaggedBytes(bytes, categoryline::kRootName);
+    CategoryReadResult result = readRootContent(file.lines, file.status);
+    result.damaged = result.damaged || (nulsInside && result.status == LoadOk);
+    return result;
 }
 
 CategoryReadResult readCategoryBytes(const QByteArray &fileContent)
 {
+    bool nulsInside = false;
+    const QByteArray bytes = withoutInnerNuls(fileContent, &nulsInside);
     TaggedByteFile file;
-    if (!parseTaggedByteLines(fileContent, categoryline::kRootName, &file))
+    if (!parseTaggedByteLines(bytes, categoryline::kRootName, &file))
         return readCategoryContent(fileContent);
-    return readRootContent(file.lines, file.status);
+    CategoryReadResult result = readRootContent(file.lines, file.status);
+    result.damaged = result.damaged || (nulsInside && result.status == LoadOk);
+    return result;
 }
 
 } // namespace fh

@@ -147,16 +147,24 @@ private slots:
     void damagedLineNeverSpreads_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        // Texts of page 1 lost to the damage (kept in the copy only).
+        QTest::addColumn<int>("lost");
         const QByteArray whole = writeCategoryContent(fullCategory());
         QByteArray marker = whole;
         const QByteArray line = "            <Field id = \"2\" >";
         marker.replace(marker.indexOf(line), line.size(), "            <Field id = \"2\" X");
-        QTest::newRow("Field id 2 of page 1 ends in X") << marker;
+        QTest::newRow("Field id 2 of page 1 ends in X") << marker << 0;
         QByteArray random = whole;
         const qsizetype at = random.indexOf(encodeWindows1254(fieldText(1, 1)));
         for (int i = 0; i < 2500; ++i)
             random[at + i] = char(1 + (i * 7919 + 13) % 255);
-        QTest::newRow("random bytes past the end of a field's text") << random;
+        QTest::newRow("random bytes past the end of a field's text") << random << 1;
+        // About 1000 bytes overwritten inside a text, NUL, CR and LF among them.
+        QByteArray nuls = whole;
+        const qsizetype inside = nuls.indexOf(encodeWindows1254(fieldText(1, 1))) + 5;
+        for (int i = 0; i < 1000; ++i)
+            nuls[inside + i] = "\0\r\nab"[(i * 31) % 5];
+        QTest::newRow("NUL, CR and LF inside a text") << nuls << 0;
     }
 
     // Load, type one character, save: no text appears twice or in another
@@ -164,6 +172,7 @@ private slots:
     void damagedLineNeverSpreads()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(int, lost);
         QVERIFY(writeBytes(categoryFile(), bytes));
         const CategoryModel whole = fullCategory();
 
@@ -199,7 +208,8 @@ private slots:
                 QVERIFY2(!seen.contains(field.rtf),
                          qPrintable(QStringLiteral("%1/%2").arg(p).arg(k)));
                 seen.insert(field.rtf);
-                // Every text is its own field's, as the file had it.
+                // Every text is its own field's, as the file had it; the
+                // damaged one as far as it could be read.
                 const QByteArray own = whole.pages[p - 1].fields[k - 1].rtf;
                 if (p == 1 && k == 1)
                     QVERIFY(field.rtf.contains("!"));
@@ -208,8 +218,8 @@ private slots:
                 ++kept;
             }
         }
-        // Only page 1 lost texts, and only to the copy.
-        QCOMPARE(kept, (kPages - 1) * kFields + 1);
+        // Only the damaged part is missing, and only to the copy.
+        QCOMPARE(kept, kPages * kFields - lost);
         QCOMPARE(extraFilesIn(database()), copies);
         QCOMPARE(test::readFile(database() + copies[0]), bytes);
         QVERIFY(!isReadOnly(categoryFile()));

@@ -356,8 +356,11 @@ bool noLineInTwoFields(const QByteArray &bytes, const CategoryModel &category)
 
 // On pages that pageBlock wrote (captions "P" and the page id), every field
 // holds its own text or none.
+// A text read after damage may be only part of its own, never a part of
+// another field's.
 bool fieldsHoldTheirOwnText(const CategoryModel &category)
 {
+    static const QRegularExpression words(QStringLiteral("page (\\d+) field (\\d+)"));
     for (const CategoryPage &page : category.pages) {
         bool isNumber = false;
         const int id = page.caption.mid(1).toInt(&isNumber);
@@ -365,8 +368,14 @@ bool fieldsHoldTheirOwnText(const CategoryModel &category)
             continue;
         for (int k = 1; k <= page.fields.size(); ++k) {
             const QByteArray &rtf = page.fields[k - 1].rtf;
-            if (!rtf.isEmpty() && rtf != pageBlockText(id, k))
-                return false;
+            if (rtf.isEmpty() || rtf == pageBlockText(id, k))
+                continue;
+            auto it = words.globalMatch(QString::fromLatin1(rtf));
+            while (it.hasNext()) {
+                const QRegularExpressionMatch match = it.next();
+                if (match.captured(1).toInt() != id || match.captured(2).toInt() != k)
+                    return false;
+            }
         }
     }
     return true;
@@ -399,7 +408,8 @@ private slots:
     void blankCategoryIsWrittenOnlyWithAName();
     void damagedFiles_data();
     void damagedFiles();
-    void damagedMarkerKeepsEveryOtherField();
+    void damagedMarkerCostsNoField();
+    void damagedTextCostsOnlyItsField();
     void lineEndsDoNotMatter_data();
     void lineEndsDoNotMatter();
     void mutatedFilesNeverShareText();
@@ -569,16 +579,20 @@ void TestCategoryFormat::damagedFiles_data()
     QTest::newRow("root lines out of order")
         << QByteArray("x\r\n</FolioharbourCategory>\r\n<FolioharbourCategory>\r\n") << 3 << 0
         << false;
-    QTest::newRow("NUL ends the text before the root closes")
-        << QByteArray(golden).replace("    </CategoryContent>", QByteArray("\0", 1)) << 3 << 0
-        << false;
+    // A NUL inside the text is damage, not its end: the rest is read.
+    QTest::newRow("NUL inside the text")
+        << QByteArray(golden).replace("    </CategoryContent>", QByteArray("\0", 1)) << 0
+        << int(readCategoryContent(golden).category.pages.size()) << true;
+    QTest::newRow("NULs at the end")
+        << golden + QByteArray(40, '\0') << 0
+        << int(readCategoryContent(golden).category.pages.size()) << false;
     QTest::newRow("no pages") << categoryFile(QByteArray()) << 4 << 0 << false;
     QTest::newRow("Page id 1 missing") << categoryFile(pages({2, 3})) << 4 << 0 << true;
     QTest::newRow("Page id markers in other case")
         << categoryFile(pages({1, 2}).replace("Page id", "PAGE ID")) << 0 << 2 << false;
     QTest::newRow("Page id with leading zero")
-        << categoryFile(pages({1, 2}).replace("\"2\" >", "\"02\" >")) << 0 << 1 << true;
-    QTest::newRow("Page id 2 missing") << categoryFile(pages({1, 3})) << 0 << 1 << true;
+        << categoryFile(pages({1, 2}).replace("\"2\" >", "\"02\" >")) << 0 << 2 << true;
+    QTest::newRow("Page id 2 missing") << categoryFile(pages({1, 3})) << 0 << 2 << true;
     QTest::newRow("Page id 2 before Page id 1") << categoryFile(pages({2, 1})) << 0 << 1 << true;
     QByteArray text51;
     for (int id = 1; id <= 51; ++id)
@@ -634,9 +648,8 @@ void TestCategoryFormat::damagedFiles_data()
                                      "</FOLIOHARBOURCATEGORYISEMPTY>\r\n")
         << 0 << 0 << true;
 
-    // One damaged line in a category of three pages of three fields: the
-    // pages before it and after it are read whole, the page that holds it up
-    // to the field before it.
+    // One damaged line in a category of three pages of three fields: every
+    // page is read, and every field that the line does not belong to.
     const QByteArray three = categoryFile(pages({1, 2, 3}, 3));
     const auto once = [&three](const QByteArray &from, const QByteArray &to) {
         QByteArray bytes = three;
@@ -646,7 +659,7 @@ void TestCategoryFormat::damagedFiles_data()
     QTest::newRow("Field id 2 of page 1 ends in X")
         << once("<Field id = \"2\" >", "<Field id = \"2\" X") << 0 << 3 << true;
     QTest::newRow("Page id 2 ends in X")
-        << once("<Page id = \"2\" >", "<Page id = \"2\" X") << 0 << 1 << true;
+        << once("<Page id = \"2\" >", "<Page id = \"2\" X") << 0 << 3 << true;
     QTest::newRow("<FieldContent> of page 1 field 2 damaged")
         << QByteArray(three).replace(three.indexOf("<FieldContent>", three.indexOf("field 1\\par")),
                                      14, "<FieldKontent>")
@@ -697,10 +710,9 @@ void TestCategoryFormat::damagedFiles()
     }
 }
 
-// One damaged marker line costs the fields of its page from the one before it
-// on (that one cannot tell where its text ends), never the text of another
-// field.
-void TestCategoryFormat::damagedMarkerKeepsEveryOtherField()
+// One damaged marker line costs no field: the block behind it is read, and
+// the fields of its page keep their places.
+void TestCategoryFormat::damagedMarkerCostsNoField()
 {
     QByteArray bytes = categoryFile(pages({1, 2, 3}, 3));
     bytes.replace(bytes.indexOf("<Field id = \"2\" >"), 17, "<Field id = \"2\" X");
@@ -708,8 +720,7 @@ void TestCategoryFormat::damagedMarkerKeepsEveryOtherField()
     QVERIFY(read.damaged);
     const QList<CategoryPage> &pages = read.category.pages;
     QCOMPARE(pages.size(), 3);
-    QCOMPARE(pages[0].fields.size(), 0);
-    for (int p = 2; p <= 3; ++p) {
+    for (int p = 1; p <= 3; ++p) {
         QCOMPARE(pages[p - 1].fields.size(), 3);
         for (int k = 1; k <= 3; ++k)
             QCOMPARE(pages[p - 1].fields[k - 1].rtf, pageBlockText(p, k));
@@ -717,6 +728,31 @@ void TestCategoryFormat::damagedMarkerKeepsEveryOtherField()
     // Read the way the format's searches go, page 1's third field ends up on page 2.
     const Outcome plain = readPlainly(bytes);
     QVERIFY(!fieldsHoldTheirOwnText(plain.category));
+}
+
+// A field whose text cannot be read keeps its place empty; one whose text
+// lost its end keeps what stands before the next block.
+void TestCategoryFormat::damagedTextCostsOnlyItsField()
+{
+    const QByteArray three = categoryFile(pages({1, 2, 3}, 3));
+    QByteArray unreadable = three;
+    unreadable.replace(unreadable.indexOf("<FieldContent>", unreadable.indexOf("page 1 field 1")),
+                       14, "<FieldKontent>");
+    const CategoryReadResult first = readCategoryContent(unreadable);
+    QVERIFY(first.damaged);
+    QCOMPARE(first.category.pages.value(0).fields.size(), 3);
+    QVERIFY(first.category.pages[0].fields[1].rtf.isEmpty());
+    QCOMPARE(first.category.pages[0].fields[2].rtf, pageBlockText(1, 3));
+
+    QByteArray endLost = three;
+    const qsizetype end =
+        endLost.indexOf("                </FieldContent>", endLost.indexOf("page 2 field 2"));
+    endLost.remove(end, 33);
+    const CategoryReadResult second = readCategoryContent(endLost);
+    QVERIFY(second.damaged);
+    QCOMPARE(second.category.pages.value(1).fields.size(), 3);
+    QCOMPARE(second.category.pages[1].fields[1].rtf, pageBlockText(2, 2));
+    QCOMPARE(second.category.pages[1].fields[2].rtf, pageBlockText(2, 3));
 }
 
 void TestCategoryFormat::lineEndsDoNotMatter_data()

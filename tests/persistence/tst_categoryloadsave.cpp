@@ -418,9 +418,10 @@ void TestCategoryLoadSave::damagedFile_data()
         << header + "<FolioharbourCategory>\r\n<FolioharbourCategoryIsEmpty> = \"FALSE\" "
                     "</FolioharbourCategoryIsEmpty>\r\n    <CategoryContent>\r\n        <Page id"
         << yes << tagMissing << true << false;
+    // A NUL is damage, not the end of the text: the root is found, no page.
     QTest::newRow("NUL in the middle") << header + "<FolioharbourCategory>\r\n" +
                                               QByteArray(1, '\0') + "</FolioharbourCategory>\r\n"
-                                       << yes << tagMissing << true << false;
+                                       << yes << noPage << true << false;
     QTest::newRow("no first page")
         << header + "<FolioharbourCategory>\r\n<FolioharbourCategoryIsEmpty> = \"FALSE\" "
                     "</FolioharbourCategoryIsEmpty>\r\n        <Page id = \"2\" >\r\n"

@@ -127,19 +127,19 @@ void TestCategorySaveSafety::damagedCategoryIsShownAsFarAsItReads_data()
 
     const QByteArray whole = writeCategoryContent(namedFields());
     QTest::newRow("Field id 3 of page 1 ends in X")
-        << withFirst(whole, "<Field id = \"3\" >", "<Field id = \"3\" X") << QList<int>{1, 3, 3};
+        << withFirst(whole, "<Field id = \"3\" >", "<Field id = \"3\" X") << QList<int>{3, 3, 3};
     QTest::newRow("Page id 3 ends in X")
-        << withFirst(whole, "<Page id = \"3\" >", "<Page id = \"3\" X") << QList<int>{3, 3};
+        << withFirst(whole, "<Page id = \"3\" >", "<Page id = \"3\" X") << QList<int>{3, 3, 3};
     QTest::newRow("</FieldContent> of page 2 field 1 missing")
         << withFirst(whole, "sayfa 2 alan 1\\par\r\n}\r\n                </FieldContent>\r\n",
                      "sayfa 2 alan 1\\par\r\n}\r\n")
-        << QList<int>{3, 0, 3};
+        << QList<int>{3, 3, 3};
     QByteArray randomBytes = whole;
     const qsizetype at = randomBytes.indexOf("sayfa 2 alan 2");
     for (int i = 0; i < 300; ++i)
         randomBytes[at + i] = "x\r\n\" <>"[(i * 7919) % 7];
     QTest::newRow("random bytes past the end of a field's text")
-        << randomBytes << QList<int>{3, 1, 3};
+        << randomBytes << QList<int>{3, 2, 3};
 }
 
 void TestCategorySaveSafety::damagedCategoryIsShownAsFarAsItReads()
@@ -171,10 +171,18 @@ void TestCategorySaveSafety::damagedCategoryIsShownAsFarAsItReads()
     for (const CategoryPage &page : a.view.model().pages)
         shown << int(page.fields.size());
     QCOMPARE(shown, fieldsPerPage);
+    // Every text is its own field's: whole, or what could be read of it after
+    // damage, never any part of another field's.
     for (int p = 0; p < a.view.model().pages.size(); ++p) {
         const CategoryPage &page = a.view.model().pages[p];
-        for (int k = 0; k < page.fields.size(); ++k)
-            QCOMPARE(page.fields[k].rtf, whole.pages[p].fields[k].rtf);
+        for (int k = 0; k < page.fields.size(); ++k) {
+            const QByteArray &rtf = page.fields[k].rtf;
+            if (rtf == whole.pages[p].fields[k].rtf)
+                continue;
+            const QByteArray own =
+                "sayfa " + QByteArray::number(p + 1) + " alan " + QByteArray::number(k + 1);
+            QCOMPARE(rtf.count("sayfa "), rtf.count(own));
+        }
     }
 
     // Loaded again, the same copy serves.
