@@ -6,9 +6,11 @@
 #include "storage/FileNames.h"
 #include "storage/Host.h"
 #include "storage/ProductInfo.h"
+#include "storage/StorageLocations.h"
 #include "storage/TaggedFileTexts.h"
 #include "storage/TaggedLine.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace fh {
@@ -183,6 +185,28 @@ bool readSources(const SectionReader &s, TUser &u)
     return true;
 }
 
+// The value of the section's line with this tag, when the line is there and
+// its value reads.
+std::optional<QString> taggedValueIn(const QStringList &lines, int section, const char *tag)
+{
+    for (int i = section + 1; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (readTagName(line).isEmpty()) {
+            // A section line: the section ends.
+            if (line.trimmed().startsWith(u'<'))
+                break;
+            continue;
+        }
+        if (!equalsIgnoringAsciiCase(readTagName(line), QLatin1String(tag)))
+            continue;
+        const QString value = readStringValue(line, QString());
+        if (value.isEmpty())
+            return std::nullopt;
+        return value;
+    }
+    return std::nullopt;
+}
+
 // The new file takes the old one's place in a single rename, so that a crash
 // or a failed write leaves the old settings (and the way to the notes) whole.
 bool storeSettings(const QString &fileName, const QByteArray &bytes)
@@ -278,6 +302,33 @@ TUser parseSettingsLines(const TaggedFile &file)
     return user;
 }
 
+StoredSources readStoredSources(const TaggedFile &file)
+{
+    StoredSources stored;
+    const int section = file.status == LoadOk ? findSection(file.lines, "Sources") : -1;
+    if (section < 0)
+        return stored;
+    stored.databasePath = taggedValueIn(file.lines, section, "userDatabasePath");
+    stored.tempPath = taggedValueIn(file.lines, section, "userTempPath");
+    const std::optional<QString> mode = taggedValueIn(file.lines, section, "userSourceMode");
+    if (mode == QLatin1String("PORTABLE"))
+        stored.mode = SourceModeType::PORTABLE;
+    else if (mode == QLatin1String("DEFAULT"))
+        stored.mode = SourceModeType::DEFAULT;
+    return stored;
+}
+
+SourceModeType storageModeOfPlace(const StorageLocations &locations)
+{
+    const QString settings = QDir(locations.getSettingsDirectory()).canonicalPath();
+    for (const QString &portable :
+         {locations.portableSettingsDirectory(), locations.getProgramDirectory()}) {
+        if (!settings.isEmpty() && settings == QDir(portable).canonicalPath())
+            return SourceModeType::PORTABLE;
+    }
+    return SourceModeType::DEFAULT;
+}
+
 TUser readSettingsFile(const QString &fileName, Host &host, int retryDelayMs)
 {
     return parseSettingsLines(
@@ -329,9 +380,21 @@ bool loadSettings(AppState &state, const QString &fileName,
                   const TemporaryNameSource &temporaryName)
 {
     Host &host = *state.host;
-    state.user = readSettingsFile(fileName, host, kSettingsRetryDelayMs);
+    const TaggedFile file =
+        loadTaggedFile(fileName, QLatin1String(kSettingsRootName), kSettingsRetryDelayMs, host);
+    state.user = parseSettingsLines(file);
+    // The storage: what the file's own lines say, each where it reads; else
+    // what the file's place tells (beside the program is PORTABLE, where an
+    // automatic database is the Database folder beside it).
+    const StoredSources stored = readStoredSources(file);
+    const SettingsSources sources{stored.databasePath.value_or(QLatin1String(kAutomaticPath)),
+                                  stored.tempPath.value_or(QLatin1String(kAutomaticPath)),
+                                  stored.mode.value_or(storageModeOfPlace(state.locations))};
     switch (state.user.userInternalLoadSaveState) {
     case LoadOk:
+        state.user.userDatabasePath = sources.databasePath;
+        state.user.userTempPath = sources.tempPath;
+        state.user.userSourceModeType = sources.mode;
         return true;
     case LoadUnreadable:
         host.showError(fileLockedOnLoadText(fileName));
@@ -348,9 +411,15 @@ bool loadSettings(AppState &state, const QString &fileName,
                            state.user.userInternalLoadSaveState, settingsRepairTemplate(),
                            temporaryName, host))
         return false;
+    // A repair gives every setting its standard value but the storage: the
+    // notes stay where they are.
     SettingsSaveContext context;
     context.fileName = fileName;
+    context.sources = sources;
     resetSettings(state, context);
+    state.user.userDatabasePath = sources.databasePath;
+    state.user.userTempPath = sources.tempPath;
+    state.user.userSourceModeType = sources.mode;
     return true;
 }
 

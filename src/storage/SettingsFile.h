@@ -12,6 +12,7 @@
 namespace fh {
 
 class Host;
+class StorageLocations;
 struct AppState;
 
 inline constexpr char kSettingsRootName[] = "FolioharbourUser";
@@ -22,6 +23,20 @@ QStringList settingsFileLines(const TUser &user, const QString &version);
 // The record from the lines inside the root element (a loaded file with status
 // 0); missing sections give status 4 except Sources (then PORTABLE).
 TUser parseSettingsLines(const TaggedFile &file);
+
+// The storage lines of a settings file, each read by its tag inside the
+// Sources section, and only where the line is there and its value reads.
+struct StoredSources
+{
+    std::optional<QString> databasePath;
+    std::optional<QString> tempPath;
+    std::optional<SourceModeType> mode;
+};
+StoredSources readStoredSources(const TaggedFile &file);
+
+// The storage mode the settings file's place tells: PORTABLE beside the
+// program (its Settings folder, or the program folder itself), else DEFAULT.
+SourceModeType storageModeOfPlace(const StorageLocations &locations);
 
 TUser readSettingsFile(const QString &fileName, Host &host,
                        int retryDelayMs = kSettingsRetryDelayMs);

@@ -1,11 +1,16 @@
 #include "storage/TaggedFileLoader.h"
 
 #include "storage/CodePage.h"
+#include "storage/FileNames.h"
 #include "storage/Host.h"
 #include "storage/TaggedLine.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace fh {
 
@@ -80,6 +85,32 @@ File locate(const QList<Line> &lines, const Text &open, const Text &close)
 
 } // namespace
 
+bool saveMayBeUnderWay(const QString &fileName)
+{
+    // A save moves the old file aside under this program's temporary name in
+    // the same folder; without such a recent file nothing will bring a
+    // missing file back within a wait.
+    const QFileInfo info(fileName);
+    const QFileInfoList candidates = info.dir().entryInfoList(
+        {QLatin1String(kTempFilePrefix) + QStringLiteral("_*.tmp")}, QDir::Files | QDir::Hidden);
+    const QDateTime recent = QDateTime::currentDateTimeUtc().addSecs(-kSaveUnderWaySeconds);
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [&recent](const QFileInfo &c) { return c.lastModified() >= recent; });
+}
+
+namespace {
+
+// The wait before a second try: for a missing file only while a save may
+// still put it back.
+void waitBeforeRetry(const QString &fileName, int status, int retryDelayMs, Host &host)
+{
+    if (status == LoadMissing && !saveMayBeUnderWay(fileName))
+        return;
+    host.waitWithHourglass(retryDelayMs);
+}
+
+} // namespace
+
 TaggedFile locateTaggedRoot(const QStringList &lines, const QString &rootName)
 {
     return locate<TaggedFile>(lines, u'<' + rootName + u'>',
@@ -108,7 +139,7 @@ TaggedFile loadTaggedFile(const QString &fileName, const QString &rootName, int 
     QStringList lines;
     int status = readFileLines(fileName, &lines);
     if (status != LoadOk) {
-        host.waitWithHourglass(retryDelayMs);
+        waitBeforeRetry(fileName, status, retryDelayMs, host);
         status = readFileLines(fileName, &lines);
         if (status != LoadOk)
             return TaggedFile{{}, status};
@@ -124,7 +155,7 @@ int loadFileBytes(const QString &fileName, int retryDelayMs, Host &host, QByteAr
 {
     int status = readFileBytes(fileName, bytes);
     if (status != LoadOk) {
-        host.waitWithHourglass(retryDelayMs);
+        waitBeforeRetry(fileName, status, retryDelayMs, host);
         status = readFileBytes(fileName, bytes);
         if (status != LoadOk)
             return status;

@@ -42,8 +42,8 @@ inline constexpr int kFirstStartRetryDelayMs = 1;
 inline constexpr int kSaveRetryDelayMs = 10000;
 
 // Reads a whole tagged-line file with one retry (waiting through the host)
-// when it is missing, unreadable or shorter than 3 lines, and locates its root
-// element (rootName without angle brackets).
+// when it is unreadable, shorter than 3 lines, or missing while a save may be
+// under way, and locates its root element (rootName without angle brackets).
 TaggedFile loadTaggedFile(const QString &fileName, const QString &rootName, int retryDelayMs,
                           Host &host);
 
@@ -52,6 +52,12 @@ TaggedFile loadTaggedFile(const QString &fileName, const QString &rootName, int 
 // still too short after the retry is given as read, so that the root lookup
 // reports it.
 int loadFileBytes(const QString &fileName, int retryDelayMs, Host &host, QByteArray *bytes);
+
+// Another instance may be saving the file: a temporary file of this program
+// lies in its folder, written in the last ten minutes. A missing file is
+// waited for only then (a save moves the old file aside for a moment).
+inline constexpr int kSaveUnderWaySeconds = 10 * 60;
+bool saveMayBeUnderWay(const QString &fileName);
 
 // The root lookup alone, on lines already read: status 5 for fewer than 3
 // lines, 3 when the root lines are missing or out of order, else 0.

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ProgramFiles.h"
 #include "ProgramRun.h"
 #include "app/OldExecutable.h"
 #include "app/StartupSequence.h"
@@ -226,6 +227,67 @@ private slots:
         QFile copy(temp.filePath(kept.first()));
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), damaged);
+    }
+
+    // A settings file beside the program (PORTABLE) that is damaged, or lacks
+    // its storage lines: the notes beside the program stay the notes, whatever
+    // the repair resets, and the start never waits without a window.
+    void portableSettingsKeepTheirStorage_data()
+    {
+        QTest::addColumn<QString>("removedLine");
+        QTest::addColumn<bool>("repair");
+        QTest::newRow("Layout section line missing: repaired")
+            << QStringLiteral("    <Layout>") << true;
+        QTest::newRow("database path line missing") << QStringLiteral("userDatabasePath") << false;
+        QTest::newRow("storage mode line missing") << QStringLiteral("userSourceMode") << false;
+        QTest::newRow("Sources section missing") << QStringLiteral("Sources") << false;
+    }
+
+    void portableSettingsKeepTheirStorage()
+    {
+        QFETCH(QString, removedLine);
+        QFETCH(bool, repair);
+        QTemporaryDir root;
+        const StorageLocations::BaseFolders folders = test::programFolders(root);
+        QString settings;
+        QString database;
+        {
+            Run first(folders);
+            first.startup.setWelcomeDialog([&](WelcomeStorage &storage) {
+                const WelcomeDirectories d = storage.candidates();
+                database = d.portableDatabase;
+                storage.createDirectory(database);
+                storage.createDirectory(d.portableSettings);
+                storage.applyChoice(true, d.portableSettings, database);
+                return true;
+            });
+            QVERIFY(first.start());
+            settings = first.window.state().locations.getSettingsFileAndPath();
+        }
+        QStringList lines =
+            QString::fromLatin1(test::readFile(settings)).split(QStringLiteral("\r\n"));
+        lines.removeIf([&removedLine](const QString &line) {
+            return line == removedLine || line.contains(u'<' + removedLine + u'>') ||
+                   line.contains(QStringLiteral("</") + removedLine + u'>');
+        });
+        QVERIFY(test::writeFile(settings, lines.join(QStringLiteral("\r\n")).toLatin1()));
+
+        Run run(folders);
+        run.host.answers = {true};
+        QVERIFY(run.start());
+        QCOMPARE(run.host.questions.size(), repair ? 1 : 0);
+        QCOMPARE(run.host.emergencyExits, 0);
+        QVERIFY(run.host.waits.isEmpty());
+        QVERIFY(run.window.state().locations.isPortable());
+        QCOMPARE(run.window.categories().currentCategoryFile(), database + getCategoryFileName(1));
+        QCOMPARE(run.window.pageArea().elements().findTitleLine(1)->text(),
+                 QStringLiteral("Folioharbour Lite sürümüne hoşgeldiniz"));
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("documents/Folioharbour Lite"))));
+        // The settings the start writes say where the notes are.
+        run.window.state().settingsChanged = true;
+        run.window.saveSettings();
+        test::ScriptedHost reader;
+        QCOMPARE(readSettingsFile(settings, reader).userSourceModeType, SourceModeType::PORTABLE);
     }
 
     // The storage chosen at the first start is in the settings file at once:

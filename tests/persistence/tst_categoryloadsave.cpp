@@ -88,22 +88,30 @@ void TestCategoryLoadSave::loadAndLock(Instance &instance)
 void TestCategoryLoadSave::loadOfMissingFileCreatesDataFiles_data()
 {
     QTest::addColumn<bool>("firstStart");
-    QTest::addColumn<int>("retryDelay");
-    QTest::newRow("normal run waits 10 s before the retry") << false << 10000;
-    QTest::newRow("first start hardly waits") << true << 1;
+    QTest::addColumn<bool>("saveUnderWay");
+    QTest::addColumn<QList<int>>("waits");
+    QTest::newRow("a save under way: 10 s before the retry") << false << true << QList<int>{10000};
+    QTest::newRow("first start hardly waits") << true << true << QList<int>{1};
+    QTest::newRow("no save under way: no wait") << false << false << QList<int>();
 }
 
 void TestCategoryLoadSave::loadOfMissingFileCreatesDataFiles()
 {
     QFETCH(bool, firstStart);
-    QFETCH(int, retryDelay);
+    QFETCH(bool, saveUnderWay);
+    QFETCH(QList<int>, waits);
     Instance a(m_database, m_temp);
     a.state.firstStart = firstStart;
     a.state.categoryChanged = true;
+    const QString moved = m_database + QStringLiteral("FolioharbourTempFile_{00000000-0000-0000-"
+                                                      "0000-000000000000}.tmp");
+    if (saveUnderWay)
+        QVERIFY(writeBytes(moved, "x"));
 
     QVERIFY(a.store.LoadCategory());
 
-    QCOMPARE(a.host.waits, QList<int>{retryDelay});
+    QCOMPARE(a.host.waits, waits);
+    QFile::remove(moved);
     QCOMPARE(readAll(a.categoryFile()), newCategoryFileContent());
     QCOMPARE(filesIn(m_database), dataFileNames());
     QCOMPARE(readAll(m_database + QStringLiteral("01-07-Category.fhc")), newCategoryFileContent());

@@ -333,7 +333,8 @@ void TstColumnFile::loadMissingWritesNumberedNames()
     ColumnStore columns = store();
     QCOMPARE(columns.columnTimeStamp(), qint64(-1));
     QVERIFY(columns.loadColumn1());
-    QCOMPARE(m_host.waits, QList<int>{10000});
+    // No save under way could bring the file back: no wait.
+    QCOMPARE(m_host.waits, QList<int>());
     QVERIFY(!m_state.columnChanged);
     QCOMPARE(readColumnFile(columnPath(), m_host), numbered());
     QCOMPARE(m_state.column, numbered());

@@ -444,7 +444,8 @@ void TstSettingsFile::loadFailures()
     QCOMPARE(m_host.errors, QStringList{error});
     QCOMPARE(m_host.emergencyExits, 1);
     QVERIFY(!m_host.emergencyMessageRequested);
-    QCOMPARE(m_host.waits, QList<int>{1000});
+    // Unreadable: tried once more after the wait; missing: nothing to wait for.
+    QCOMPARE(m_host.waits, directoryInItsPlace ? QList<int>{1000} : QList<int>());
     QVERIFY(m_host.questions.isEmpty());
 }
 

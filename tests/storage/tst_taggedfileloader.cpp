@@ -51,6 +51,14 @@ private slots:
     void byteLoadRetries();
 
 private:
+    // Another instance's save has just moved a file aside in the folder.
+    void startSaveBeside()
+    {
+        QFile moved(m_dir.filePath(QStringLiteral("FolioharbourTempFile_{00000000-0000-0000-0000-"
+                                                  "000000000000}.tmp")));
+        QVERIFY(moved.open(QIODevice::WriteOnly));
+    }
+
     QTemporaryDir m_dir;
 };
 
@@ -128,8 +136,15 @@ void TstTaggedFileLoader::loadStatus()
     QCOMPARE(parsed.lines, lines);
 }
 
+// A missing file is waited for only while a save may bring it back: a
+// temporary file of a save lies in its folder.
 void TstTaggedFileLoader::missingFileIsRetriedOnce()
 {
+    test::ScriptedHost quiet;
+    QCOMPARE(loadTaggedFile(m_dir.filePath("absent"), "Root", 10000, quiet).status, 2);
+    QCOMPARE(quiet.waits, QList<int>());
+
+    startSaveBeside();
     test::ScriptedHost host;
     const TaggedFile loaded = loadTaggedFile(m_dir.filePath("absent"), "Root", 10000, host);
     QCOMPARE(loaded.status, 2);
@@ -138,6 +153,7 @@ void TstTaggedFileLoader::missingFileIsRetriedOnce()
 
 void TstTaggedFileLoader::fileAppearingDuringTheWaitLoads()
 {
+    startSaveBeside();
     FileAppearsHost host;
     host.path = m_dir.filePath("appears");
     host.bytes = fileOf({"h", "<Root>", "v", "</Root>"});
@@ -179,6 +195,7 @@ void TstTaggedFileLoader::linesJoinWithCrLf()
 void TstTaggedFileLoader::byteLoadRetries()
 {
     QByteArray read("stale");
+    startSaveBeside();
     test::ScriptedHost missing;
     QCOMPARE(loadFileBytes(m_dir.filePath("absent-bytes"), 10000, missing, &read), 2);
     QVERIFY(read.isEmpty());
