@@ -320,10 +320,14 @@ StoredSources readStoredSources(const TaggedFile &file)
 
 SourceModeType storageModeOfPlace(const StorageLocations &locations)
 {
-    const QString settings = QDir(locations.getSettingsDirectory()).canonicalPath();
+    // An empty name would be the working directory: no place at all.
+    const auto place = [](const QString &directory) {
+        return directory.isEmpty() ? QString() : QDir(directory).canonicalPath();
+    };
+    const QString settings = place(locations.getSettingsDirectory());
     for (const QString &portable :
          {locations.portableSettingsDirectory(), locations.getProgramDirectory()}) {
-        if (!settings.isEmpty() && settings == QDir(portable).canonicalPath())
+        if (!settings.isEmpty() && settings == place(portable))
             return SourceModeType::PORTABLE;
     }
     return SourceModeType::DEFAULT;
