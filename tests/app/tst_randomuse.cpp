@@ -8,6 +8,7 @@
 // that once lost notes.
 #include <QElapsedTimer>
 #include <QtTest>
+#include <cstdio>
 
 #include "randomuse/RandomUse.h"
 
@@ -18,6 +19,7 @@ class TestRandomUse : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void fixedRows_data();
     void fixedRows();
     void randomWalk_data();
@@ -139,6 +141,32 @@ const Row kRows[] = {
 
 } // namespace
 
+namespace {
+
+QtMessageHandler g_testHandler = nullptr;
+
+// The offscreen platform says at every window change that it cannot raise or
+// size windows; in a walk of thousands of steps that would be all the log
+// holds.
+void withoutPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_testHandler(type, context, text);
+}
+
+void printReport(const RandomUse &walk)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(walk.report()));
+}
+
+} // namespace
+
+void TestRandomUse::initTestCase()
+{
+    g_testHandler = qInstallMessageHandler(withoutPlatformNotes);
+}
+
 void TestRandomUse::fixedRows_data()
 {
     QTest::addColumn<int>("row");
@@ -152,7 +180,7 @@ void TestRandomUse::fixedRows()
     RandomUse walk(0);
     const bool ok = walk.start() && kRows[row].play(walk);
     if (!ok)
-        qWarning().noquote() << walk.report();
+        printReport(walk);
     QVERIFY2(ok, "the notes differ from the model (the report is above)");
 }
 
@@ -173,7 +201,7 @@ void TestRandomUse::randomWalk()
     RandomUse walk(seed);
     const bool ok = walk.start() && walk.run(steps);
     if (!ok)
-        qWarning().noquote() << walk.report();
+        printReport(walk);
     QVERIFY2(ok, "the notes differ from the model (the report is above)");
 }
 
@@ -197,7 +225,7 @@ void TestRandomUse::longWalk()
         total += walk.stepsRun();
         ++walks;
         if (!ok)
-            qWarning().noquote() << walk.report();
+            printReport(walk);
         QVERIFY2(ok, "the notes differ from the model (the report is above)");
         ++seed;
     } while (minutes > 0 && clock.elapsed() < minutes * 60000);

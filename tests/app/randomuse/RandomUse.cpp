@@ -1084,6 +1084,12 @@ void RandomUse::freeform(const QList<int> &operations, bool ok, bool answerYes)
                                     quoted(shown.text));
                     shown = *it;
                     page.hidden.erase(it);
+                    // The field comes back in the shape of the one split, so
+                    // its description stays hidden when that one has none.
+                    if (!descriptionLine(m) && !shown.description.isEmpty()) {
+                        shown.hiddenDescription = shown.description;
+                        shown.description.clear();
+                    }
                 }
                 fields.insert(m, shown);
             }
