@@ -15,9 +15,9 @@ QString ColumnBinding::columnFile() const
     return m_fileName();
 }
 
-qint64 ColumnBinding::columnTimeStamp() const
+bool ColumnBinding::isColumnFileAsKnown() const
 {
-    return m_store.columnTimeStamp();
+    return m_store.isFileAsKnown();
 }
 
 void ColumnBinding::loadColumn1()

@@ -16,7 +16,7 @@ public:
                   std::function<void()> showColumn);
 
     QString columnFile() const override;
-    qint64 columnTimeStamp() const override;
+    bool isColumnFileAsKnown() const override;
     void loadColumn1() override;
     void showColumn() override;
     void saveColumnIfChanged() override;

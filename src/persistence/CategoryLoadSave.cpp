@@ -12,7 +12,9 @@
 #include "storage/DurableFile.h"
 #include "storage/FileNames.h"
 #include "storage/FileRepair.h"
+#include "storage/FileSnapshot.h"
 #include "storage/Host.h"
+#include "storage/LockFile.h"
 #include "storage/TaggedFileLoader.h"
 #include "storage/TaggedFileTexts.h"
 
@@ -112,7 +114,8 @@ bool CategoryLoadSave::loadFromFile(const QString &fileName)
     const int retryDelay = m_state.firstStart ? kFirstStartRetryDelayMs : kCategoryRetryDelayMs;
     QByteArray bytes;
     int status = loadFileBytes(fileName, retryDelay, host(), &bytes);
-    m_categoryTimeStamp = getFileAge(fileName);
+    m_file =
+        status == LoadOk ? FileSnapshot::withBytes(fileName, bytes) : FileSnapshot::of(fileName);
 
     if (status == LoadUnreadable) {
         host().showError(texts::categoryFileLocked(fileName));
@@ -210,7 +213,8 @@ bool CategoryLoadSave::SaveCategory()
         CategoryModel model = m_view.collectCategory();
         model.name = categoryName();
         CategoryFileReplacement replacement(fileName, newNameBeside(fileName));
-        const QString newFile = writeNewFile(writeCategoryContent(model), replacement);
+        const QByteArray content = writeCategoryContent(model);
+        const QString newFile = writeNewFile(content, replacement);
         // Nothing was touched: the notes stay on screen, changed and locked.
         if (newFile.isEmpty()) {
             finish(false);
@@ -225,7 +229,9 @@ bool CategoryLoadSave::SaveCategory()
                 return reloadCategory();
             return false;
         }
-        UNlockActualCategory();
+        // The attribute goes first (the new file takes the old one's
+        // permissions); the lock file only once the new file is in place.
+        setReadOnly(fileName, false);
         if (!replaceCategoryFile(replacement, newFile)) {
             // The file is as it was: the notes stay on screen with their lock
             // and the next save tries again.
@@ -234,7 +240,8 @@ bool CategoryLoadSave::SaveCategory()
             finish(false);
             return saveFailed(fileName);
         }
-        m_categoryTimeStamp = getFileAge(fileName);
+        releaseLockFiles();
+        m_file = FileSnapshot::withBytes(fileName, content);
 
         m_state.categoryChanged = false;
         m_view.refreshCaption();
@@ -285,8 +292,9 @@ QString CategoryLoadSave::writeNewFile(const QByteArray &content,
 CategoryLoadSave::ChangedFileAnswer
 CategoryLoadSave::confirmReplacingChangedFile(const QString &fileName)
 {
-    const qint64 onDisk = getFileAge(fileName);
-    if (onDisk < 0 || onDisk == m_categoryTimeStamp)
+    // Another copy's save shows in the bytes even where a share's client
+    // still shows the old time.
+    if (getFileAge(fileName) < 0 || isFileAsKnown())
         return ChangedFileAnswer::Overwrite;
     const QStringList choices = texts::changedElsewhereChoices();
     const int choice = host().askChoice(texts::changedElsewhereQuestion(fileName), choices);
@@ -339,7 +347,7 @@ void CategoryLoadSave::createEmptyCategoryFile(const QString &fileName)
     m_view.resetToEmptyCategory();
     createNewCategoryFile(fileName);
     m_state.user.userColumn1.columnLastSelectedPage = 1;
-    m_categoryTimeStamp = getFileAge(fileName);
+    m_file = FileSnapshot::of(fileName);
     m_state.categoryChanged = false;
     m_view.refreshCaption();
     ensureDataFiles();
@@ -380,10 +388,30 @@ QString CategoryLoadSave::writeRescueFile()
     }
 }
 
+bool CategoryLoadSave::isFileAsKnown() const
+{
+    return m_file.matches(currentCategoryFile());
+}
+
+void CategoryLoadSave::noteLockFileTaken(const QString &fileName)
+{
+    if (!m_lockFiles.contains(fileName))
+        m_lockFiles << fileName;
+}
+
+void CategoryLoadSave::releaseLockFiles()
+{
+    for (const QString &fileName : std::as_const(m_lockFiles))
+        LockFile::release(fileName, m_state.lockOwner);
+    m_lockFiles.clear();
+}
+
 bool CategoryLoadSave::UNlockActualCategory()
 {
     try {
-        return setReadOnly(currentCategoryFile(), false);
+        const bool unlocked = setReadOnly(currentCategoryFile(), false);
+        releaseLockFiles();
+        return unlocked;
     } catch (...) {
         host().showError(texts::operationFault(QStringLiteral("UNlockActualCategory")));
         return false;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "storage/FileSnapshot.h"
+
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace fh {
 
@@ -31,8 +34,19 @@ public:
     // LoadCategory, keeping the selected tab where the category still has it.
     bool reloadCategory();
 
-    // Removes the read-only attribute of the current category file.
+    // Removes the read-only attribute of the current category file and the
+    // lock files this copy holds.
     bool UNlockActualCategory();
+    // The lock file of a category file, taken by this copy; released with the
+    // lock (a category moved meanwhile may have left it on another name).
+    void noteLockFileTaken(const QString &fileName);
+    void releaseLockFiles();
+
+    // The current category file is as this copy loaded or last saved it: the
+    // same time and the same bytes. A shared folder's client may show an old
+    // time while another copy has replaced the file, so the bytes are read
+    // afresh.
+    bool isFileAsKnown() const;
 
     // The current category as a save would write it, in a rescue file (the
     // category file itself stays as it is, and unlocked). Its full name;
@@ -42,7 +56,7 @@ public:
     QString currentCategoryFile() const;
     // Last-modification time of the category file at the last load or save;
     // -1 when it was missing.
-    qint64 categoryTimeStamp() const { return m_categoryTimeStamp; }
+    qint64 categoryTimeStamp() const { return m_file.timeStamp(); }
     bool isSaving() const { return m_saving; }
     // Change events of the page elements are ignored while this is set.
     bool isLoading() const { return m_loading; }
@@ -76,11 +90,13 @@ private:
 
     AppState &m_state;
     CategoryLoadSaveView &m_view;
-    qint64 m_categoryTimeStamp = -1;
     bool m_saving = false;
     bool m_loading = false;
     bool m_dataFilesEnsured = false;
     QSet<QString> m_unknownDesignsReported;
+    // The file at the last load or save.
+    FileSnapshot m_file;
+    QStringList m_lockFiles;
 };
 
 } // namespace fh

@@ -7,6 +7,7 @@
 #include "storage/AppState.h"
 #include "storage/DurableFile.h"
 #include "storage/Host.h"
+#include "storage/LockFile.h"
 
 namespace fh {
 
@@ -40,7 +41,8 @@ bool CategoryLocks::AktuelleKategorieZeitstempelGeändert()
         const QString fileName = m_category.currentCategoryFile();
         if (fileName.isEmpty())
             return true;
-        return getFileAge(fileName) != m_category.categoryTimeStamp();
+        // The time first, then the bytes: a share's client may show an old time.
+        return !m_category.isFileAsKnown();
     });
 }
 
@@ -70,20 +72,64 @@ bool CategoryLocks::lockActualCategory()
             m_category.view().beep();
             reloadColumnIfChanged();
         }
-        if (AktuelleKategorieSchreibgeschütztUndNichtSelberGeändert()) {
+        const QString file = m_category.currentCategoryFile();
+        const Turn turn = takeTurn(file, state.categoryChanged);
+        if (turn.refused) {
             if (!m_category.reloadCategory())
                 return false;
-            if (state.host->askOkIgnore(texts::categoryWriteProtected()))
-                setReadOnly(m_category.currentCategoryFile(), false);
+            const QString question =
+                turn.holder ? texts::categoryHeldBy(*turn.holder) : texts::categoryWriteProtected();
+            if (state.host->askOkIgnore(question))
+                breakTurn(file);
             return false;
         }
-        setReadOnly(m_category.currentCategoryFile(), true);
+        if (turn.lockFileTaken)
+            m_category.noteLockFileTaken(file);
+        setReadOnly(file, true);
         state.categoryChanged = true;
         return true;
     });
     // A refusal may have reloaded the category: the caption follows either way.
     m_category.view().refreshCaption();
     return allowed;
+}
+
+CategoryLocks::Turn CategoryLocks::takeTurn(const QString &file, bool heldAlready)
+{
+    const LockOwner &me = m_category.state().lockOwner;
+    Turn turn;
+    std::optional<LockOwner> holder;
+    const LockFile::Take take = LockFile::take(file, me, &holder);
+    turn.lockFileTaken = take == LockFile::Take::Taken || take == LockFile::Take::TakenOver ||
+                         take == LockFile::Take::Ours;
+    // A copy on this computer that was killed left its attribute behind too.
+    if (take == LockFile::Take::TakenOver)
+        setReadOnly(file, false);
+    // While this copy holds the file, another that overrode its lock is met
+    // by the change check of the save.
+    if (heldAlready)
+        return turn;
+    if (take == LockFile::Take::Held) {
+        turn.refused = true;
+        if (holder && !holder->host.isEmpty())
+            turn.holder = holder;
+        return turn;
+    }
+    if (isReadOnly(file)) {
+        // Another program or the Windows build holds it by the attribute alone.
+        if (take == LockFile::Take::Taken || take == LockFile::Take::TakenOver)
+            LockFile::release(file, me);
+        turn.lockFileTaken = false;
+        turn.refused = true;
+    }
+    return turn;
+}
+
+void CategoryLocks::breakTurn(const QString &file)
+{
+    // The user says no other copy holds it: the next change takes the lock.
+    LockFile::breakLock(file);
+    setReadOnly(file, false);
 }
 
 bool CategoryLocks::UNlockActualCategory()
@@ -97,7 +143,7 @@ bool CategoryLocks::AktuelleReiheZeitstempelGeändert()
         const QString fileName = m_column.columnFile();
         if (fileName.isEmpty())
             return true;
-        return getFileAge(fileName) != m_column.columnTimeStamp();
+        return !m_column.isColumnFileAsKnown();
     });
 }
 
@@ -125,14 +171,18 @@ bool CategoryLocks::lockColumn()
             m_column.showColumn();
             m_category.view().beep();
         }
-        if (AktuelleReiheSchreibgeschütztUndNichtSelberGeändert()) {
-            if (state.host->askOkIgnore(texts::columnWriteProtected()))
-                setReadOnly(m_column.columnFile(), false);
+        const QString file = m_column.columnFile();
+        const Turn turn = takeTurn(file, state.columnChanged);
+        if (turn.refused) {
+            const QString question =
+                turn.holder ? texts::columnHeldBy(*turn.holder) : texts::columnWriteProtected();
+            if (state.host->askOkIgnore(question))
+                breakTurn(file);
             return false;
         }
         if (AktuelleReiheSchreibgeschützt())
             state.host->showError(texts::columnAlreadyWriteProtected());
-        setReadOnly(m_column.columnFile(), true);
+        setReadOnly(file, true);
         state.columnChanged = true;
         return true;
     });
@@ -157,6 +207,7 @@ void CategoryLocks::UNlockColumnAndSave()
             return false;
         }
         setReadOnly(m_column.columnFile(), false);
+        LockFile::release(m_column.columnFile(), state.lockOwner);
         m_column.saveColumnIfChanged();
         return true;
     });
@@ -171,6 +222,7 @@ void CategoryLocks::UNlockColumnKeineÄnderung()
             return false;
         }
         setReadOnly(m_column.columnFile(), false);
+        LockFile::release(m_column.columnFile(), state.lockOwner);
         state.columnChanged = false;
         return true;
     });

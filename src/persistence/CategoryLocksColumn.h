@@ -13,8 +13,8 @@ public:
     virtual ~CategoryLocksColumn() = default;
 
     virtual QString columnFile() const = 0;
-    // -1 when the file was missing.
-    virtual qint64 columnTimeStamp() const = 0;
+    // The file is as the last load or save left it (time and bytes).
+    virtual bool isColumnFileAsKnown() const = 0;
     virtual void loadColumn1() = 0;
     virtual void showColumn() = 0;
     virtual void saveColumnIfChanged() = 0;

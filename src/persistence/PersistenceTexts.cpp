@@ -1,5 +1,6 @@
 #include "persistence/PersistenceTexts.h"
 
+#include "storage/LockFile.h"
 #include "storage/ProductInfo.h"
 
 namespace fh::persistenceTexts {
@@ -177,6 +178,33 @@ QString columnTimestampAndChanged()
 QString columnWriteProtected()
 {
     return writeProtected(QStringLiteral("sütun"));
+}
+
+namespace {
+
+QString heldBy(const QString &what, const LockOwner &holder)
+{
+    const QString since =
+        holder.since.isValid()
+            ? holder.since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+            : QStringLiteral("?");
+    return QStringLiteral("Bu %1 şu anda başka bir Folioharbour kopyasında değiştiriliyor: "
+                          "%2 bilgisayarında, %3 kullanıcısı, %4 tarihinden beri.\r\n"
+                          "Eğer böyle bir durum olmadığından eminseniz, 'Yoksay' tuşuna basarak "
+                          "yazma korumasını kaldırabilirsiniz")
+        .arg(what, holder.host, holder.user, since);
+}
+
+} // namespace
+
+QString categoryHeldBy(const LockOwner &holder)
+{
+    return heldBy(QStringLiteral("kategori"), holder);
+}
+
+QString columnHeldBy(const LockOwner &holder)
+{
+    return heldBy(QStringLiteral("sütun"), holder);
 }
 
 QString columnAlreadyWriteProtected()

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace fh {
+struct LockOwner;
+}
+
 namespace fh::persistenceTexts {
 
 // Every message that loading, saving and locking a category shows.
@@ -41,6 +45,9 @@ QString otherVersionKept(const QString &copyName, const QString &directory);
 QString otherVersionNotKept(const QString &fileName);
 
 QString categoryTimestampAndChanged();
+// Another running copy holds the lock file: who, where and since when.
+QString categoryHeldBy(const LockOwner &holder);
+QString columnHeldBy(const LockOwner &holder);
 QString categoryWriteProtected();
 QString columnTimestampAndChanged();
 QString columnWriteProtected();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/ColumnRecord.h"
+#include "storage/LockFile.h"
 #include "storage/SpecialModes.h"
 #include "storage/StorageLocations.h"
 #include "storage/UserSettings.h"
@@ -46,6 +47,9 @@ struct AppState
 
     int searchState = 0;
     int currentCategory = 1;
+
+    // This running copy as its lock files name it; it ends with the state.
+    InstanceLockOwner lockOwner;
 
     Host *host = nullptr;
 };

@@ -186,7 +186,7 @@ bool ColumnStore::loadColumn1()
         m_state.column = column;
     }
     m_state.columnChanged = false;
-    m_timeStamp = getFileAge(fileName);
+    m_file = FileSnapshot::of(fileName);
     return true;
 }
 
@@ -207,9 +207,14 @@ int ColumnStore::saveColumnIfChanged()
         // A retry that succeeded leaves nothing reported.
         m_state.saveErrorReported = result != 0;
     }
-    m_timeStamp = getFileAge(fileName);
+    m_file = FileSnapshot::of(fileName);
     m_state.columnChanged = false;
     return result;
+}
+
+bool ColumnStore::isFileAsKnown() const
+{
+    return m_file.matches(m_fileName());
 }
 
 QString ColumnStore::getCategoryColorKeyword() const

@@ -2,6 +2,7 @@
 
 #include "storage/ColumnRecord.h"
 #include "storage/FileRepair.h"
+#include "storage/FileSnapshot.h"
 #include "storage/TaggedFileLoader.h"
 
 #include <QString>
@@ -51,8 +52,9 @@ public:
 
     // Modification time of the file after the last load or save (ms since
     // the epoch, -1 when missing). Compare for equality only.
-    qint64 columnTimeStamp() const { return m_timeStamp; }
-    void setColumnTimeStamp(qint64 timeStamp) { m_timeStamp = timeStamp; }
+    qint64 columnTimeStamp() const { return m_file.timeStamp(); }
+    // The file is as the last load or save left it: time and bytes.
+    bool isFileAsKnown() const;
     // Keyword of the colour of the current category.
     QString getCategoryColorKeyword() const;
 
@@ -60,7 +62,7 @@ private:
     AppState &m_state;
     std::function<QString()> m_fileName;
     TemporaryNameSource m_temporaryName;
-    qint64 m_timeStamp = -1;
+    FileSnapshot m_file;
 };
 
 } // namespace fh

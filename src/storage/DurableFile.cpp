@@ -245,10 +245,33 @@ bool FileOperations::copyFile(const QString &from, const QString &to)
 
 qint64 getFileAge(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return -1;
-    return info.lastModified().toMSecsSinceEpoch();
+    return path.isEmpty() ? -1 : FileOperations::current().attributes(path).modified;
+}
+
+FileOperations::Attributes FileOperations::attributes(const QString &path)
+{
+    Attributes a;
+    struct stat st;
+    if (::stat(nativePath(path).constData(), &st) != 0)
+        return a;
+    a.exists = true;
+    a.readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    a.modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    return a;
+}
+
+bool FileOperations::createExclusive(const QString &path, const QByteArray &data)
+{
+    const int fd =
+        ::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, data.constData(), data.size()) && ::fsync(fd) == 0;
+    if (!closeChecked(fd) || !written) {
+        ::unlink(nativePath(path).constData());
+        return false;
+    }
+    return true;
 }
 
 bool replaceFileDurably(const QString &path, const QByteArray &data)
@@ -342,10 +365,7 @@ mode_t ownerWriteBit()
 // current user may do, which for root is everything.
 bool isReadOnly(const QString &path)
 {
-    struct stat st;
-    if (path.isEmpty() || ::stat(nativePath(path).constData(), &st) != 0)
-        return false;
-    return (st.st_mode & kWriteBits) == 0;
+    return !path.isEmpty() && FileOperations::current().attributes(path).readOnly;
 }
 
 bool setReadOnly(const QString &path, bool readOnly)

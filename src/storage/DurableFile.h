@@ -27,7 +27,9 @@ bool removeFile(const QString &path);
 bool copyFileDurably(const QString &from, const QString &to);
 
 // Modification time at full precision, in milliseconds since the epoch (UTC);
-// -1 for a missing file. Compare stored values for equality only.
+// -1 for a missing file. Compare stored values for equality only. Like
+// isReadOnly, as the file operations in use see it (a share's client may
+// answer from its cache).
 qint64 getFileAge(const QString &path);
 
 // Replaces path by a file holding data in a single rename: the bytes go to a
@@ -68,6 +70,21 @@ public:
     virtual bool linkFile(const QString &from, const QString &to);
     // setReadOnly on an existing file.
     virtual bool setReadOnly(const QString &path, bool readOnly);
+
+    // A file's attributes as this computer sees them; a client of a shared
+    // folder may answer from a cache that lags behind the server.
+    struct Attributes
+    {
+        bool exists = false;
+        bool readOnly = false;
+        // Milliseconds since the epoch (UTC), -1 for a missing file.
+        qint64 modified = -1;
+    };
+    virtual Attributes attributes(const QString &path);
+    // Creates the file holding data only when no file of that name exists,
+    // in the one step that the file system (or the server of a share)
+    // decides; false with errno EEXIST when it exists.
+    virtual bool createExclusive(const QString &path, const QByteArray &data);
 
     // The operations in use: the real file system unless a scope installed others.
     static FileOperations &current();

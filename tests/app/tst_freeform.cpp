@@ -348,6 +348,9 @@ private slots:
         QVERIFY(run);
         MainWindow &window = run->window;
         const QList<QRect> before = geometries(window);
+        // The attribute alone, as the Windows build holds a file (a lock file
+        // left by an ended copy would give the attribute back).
+        QFile::remove(categoryFile() + QStringLiteral(".lock"));
         QVERIFY(setReadOnly(categoryFile(), true));
         QTest::keyClick(&window, Qt::Key_F5);
         QCOMPARE(run->host.questions.size(), 1);

@@ -20,6 +20,7 @@
 #include "storage/CodePage.h"
 #include "storage/DurableFile.h"
 #include "storage/FileNames.h"
+#include "storage/LockFile.h"
 #include "storage/TaggedFileTexts.h"
 
 using namespace fh;
@@ -88,6 +89,8 @@ QStringList extraFilesIn(const QString &directory)
     for (int n = 1; n <= 20; ++n)
         files.removeAll(getCategoryFileName(n));
     files.removeAll(QStringLiteral("Column1.xml"));
+    // A running copy's lock files are its turn, not copies of notes.
+    files.removeIf([](const QString &name) { return name.endsWith(QLatin1String(".lock")); });
     return files;
 }
 
@@ -294,8 +297,10 @@ private slots:
 
         // B is refused and chooses 'Yoksay'; its next key takes the lock.
         b.host.answers = {true};
+        const std::optional<LockOwner> holder = LockFile::holder(categoryFile());
+        QVERIFY(holder);
         typeAtEnd(b.field(1, 1), QStringLiteral("x"));
-        QCOMPARE(b.host.questions, QStringList{texts::categoryWriteProtected()});
+        QCOMPARE(b.host.questions, QStringList{texts::categoryHeldBy(*holder)});
         QVERIFY(!b.window.state().categoryChanged);
         QVERIFY(!isReadOnly(categoryFile()));
         typeAtEnd(b.field(1, 1), QStringLiteral("BBB"));

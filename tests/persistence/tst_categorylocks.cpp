@@ -4,6 +4,8 @@
 #include "persistence/CategoryLocksColumn.h"
 #include "persistence/PersistenceTexts.h"
 #include "storage/DurableFile.h"
+#include "storage/FileSnapshot.h"
+#include "storage/LockFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,22 +20,42 @@ namespace texts = fh::persistenceTexts;
 
 namespace {
 
+bool setModificationTime(const QString &fileName, qint64 msecs)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC),
+                            QFileDevice::FileModificationTime);
+}
+
+// Another copy's save that the file's time does not show.
+void rewriteKeepingTime(const QString &fileName, const QByteArray &bytes)
+{
+    const qint64 before = getFileAge(fileName);
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QVERIFY(setModificationTime(fileName, before));
+    QCOMPARE(getFileAge(fileName), before);
+}
+
 // The column file as the locks see it; reading and saving are only counted.
 class FakeColumn : public CategoryLocksColumn
 {
 public:
     explicit FakeColumn(const QString &file) : m_file(file) { loadColumn1(); }
     QString columnFile() const override { return m_file; }
-    qint64 columnTimeStamp() const override { return timeStamp; }
+    bool isColumnFileAsKnown() const override { return known.matches(m_file); }
     void loadColumn1() override
     {
         ++loads;
-        timeStamp = getFileAge(m_file);
+        known = FileSnapshot::of(m_file);
     }
     void showColumn() override { ++shows; }
     void saveColumnIfChanged() override { ++saves; }
 
-    qint64 timeStamp = -1;
+    FileSnapshot known;
     int loads = 0;
     int shows = 0;
     int saves = 0;
@@ -65,6 +87,7 @@ private slots:
 
     void firstChangeLocksAndOtherIsRefused_data();
     void firstChangeLocksAndOtherIsRefused();
+    void otherInstanceSavedReloadsBeforeLocking_data();
     void otherInstanceSavedReloadsBeforeLocking();
     void lockHolderFindsNewerFile();
     void reloadCategoryIfChanged();
@@ -128,9 +151,14 @@ void TestCategoryLocks::firstChangeLocksAndOtherIsRefused()
         QCOMPARE(a->view.captions, 1);
     }
 
+    // Another instance names itself in its lock file; a file made read-only
+    // outside says nothing more.
+    const std::optional<LockOwner> holder = LockFile::holder(a->categoryFile());
+    QCOMPARE(holder.has_value(), !outside);
     b->host.answers = {ignore};
     QVERIFY(!b->locks.lockActualCategory());
-    QCOMPARE(b->host.questions, QStringList{texts::categoryWriteProtected()});
+    QCOMPARE(b->host.questions, QStringList{outside ? texts::categoryWriteProtected()
+                                                    : texts::categoryHeldBy(*holder)});
     QCOMPARE(b->view.clears, 1); // reloaded before the box
     QVERIFY(!b->state.categoryChanged);
     QCOMPARE(isReadOnly(a->categoryFile()), !ignore);
@@ -140,12 +168,24 @@ void TestCategoryLocks::firstChangeLocksAndOtherIsRefused()
         QVERIFY(b->locks.lockActualCategory());
 }
 
+void TestCategoryLocks::otherInstanceSavedReloadsBeforeLocking_data()
+{
+    QTest::addColumn<bool>("oldTimeShown");
+    QTest::newRow("new time") << false;
+    // A share's client may show the time it cached; the bytes tell.
+    QTest::newRow("old time shown") << true;
+}
+
 void TestCategoryLocks::otherInstanceSavedReloadsBeforeLocking()
 {
+    QFETCH(bool, oldTimeShown);
+    const qint64 timeSeenByB = b->store.categoryTimeStamp();
     QVERIFY(a->locks.lockActualCategory());
     a->view.model() = sampleCategory(QStringLiteral("from A"), 3);
     QVERIFY(a->store.SaveCategory());
     QVERIFY(!isReadOnly(a->categoryFile()));
+    if (oldTimeShown)
+        QVERIFY(setModificationTime(a->categoryFile(), timeSeenByB));
 
     QVERIFY(b->locks.lockActualCategory());
 
@@ -219,10 +259,12 @@ void TestCategoryLocks::columnLockedElsewhere()
     QFETCH(bool, ignore);
     QVERIFY(b->locks.lockColumn());
     a->host.answers = {ignore};
+    const std::optional<LockOwner> holder = LockFile::holder(a->column.columnFile());
+    QVERIFY(holder);
 
     QVERIFY(!a->locks.lockColumn());
 
-    QCOMPARE(a->host.questions, QStringList{texts::columnWriteProtected()});
+    QCOMPARE(a->host.questions, QStringList{texts::columnHeldBy(*holder)});
     QVERIFY(!a->state.columnChanged);
     QCOMPARE(a->locks.AktuelleReiheSchreibgeschützt(), !ignore);
 }
@@ -230,8 +272,8 @@ void TestCategoryLocks::columnLockedElsewhere()
 void TestCategoryLocks::columnChangedElsewhere()
 {
     a->state.columnChanged = true;
+    rewriteKeepingTime(a->column.columnFile(), "changed elsewhere");
     QVERIFY(setReadOnly(a->column.columnFile(), true));
-    a->column.timeStamp = 1; // not the file's time
     const int loadsBefore = a->column.loads;
 
     QVERIFY(a->locks.lockColumn());
@@ -270,13 +312,15 @@ void TestCategoryLocks::unlockColumnWithoutLock()
 void TestCategoryLocks::columnAndCategoryLockRollsBack()
 {
     QVERIFY(b->locks.lockActualCategory());
+    const std::optional<LockOwner> holder = LockFile::holder(a->categoryFile());
+    QVERIFY(holder);
 
     QVERIFY(!a->locks.lockColumnAndCategory());
 
     QVERIFY(!a->locks.AktuelleReiheSchreibgeschützt());
     QVERIFY(!a->state.columnChanged);
     QVERIFY(!a->state.categoryChanged);
-    QCOMPARE(a->host.questions, QStringList{texts::categoryWriteProtected()});
+    QCOMPARE(a->host.questions, QStringList{texts::categoryHeldBy(*holder)});
 
     QVERIFY(b->locks.lockColumnAndCategory());
     QVERIFY(b->state.columnChanged);
