@@ -16,6 +16,7 @@
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "persistence/CategoryLoadSave.h"
+#include "persistence/ConflictCopies.h"
 #include "persistence/RescueFiles.h"
 #include "persistence/StaleTemporaryFiles.h"
 #include "storage/ColumnFile.h"
@@ -100,6 +101,9 @@ void StartupSequence::formCreate()
     // files, offered back before any category is loaded.
     offerRescueFiles(state.locations, *state.host,
                      findRescueFiles(state.locations, sweep.unfinishedSaves));
+    // A folder kept in step by a sync tool is no shared folder: its conflict
+    // copies hold notes one computer wrote while another wrote its own.
+    reportConflictCopies(state.locations.getDatabasePath(), *state.host);
     if (!m_window.columnStore().loadColumn1())
         return;
     m_window.showColumn();

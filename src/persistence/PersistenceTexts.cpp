@@ -108,6 +108,18 @@ QString rescueFileKept(const QString &path)
     return QStringLiteral("Dosya saklandı ve bir daha sorulmayacak:\r\n%1").arg(path);
 }
 
+QString conflictCopiesFound(const QString &directory, const QStringList &copies)
+{
+    return QStringLiteral(
+               "Not klasöründe bir eşitleme aracının bıraktığı çakışma kopyaları var:\r\n"
+               "%1\r\n\r\n"
+               "Klasör bir eşitleme aracıyla (Dropbox, Nextcloud, Syncthing, OneDrive "
+               "gibi) eşitleniyorsa iki bilgisayar aynı notların kendi kopyasını yazmış "
+               "olabilir. Kopyalardaki notları gözden geçirip gerekenleri elle aktarın; "
+               "program bu dosyalara dokunmaz.\r\n\r\nKlasör: %2")
+        .arg(copies.join(QStringLiteral("\r\n")), directory);
+}
+
 QString damagedCategoryKept(const QString &fileName, const QString &copyName,
                             const QString &directory)
 {

@@ -29,6 +29,9 @@ QString rescueFileRestored(int category, const QString &previousCopy);
 QString rescueFileNotRestored(const QString &path, int category);
 QString rescueFileKept(const QString &path);
 
+// A sync tool left conflict copies of data files in the database folder.
+QString conflictCopiesFound(const QString &directory, const QStringList &copies);
+
 // A category file with damaged lines: what was loaded, and where the file as
 // it was is kept.
 QString damagedCategoryKept(const QString &fileName, const QString &copyName,

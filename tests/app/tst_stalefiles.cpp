@@ -2,7 +2,8 @@
 // temporary files in the temp folder and its backups in the database folder,
 // once they are old enough that no other instance can still be using them,
 // and a backup only when its category file has replaced it. Notes that no
-// category file holds are never removed: the start offers them back.
+// category file holds are never removed: the start offers them back, and a
+// sync tool's conflict copies are named.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -293,6 +294,46 @@ private slots:
         QFile::remove(path);
         QDir(rescueFolder).removeRecursively();
         again.host.infos.clear();
+    }
+
+    // A folder kept in step by a sync tool: its conflict copies are named at
+    // start and left as they are.
+    void syncConflictCopiesAreNamedAtStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("Dropbox") << "01-03-Category (Ali's conflicted copy 2026-12-13).fhc" << true;
+        QTest::newRow("Nextcloud")
+            << "01-03-Category (conflicted copy 2026-12-13 101010).fhc" << true;
+        QTest::newRow("Syncthing")
+            << "01-03-Category.sync-conflict-20261213-101010-ABCDEFG.fhc" << true;
+        QTest::newRow("Google Drive") << "02-20-Category (1).fhc" << true;
+        QTest::newRow("OneDrive, column") << "Column1-LAPTOP.xml" << true;
+        QTest::newRow("a damaged file kept by this program")
+            << "01-03-Category_hasarli_2026-12-13_10-00-00.fhc" << false;
+        QTest::newRow("a lock file") << "01-03-Category.fhc.lock" << false;
+        QTest::newRow("another program's file") << "Notlar (1).txt" << false;
+    }
+
+    void syncConflictCopiesAreNamedAtStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, named);
+        const QString path = database() + name;
+        const QByteArray content = category(QStringLiteral("Alışveriş"), QStringLiteral("liste"));
+        QVERIFY(writeAged(path, content, 5, QDateTime::currentDateTime()));
+
+        test::ProgramRun run(test::programFolders(m_root));
+        QVERIFY(run.start());
+
+        QCOMPARE(run.host.errors.size(), named ? 1 : 0);
+        if (named)
+            QVERIFY(run.host.errors.value(0).contains(name));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+        QVERIFY(file.remove());
+        run.host.errors.clear();
     }
 };
 
