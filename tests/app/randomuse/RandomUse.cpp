@@ -205,6 +205,10 @@ void RandomUse::fail(const QString &what)
 void RandomUse::log(const QString &action)
 {
     m_log << QStringLiteral("%1: %2").arg(m_steps).arg(action);
+    // FH_RANDOM_TRACE prints every action as it happens, for a replay.
+    static const bool trace = qEnvironmentVariableIsSet("FH_RANDOM_TRACE");
+    if (trace)
+        std::fprintf(stderr, "%s\n", qPrintable(m_log.constLast()));
     while (m_log.size() > kLogLines)
         m_log.removeFirst();
 }
@@ -533,7 +537,8 @@ bool RandomUse::adoptShownFields(ModelPage &page, QList<ModelField> expected, in
         return false;
     }
     QList<ModelField> extra;
-    for (const ModelField &field : shown) {
+    QList<ModelField> adopted = shown;
+    for (ModelField &field : adopted) {
         // A description a headline hid shows again with its line.
         auto it = std::find_if(expected.begin(), expected.end(), [&](const ModelField &e) {
             ModelField again = e;
@@ -541,10 +546,14 @@ bool RandomUse::adoptShownFields(ModelPage &page, QList<ModelField> expected, in
                 again.description = e.hiddenDescription;
             return sameField(again, field);
         });
-        if (it != expected.end())
+        if (it != expected.end()) {
+            // Still hidden, its line keeps the text until the page is saved.
+            if (field.description.isEmpty())
+                field.hiddenDescription = it->hiddenDescription;
             expected.erase(it);
-        else
+        } else {
             extra << field;
+        }
     }
     if (!expected.isEmpty()) {
         QStringList lost;
@@ -569,7 +578,7 @@ bool RandomUse::adoptShownFields(ModelPage &page, QList<ModelField> expected, in
         }
         page.hidden.erase(it);
     }
-    page.fields = shown;
+    page.fields = adopted;
     return true;
 }
 
@@ -1522,6 +1531,10 @@ bool RandomUse::step()
     else
         typeInField(aField, randomText(1, 2) + u' ');
     afterAction();
+    static const bool trace = qEnvironmentVariableIsSet("FH_RANDOM_TRACE");
+    if (trace && !failed())
+        std::fprintf(stderr, "    model: category %d tab %d %s\n", m_model.current, m_model.tab,
+                     qPrintable(describePage(m_model.page())));
     return !failed();
 }
 
