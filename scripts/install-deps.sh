@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxkbcommon-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils twm
+  openssh-server sshfs
   clang-format git
   desktop-file-utils appstream file man-db dpkg-dev
 )

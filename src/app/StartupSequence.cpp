@@ -16,6 +16,7 @@
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "persistence/CategoryLoadSave.h"
+#include "persistence/CategoryLocks.h"
 #include "persistence/ConflictCopies.h"
 #include "persistence/RescueFiles.h"
 #include "persistence/StaleTemporaryFiles.h"
@@ -182,24 +183,33 @@ void StartupSequence::onStartTimer()
 
 void StartupSequence::fillWelcomeContent()
 {
-    AppState &state = m_window.state();
     PageArea &area = m_window.pageArea();
     PageElements &elements = area.elements();
     const int page = area.tabs().tabToPage(0) + 1;
     const QString caption = area.tabBar()->tabText(0).trimmed();
-    if (caption.isEmpty() || caption == QLatin1String("-"))
+    const bool captionEmpty = caption.isEmpty() || caption == QLatin1String("-");
+    PageLineEdit *title = elements.getTitleLine(page);
+    const bool titleEmpty = title && title->text().trimmed().isEmpty();
+    PageLineEdit *description = elements.getDescriptionLine(page, 1);
+    const bool descriptionEmpty = description && description->text().trimmed().isEmpty();
+    PageTextField *field = elements.getTextField(page, 1);
+    const bool fieldEmpty =
+        field && !field->hasDeferredContent() && field->toPlainText().trimmed().isEmpty();
+    // Notes already there (another computer sharing the folder started first)
+    // are left alone, and only the copy that holds the turn writes.
+    if (!captionEmpty && !titleEmpty && !descriptionEmpty && !fieldEmpty)
+        return;
+    if (!m_window.state().categoryChanged && !m_window.locks().lockActualCategory())
+        return;
+    if (captionEmpty)
         area.tabBar()->setTabText(0, texts::welcomePageCaption());
-    if (PageLineEdit *title = elements.getTitleLine(page);
-        title && title->text().trimmed().isEmpty())
+    if (titleEmpty)
         title->setText(texts::welcomePageTitle());
-    if (PageLineEdit *description = elements.getDescriptionLine(page, 1);
-        description && description->text().trimmed().isEmpty())
+    if (descriptionEmpty)
         description->setText(texts::welcomeDescription());
-    if (PageTextField *field = elements.getTextField(page, 1);
-        field && !field->hasDeferredContent() && field->toPlainText().trimmed().isEmpty())
+    if (fieldEmpty)
         field->setPlainText(
             texts::welcomeFieldText().replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    state.categoryChanged = true;
     m_window.saveCategory();
 }
 

@@ -18,11 +18,10 @@ namespace {
 
 QByteArray fileBytes(const QString &fileName, bool *ok = nullptr)
 {
-    QFile file(fileName);
-    const bool opened = file.open(QIODevice::ReadOnly);
+    const std::optional<QByteArray> bytes = readFileFresh(fileName);
     if (ok)
-        *ok = opened;
-    return opened ? file.readAll() : QByteArray();
+        *ok = bytes.has_value();
+    return bytes.value_or(QByteArray());
 }
 
 } // namespace

@@ -115,8 +115,10 @@ CategoryLocks::Turn CategoryLocks::takeTurn(const QString &file, bool heldAlread
             turn.holder = holder;
         return turn;
     }
-    if (isReadOnly(file)) {
-        // Another program or the Windows build holds it by the attribute alone.
+    if (isReadOnlyNow(file)) {
+        // Another program or the Windows build holds it by the attribute
+        // alone. Asked afresh: a client may still show the attribute of a
+        // turn that has ended.
         if (take == LockFile::Take::Taken || take == LockFile::Take::TakenOver)
             LockFile::release(file, me);
         turn.lockFileTaken = false;

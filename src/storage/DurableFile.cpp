@@ -49,6 +49,22 @@ bool closeChecked(int fd)
     return ::close(fd) == 0 || errno == EINTR;
 }
 
+// fstat as the server holds the file now: a share's client (sshfs, NFS) may
+// otherwise answer from attributes it cached, and reads stop at the size it
+// cached, so that a file another computer has replaced reads cut short.
+bool freshStat(int fd, struct stat *st)
+{
+    struct statx sx;
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &sx) != 0)
+        return ::fstat(fd, st) == 0;
+    *st = {};
+    st->st_mode = sx.stx_mode;
+    st->st_size = off_t(sx.stx_size);
+    st->st_atim = {time_t(sx.stx_atime.tv_sec), long(sx.stx_atime.tv_nsec)};
+    st->st_mtim = {time_t(sx.stx_mtime.tv_sec), long(sx.stx_mtime.tv_nsec)};
+    return true;
+}
+
 bool exists(const QByteArray &path)
 {
     struct stat st;
@@ -76,7 +92,7 @@ bool copyToNewFile(const QByteArray &from, const QByteArray &temp)
     if (in < 0)
         return false;
     struct stat st;
-    if (::fstat(in, &st) != 0) {
+    if (!freshStat(in, &st)) {
         ::close(in);
         return false;
     }
@@ -248,16 +264,67 @@ qint64 getFileAge(const QString &path)
     return path.isEmpty() ? -1 : FileOperations::current().attributes(path).modified;
 }
 
-FileOperations::Attributes FileOperations::attributes(const QString &path)
+namespace {
+
+FileOperations::Attributes attributesOf(const struct stat &st)
 {
-    Attributes a;
-    struct stat st;
-    if (::stat(nativePath(path).constData(), &st) != 0)
-        return a;
+    FileOperations::Attributes a;
     a.exists = true;
     a.readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     a.modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
     return a;
+}
+
+} // namespace
+
+FileOperations::Attributes FileOperations::attributes(const QString &path)
+{
+    struct stat st;
+    if (::stat(nativePath(path).constData(), &st) != 0)
+        return Attributes();
+    return attributesOf(st);
+}
+
+FileOperations::Attributes FileOperations::freshAttributes(const QString &path)
+{
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return attributes(path);
+    struct stat st;
+    const bool known = freshStat(fd, &st);
+    ::close(fd);
+    return known ? attributesOf(st) : attributes(path);
+}
+
+std::optional<QByteArray> readFileFresh(const QString &path)
+{
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st;
+    if (!freshStat(fd, &st)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(st.st_size));
+    char block[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        bytes.append(block, qsizetype(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 bool FileOperations::createExclusive(const QString &path, const QByteArray &data)
@@ -305,9 +372,17 @@ bool FileOperations::linkFile(const QString &from, const QString &to)
 
 bool copyPermissions(const QString &from, const QString &to)
 {
+    if (from.isEmpty() || to.isEmpty())
+        return false;
+    // The bits as the server holds them: a client's cached ones may still be
+    // those of another computer's lock.
     struct stat st;
-    return !from.isEmpty() && !to.isEmpty() && ::stat(nativePath(from).constData(), &st) == 0 &&
-           ::chmod(nativePath(to).constData(), st.st_mode & 07777) == 0;
+    const int fd = ::open(nativePath(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const bool known =
+        fd >= 0 ? freshStat(fd, &st) : ::stat(nativePath(from).constData(), &st) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return known && ::chmod(nativePath(to).constData(), st.st_mode & 07777) == 0;
 }
 
 namespace {
@@ -366,6 +441,11 @@ mode_t ownerWriteBit()
 bool isReadOnly(const QString &path)
 {
     return !path.isEmpty() && FileOperations::current().attributes(path).readOnly;
+}
+
+bool isReadOnlyNow(const QString &path)
+{
+    return !path.isEmpty() && FileOperations::current().freshAttributes(path).readOnly;
 }
 
 bool setReadOnly(const QString &path, bool readOnly)

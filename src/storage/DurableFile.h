@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace fh {
 
 // Writes all bytes to path (created or truncated), flushes and fsyncs it.
@@ -38,12 +40,20 @@ qint64 getFileAge(const QString &path);
 // is left as it was and no temporary file remains.
 bool replaceFileDurably(const QString &path, const QByteArray &data);
 
+// The whole file as the server holds it now, where a share's client may have
+// cached an older size (its reads would stop there); nothing when it cannot
+// be opened or read (errno tells why).
+std::optional<QByteArray> readFileFresh(const QString &path);
+
 // Gives the file to the permission bits of the file from.
 bool copyPermissions(const QString &from, const QString &to);
 
 // The read-only attribute: all three write permission bits cleared. Tests the
 // bits themselves, since root may write whatever access() says.
 bool isReadOnly(const QString &path);
+// The same as the server holds it now, where a share's client may still show
+// the attribute it cached: read through a fresh open of the file.
+bool isReadOnlyNow(const QString &path);
 // true clears the owner, group and other write bits (the lock) and remembers
 // them; false gives back exactly the bits a lock of this process took from
 // the file, or else only the owner's write bit as the umask allows. Never
@@ -81,6 +91,9 @@ public:
         qint64 modified = -1;
     };
     virtual Attributes attributes(const QString &path);
+    // The attributes through a fresh open, which a share's client answers
+    // from the server.
+    virtual Attributes freshAttributes(const QString &path);
     // Creates the file holding data only when no file of that name exists,
     // in the one step that the file system (or the server of a share)
     // decides; false with errno EEXIST when it exists.

@@ -2,28 +2,14 @@
 
 #include "storage/DurableFile.h"
 
-#include <QFile>
-
 namespace fh {
-
-namespace {
-
-std::optional<QByteArray> readWholeFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-} // namespace
 
 FileSnapshot FileSnapshot::of(const QString &fileName)
 {
     FileSnapshot snapshot;
     snapshot.m_timeStamp = getFileAge(fileName);
     if (snapshot.m_timeStamp >= 0)
-        snapshot.m_bytes = readWholeFile(fileName);
+        snapshot.m_bytes = readFileFresh(fileName);
     return snapshot;
 }
 
@@ -37,15 +23,14 @@ FileSnapshot FileSnapshot::withBytes(const QString &fileName, const QByteArray &
 
 bool FileSnapshot::matches(const QString &fileName) const
 {
-    if (getFileAge(fileName) != m_timeStamp)
-        return false;
-    if (m_timeStamp < 0 || !m_bytes)
-        return true;
-    // A fresh open reads what the server holds now.
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    return file.size() == m_bytes->size() && file.readAll() == *m_bytes;
+    const qint64 age = getFileAge(fileName);
+    if (m_timeStamp < 0 || !m_bytes || age < 0)
+        return age == m_timeStamp;
+    // The bytes decide: a fresh open reads what the server holds now, while
+    // the time either snapshot saw may be one a client had cached. A file
+    // that cannot be read is judged by its time.
+    const std::optional<QByteArray> now = readFileFresh(fileName);
+    return now ? *now == *m_bytes : age == m_timeStamp;
 }
 
 } // namespace fh

@@ -8,8 +8,8 @@
 namespace fh {
 
 // A data file as this copy loaded or last saved it: its modification time and
-// its bytes. Another copy's save shows in either; the bytes count because a
-// share's client may go on showing the old time for a while.
+// its bytes. Another copy's save shows in the bytes; the time alone does not
+// tell, because a share's client may show a time it cached, old or new.
 class FileSnapshot
 {
 public:
@@ -21,7 +21,8 @@ public:
     static FileSnapshot withBytes(const QString &fileName, const QByteArray &bytes);
 
     qint64 timeStamp() const { return m_timeStamp; }
-    // Same time and, when both can be read, the same bytes, read afresh.
+    // The same bytes, read afresh; the same time where the bytes are not
+    // known or cannot be read.
     bool matches(const QString &fileName) const;
 
 private:

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <mutex>
 #include <pwd.h>
 #include <unistd.h>
@@ -125,12 +126,17 @@ QString lockFileName(const QString &dataFile)
 
 std::optional<LockOwner> LockFile::holder(const QString &dataFile)
 {
-    QFile file(lockFileName(dataFile));
-    if (!file.exists())
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        return LockOwner();
-    const std::optional<LockOwner> owner = parseLockText(file.read(4096));
+    // Opened, not looked up: a share's client may still list a file that
+    // is gone from the server, and the open asks the server.
+    const int fd = ::open(QFile::encodeName(lockFileName(dataFile)).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT ? std::nullopt : std::optional<LockOwner>(LockOwner());
+    char text[4096];
+    const ssize_t size = ::read(fd, text, sizeof text);
+    ::close(fd);
+    const std::optional<LockOwner> owner =
+        size > 0 ? parseLockText(QByteArray(text, int(size))) : std::nullopt;
     return owner ? owner : LockOwner();
 }
 
@@ -139,7 +145,7 @@ LockFile::Take LockFile::take(const QString &dataFile, const LockOwner &me,
 {
     const QString name = lockFileName(dataFile);
     bool tookOver = false;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         LockOwner stamped = me;
         stamped.since = QDateTime::currentDateTimeUtc();
         if (FileOperations::current().createExclusive(name, lockText(stamped)))
@@ -147,11 +153,13 @@ LockFile::Take LockFile::take(const QString &dataFile, const LockOwner &me,
         if (errno != EEXIST)
             return Take::Unsupported;
         const std::optional<LockOwner> current = LockFile::holder(dataFile);
+        // Released meanwhile, or only a client's memory of a file that is
+        // gone (the failed open made it forget): try again.
         if (!current)
-            continue; // released meanwhile: try again
+            continue;
         if (current->sameInstance(me))
             return Take::Ours;
-        if (!current->isGone() || attempt > 0) {
+        if (tookOver || !current->isGone()) {
             if (holder)
                 *holder = current;
             return Take::Held;

@@ -1,6 +1,7 @@
 #include "storage/TaggedFileLoader.h"
 
 #include "storage/CodePage.h"
+#include "storage/DurableFile.h"
 #include "storage/FileNames.h"
 #include "storage/Host.h"
 #include "storage/TaggedLine.h"
@@ -24,14 +25,10 @@ int readFileBytes(const QString &fileName, QByteArray *bytes)
     bytes->clear();
     if (!QFileInfo::exists(fileName))
         return LoadMissing;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> read = readFileFresh(fileName);
+    if (!read)
         return LoadUnreadable;
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        bytes->clear();
-        return LoadUnreadable;
-    }
+    *bytes = std::move(*read);
     return LoadOk;
 }
 

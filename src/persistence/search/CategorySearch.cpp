@@ -4,6 +4,7 @@
 #include "persistence/search/FieldTextSearch.h"
 #include "persistence/search/TextMatch.h"
 #include "rtf/RtfPlainText.h"
+#include "storage/DurableFile.h"
 
 #include <QFile>
 
@@ -29,13 +30,10 @@ bool SearchText::inFieldRtf(const QByteArray &rtf) const
 bool categoryFileContainsText(const QString &fileName, const QString &categoryName,
                               const SearchText &text, std::stop_token stop)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> content = readFileFresh(fileName);
+    if (!content)
         return true;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return true;
-    return categoryContentContainsText(content, categoryName, text, stop);
+    return categoryContentContainsText(*content, categoryName, text, stop);
 }
 
 bool categoryContentContainsText(const QByteArray &fileContent, const QString &categoryName,
