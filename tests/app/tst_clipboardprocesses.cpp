@@ -4,32 +4,14 @@
 // are sent from outside as a user types them. Needs an X server (run under
 // xvfb-run); elsewhere it skips.
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "ProgramFiles.h"
+#include "ProgramProcess.h"
 #include "persistence/CategoryFormatReader.h"
-#include "persistence/CategoryFormatWriter.h"
-#include "persistence/CategoryModel.h"
 #include "persistence/transfer/ClipboardFormat.h"
-#include "storage/CodePage.h"
-#include "storage/ColumnFile.h"
-#include "storage/ColumnRecord.h"
-#include "storage/FileNames.h"
-#include "storage/ProductInfo.h"
-#include "storage/SettingsFile.h"
-#include "storage/UserSettings.h"
-
-#include <memory>
 
 using namespace fh;
-using fh::test::fileText;
-using fh::test::programPath;
-using fh::test::writeFile;
 
 namespace {
 
@@ -63,96 +45,6 @@ CategoryPage copiedPage()
     return page;
 }
 
-// A program installation of its own: settings, column and category files.
-struct Installation
-{
-    QTemporaryDir root;
-
-    QString home() const { return root.filePath(QStringLiteral("home")); }
-    QString database() const
-    {
-        return root.filePath(QStringLiteral("home/Documents/Folioharbour Lite/"));
-    }
-    QString categoryFile() const { return database() + getCategoryFileName(1); }
-
-    bool prepare(const QList<CategoryPage> &pages)
-    {
-        if (!root.isValid())
-            return false;
-        for (const char *dir : {"run", "home/data/Folioharbour Lite", "home/cfg", "tmp",
-                                "home/Documents/Folioharbour Lite"}) {
-            if (!QDir().mkpath(root.filePath(QString::fromLatin1(dir))))
-                return false;
-        }
-        QFile::setPermissions(root.filePath(QStringLiteral("run")), QFileDevice::ReadOwner |
-                                                                        QFileDevice::WriteOwner |
-                                                                        QFileDevice::ExeOwner);
-        TUser user;
-        user.userStartOneInstance = false;
-        TColumn column;
-        setEmptyColumn(column);
-        if (!writeFile(root.filePath(QStringLiteral("home/data/Folioharbour Lite/UserLite.xml")),
-                       fileText(settingsFileLines(user, QString::fromLatin1(kVersionText)))) ||
-            !writeFile(database() + QStringLiteral("Column1.xml"),
-                       fileText(columnFileLines(column, QString::fromLatin1(kVersionText)))))
-            return false;
-        for (int n = 1; n <= 20; ++n) {
-            CategoryModel model;
-            model.pages = n == 1 ? pages : QList<CategoryPage>();
-            const QByteArray content =
-                model.pages.isEmpty() ? newCategoryFileContent() : writeCategoryContent(model);
-            if (!writeFile(database() + getCategoryFileName(n), content))
-                return false;
-        }
-        return true;
-    }
-
-    void start(QProcess &process)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("home/data")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("home/cfg")));
-        env.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(programPath(), {});
-    }
-};
-
-// Runs xdotool; false when it fails.
-bool xdotool(const QStringList &arguments, QString *output = nullptr)
-{
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit ||
-        tool.exitCode() != 0)
-        return false;
-    if (output)
-        *output = QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
-    return true;
-}
-
-// The program's window, once it is shown.
-QString windowOf(const QProcess &process)
-{
-    QString found;
-    xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--pid"), QString::number(process.processId())},
-            &found);
-    return found.section(QLatin1Char('\n'), 0, 0);
-}
-
-// The key as a user presses it while the window has the focus.
-bool pressKey(const QString &window, const QString &key)
-{
-    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}) &&
-           xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
-}
-
 // Equal pages, except that each freeform position may be off by what one
 // pixel of a window of at least 500 pixels is in ten-thousandths.
 bool samePageApartFromPixelRounding(CategoryPage a, const CategoryPage &b)
@@ -171,23 +63,6 @@ bool samePageApartFromPixelRounding(CategoryPage a, const CategoryPage &b)
     return a == b;
 }
 
-void stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-}
-
-// A program process that ends with the test, also when a check fails.
-struct Running : QProcess
-{
-    ~Running() override { stop(*this); }
-};
-
 } // namespace
 
 class TestClipboardProcesses : public QObject
@@ -197,31 +72,23 @@ class TestClipboardProcesses : public QObject
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server");
-        if (!QFile::exists(programPath()))
-            QSKIP("the program is not built");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("xdotool is not installed");
+        if (const QString why = test::whyProgramProcessCannotRun(); !why.isEmpty())
+            QSKIP(qPrintable(why));
     }
 
     void pageCopiedInOneProgramArrivesInTheOther()
     {
-        Installation source;
+        test::ProgramHome source;
         QVERIFY(source.prepare({copiedPage()}));
-        Installation target;
+        test::ProgramHome target;
         QVERIFY(target.prepare({}));
         const CategoryPage stored =
             readCategoryContent(test::readFile(source.categoryFile())).category.pages.constFirst();
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
 
-        Running copying;
-        source.start(copying);
-        QVERIFY(copying.waitForStarted());
-        const QString sourceWindow = windowOf(copying);
-        QVERIFY(!sourceWindow.isEmpty());
-        QVERIFY(pressKey(sourceWindow, QStringLiteral("ctrl+shift+c")));
+        QVERIFY(source.start());
+        QVERIFY(source.press(QStringLiteral("ctrl+shift+c")));
         // The clipboard of the X server now belongs to the copying program.
         QVERIFY(QTest::qWaitFor([clipboard] { return holdsPage(clipboard->text()); }, 30000));
         const ClipboardPage onClipboard = readClipboardPage(clipboard->text());
@@ -231,20 +98,16 @@ private slots:
         // the rounding to whole pixels.
         QVERIFY(samePageApartFromPixelRounding(onClipboard.page, stored));
 
-        Running pasting;
-        target.start(pasting);
-        QVERIFY(pasting.waitForStarted());
-        const QString targetWindow = windowOf(pasting);
-        QVERIFY(!targetWindow.isEmpty());
+        QVERIFY(target.start());
         const QByteArray before = test::readFile(target.categoryFile());
-        QVERIFY(pressKey(targetWindow, QStringLiteral("ctrl+v")));
+        QVERIFY(target.press(QStringLiteral("ctrl+v")));
         // The first change locks the category file: the paste has happened.
         QVERIFY(QTest::qWaitFor(
             [&] { return !(QFile::permissions(target.categoryFile()) & QFileDevice::WriteOwner); },
             30000));
         // An orderly end saves the pasted page.
-        stop(pasting);
-        QCOMPARE(pasting.exitStatus(), QProcess::NormalExit);
+        target.stop();
+        QCOMPARE(target.process.exitStatus(), QProcess::NormalExit);
         const QByteArray after = test::readFile(target.categoryFile());
         QVERIFY(after != before);
         const CategoryReadResult saved = readCategoryContent(after);
@@ -255,7 +118,7 @@ private slots:
 
         // The copying program wrote nothing. With no clipboard manager on the
         // X server, nobody takes the copied page over when it ends.
-        stop(copying);
+        source.stop();
         QVERIFY(!holdsPage(clipboard->text()));
         QCOMPARE(readCategoryContent(test::readFile(source.categoryFile())).category.pages.size(),
                  1);
