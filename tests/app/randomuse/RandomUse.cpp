@@ -25,6 +25,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -1336,9 +1337,12 @@ void RandomUse::searchAndType(const QString &word, const QString &typed)
     const QString selected = line   ? line->selectedText()
                              : text ? text->textCursor().selectedText()
                                     : QString();
-    if (selected.compare(word, Qt::CaseInsensitive) != 0) {
+    // The search folds case as Turkish does: "İN9" is a hit for "in9".
+    const QLocale turkish(QLocale::Turkish);
+    const QString folded = turkish.toLower(word);
+    if (turkish.toLower(selected) != folded) {
         const QString names = m_model.page().caption + u' ' + m_model.category().name;
-        if (w.state().searchState == 2 && !names.contains(word, Qt::CaseInsensitive))
+        if (w.state().searchState == 2 && !turkish.toLower(names).contains(folded))
             fail(QStringLiteral("the search stopped without %1 in sight").arg(quoted(word)));
         return;
     }
