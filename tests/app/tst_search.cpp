@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "ProgramRun.h"
+#include "common/SearchRules.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
 #include "pages/PageTabBar.h"
@@ -154,8 +155,8 @@ class TestSearch : public QObject
 
 private slots:
     void elementOrderAcrossCategories();
-    void turkishFolding_data();
-    void turkishFolding();
+    void searchRule_data();
+    void searchRule();
     void wrapsAroundToTheStart();
     void typingStartsANewSearch();
     void escapeStopsARunningSearch();
@@ -208,33 +209,46 @@ void TestSearch::elementOrderAcrossCategories()
     QVERIFY(!run.window.state().categoryChanged);
 }
 
-void TestSearch::turkishFolding_data()
+void TestSearch::searchRule_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("element");
-    QTest::newRow("field: istanbul finds İSTANBUL") << "istanbul"
-                                                    << "page2rich1";
-    QTest::newRow("line: Şehir exact") << "Şehir"
-                                       << "page2de2";
-    QTest::newRow("line: şehir not folded") << "şehir"
-                                            << "";
+    test::addSearchRuleRows();
 }
 
-void TestSearch::turkishFolding()
+// The rule holds in every element the window searches: the title line, a
+// text field, a description line, a page name.
+void TestSearch::searchRule()
 {
-    QFETCH(QString, text);
-    QFETCH(QString, element);
+    QFETCH(QString, written);
+    QFETCH(QString, searched);
+    QFETCH(bool, found);
     QTemporaryDir root;
     Run run(test::programFolders(root));
     startWithDatabase(run);
-    run.box()->setText(text);
+    CategoryModel category;
+    category.pages << pageOf(QStringLiteral("-"), QStringLiteral("a ") + written, true,
+                             {{QString(), QStringLiteral("b ") + written}, {written, QString()}})
+                   << pageOf(written, QString(), true, {{QString(), QStringLiteral("c")}});
+    QVERIFY(writeCategory(run.file(1), category));
+    for (int c = 2; c <= 20; ++c)
+        QFile::remove(run.file(c));
+    QVERIFY(run.window.categories().reloadCategory());
+    run.area().tabs().selectTab(0);
+    run.area().tabs().showSelectedPage();
+    run.box()->setText(searched);
+
     run.press(Qt::Key_F3);
-    if (element.isEmpty()) {
+    if (!found) {
         QCOMPARE(run.box()->look(), SearchBox::Look::WrappedAround);
         return;
     }
-    QCOMPARE(run.found().element, element);
-    QCOMPARE(run.found().selected.size(), text.size());
+    for (const char *element : {"page1Title", "page1rich1", "page1de2"}) {
+        QCOMPARE(run.found().element, QLatin1String(element));
+        QCOMPARE(run.found().selected, written);
+        run.press(Qt::Key_F3);
+    }
+    // The second page by its name: no element selected.
+    QCOMPARE(run.found().tab, 1);
+    QCOMPARE(run.window.state().searchState, 2);
 }
 
 void TestSearch::wrapsAroundToTheStart()

@@ -13,15 +13,15 @@ namespace fh {
 inline bool referenceCategoryContainsText(const QByteArray &content, const QString &name,
                                           const QString &text)
 {
-    if (containsAsciiFolded(name, text))
+    if (containsTextFolded(name, text))
         return true;
     const CategoryReadResult read = readCategoryContent(content);
     for (const CategoryPage &page : read.category.pages) {
-        if (containsAsciiFolded(page.caption, text) ||
-            (page.titleVisible && containsAsciiFolded(page.titleText, text)))
+        if (containsTextFolded(page.caption, text) ||
+            (page.titleVisible && containsTextFolded(page.titleText, text)))
             return true;
         for (const CategoryField &field : page.fields) {
-            if (field.descriptionVisible && containsAsciiFolded(field.descriptionText, text))
+            if (field.descriptionVisible && containsTextFolded(field.descriptionText, text))
                 return true;
             QTextDocument document;
             readRtf(field.rtf, &document);

@@ -1,4 +1,5 @@
 #include "common/SearchReference.h"
+#include "common/SearchRules.h"
 #include "persistence/CategoryFormatReader.h"
 #include "persistence/CategoryFormatWriter.h"
 #include "persistence/search/CategoryPrefilter.h"
@@ -136,8 +137,8 @@ class TestCategorySearch : public QObject
     Q_OBJECT
 
 private slots:
-    void lineMatching_data();
-    void lineMatching();
+    void searchRule_data();
+    void searchRule();
     void fieldMatching_data();
     void fieldMatching();
     void foldedMatchMapsBack();
@@ -156,37 +157,26 @@ private slots:
     void hitsInSearchOrder();
 };
 
-void TestCategorySearch::lineMatching_data()
+void TestCategorySearch::searchRule_data()
 {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("ascii folded") << "xxABCxx"
-                                  << "abc" << 0 << 2;
-    QTest::newRow("turkish not folded") << "ŞEKER"
-                                        << "şeker" << 0 << -1;
-    QTest::newRow("turkish exact") << "şeker"
-                                   << "ŞEKER" << 0 << -1;
-    QTest::newRow("dotted capital not i") << "İSTANBUL"
-                                          << "istanbul" << 0 << -1;
-    QTest::newRow("ascii i folds") << "ISTANBUL"
-                                   << "istanbul" << 0 << 0;
-    QTest::newRow("behind start") << "abc abc"
-                                  << "ABC" << 1 << 4;
-    QTest::newRow("empty text") << "abc"
-                                << "" << 0 << -1;
-    QTest::newRow("longer than line") << "ab"
-                                      << "abc" << 0 << -1;
+    test::addSearchRuleRows();
 }
 
-void TestCategorySearch::lineMatching()
+// One rule for every element: lines and names, the plain text of a field,
+// and a field's RTF read piece by piece.
+void TestCategorySearch::searchRule()
 {
-    QFETCH(QString, line);
-    QFETCH(QString, text);
-    QFETCH(int, from);
-    QFETCH(int, expected);
-    QCOMPARE(indexOfAsciiFolded(line, text, from), expected);
+    QFETCH(QString, written);
+    QFETCH(QString, searched);
+    QFETCH(bool, found);
+    const QString line = QStringLiteral("x ") + written + QStringLiteral(" y");
+    QCOMPARE(SearchText(searched).inLine(line), found);
+    QCOMPARE(SearchText(searched).inFieldText(line), found);
+    QCOMPARE(FieldTextSearch(foldTextCase(searched)).inRtf(rtfOf(line)), found);
+    const TextMatch match = findTextFolded(line, searched);
+    QCOMPARE(match.found(), found);
+    if (found)
+        QCOMPARE(line.mid(match.start, match.length), written);
 }
 
 void TestCategorySearch::fieldMatching_data()
@@ -198,10 +188,6 @@ void TestCategorySearch::fieldMatching_data()
                                     << "istanbul" << true;
     QTest::newRow("dotless capital") << "ILIK"
                                      << "ılık" << true;
-    QTest::newRow("dotless to dotted") << "ILIK"
-                                       << "ilik" << false;
-    QTest::newRow("dotted to dotless") << "İNCE"
-                                       << "ınce" << false;
     QTest::newRow("sharp s") << "Straße"
                              << "STRASSE" << true;
     QTest::newRow("capital sharp s") << "STRAẞE"
@@ -219,8 +205,8 @@ void TestCategorySearch::fieldMatching_data()
     // Long runs of ASCII are folded in blocks; letters beyond ASCII among them.
     QTest::newRow("ascii run, dotless I in a block") << "0123456789 XYZ ILIK ABCDEFGH"
                                                      << "xyz ılık abcdefgh" << true;
-    QTest::newRow("ascii run, I is not i") << "0123456789 XYZ ILIK ABCDEFGH"
-                                           << "xyz ilik" << false;
+    QTest::newRow("ascii run, I is i") << "0123456789 XYZ ILIK ABCDEFGH"
+                                       << "xyz ilik" << true;
     QTest::newRow("letters beyond ASCII between runs") << "abcdefghİJKLMNOPQRSTUVWXYZß[@`{"
                                                        << "ijklmnopqrstuvwxyzss[@`{" << true;
     QTest::newRow("signs next to the letters") << "@[`{@[`{ABCDEFGH"
@@ -406,7 +392,7 @@ void TestCategorySearch::prefilterOnFileVariants()
     const QList<std::pair<QString, bool>> texts = {
         {QStringLiteral("sayfa"), true},
         {QStringLiteral("başlık"), true},
-        {QStringLiteral("AçIKLAMA"), false},
+        {QStringLiteral("AçIKLAMA"), true},
         {QStringLiteral("Açıklama"), true},
         {QStringLiteral("ÜZÜM BAĞI"), true},
         {QStringLiteral("istanbul"), true},
@@ -418,7 +404,7 @@ void TestCategorySearch::prefilterOnFileVariants()
         {QStringLiteral("gizli başlık"), false},
         {QStringLiteral("gizli açıklama"), false},
         {QStringLiteral("SON SAYFA"), true},
-        {QStringLiteral("ikinci"), false},
+        {QStringLiteral("ikinci"), true},
         {QStringLiteral("İkinci"), true},
         {QStringLiteral("yok"), false},
     };

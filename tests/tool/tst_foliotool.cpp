@@ -1,3 +1,4 @@
+#include "common/SearchRules.h"
 #include "persistence/CategoryFormatWriter.h"
 #include "storage/CodePage.h"
 #include "storage/ColumnFile.h"
@@ -134,6 +135,8 @@ private slots:
     void checksADatabase();
     void searchesADatabase_data();
     void searchesADatabase();
+    void searchRule_data();
+    void searchRule();
     void searchWritesJson();
     void searchRefusesWhatItCannotRead();
 };
@@ -387,10 +390,12 @@ void TestFolioTool::searchesADatabase_data()
                        "3\t\t1\tAlışveriş\ttext field 1\tİSTANBUL ve abc"};
     QTest::newRow("turkish field folding")
         << "istanbul" << 0 << QStringList{"3\t\t1\tAlışveriş\ttext field 1\tİSTANBUL ve abc"};
-    QTest::newRow("lines fold ascii only") << "şehir" << 1 << QStringList{};
+    QTest::newRow("lines fold every letter")
+        << "şehir" << 0 << QStringList{"3\t\t1\tAlışveriş\tdescription line 1\tŞehir"};
     QTest::newRow("description line")
         << "Şehir" << 0 << QStringList{"3\t\t1\tAlışveriş\tdescription line 1\tŞehir"};
-    QTest::newRow("page name") << "VERİŞ" << 1 << QStringList{};
+    QTest::newRow("page name") << "VERİŞ" << 0
+                               << QStringList{"3\t\t1\tAlışveriş\tpage name\tAlışveriş"};
     QTest::newRow("page name exact")
         << "veriş" << 0 << QStringList{"3\t\t1\tAlışveriş\tpage name\tAlışveriş"};
     QTest::newRow("category name") << "SON" << 0 << QStringList{"20\tSon\t0\t\tcategory name\tSon"};
@@ -408,6 +413,46 @@ void TestFolioTool::searchesADatabase()
     QCOMPARE(run.exitCode, exitCode);
     QStringList out = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(out, lines);
+}
+
+void TestFolioTool::searchRule_data()
+{
+    test::addSearchRuleRows();
+}
+
+// The window's rule, in every kind of element the tool reports.
+void TestFolioTool::searchRule()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, searched);
+    QFETCH(bool, found);
+    QTemporaryDir dir;
+    QVERIFY(writeSearchDatabase(QDir(dir.path())));
+    CategoryModel category;
+    CategoryPage page;
+    page.caption = QStringLiteral("-");
+    page.titleText = QStringLiteral("a ") + written;
+    page.design = QStringLiteral("TWO_FIELDS_HORIZONTAL");
+    CategoryField first;
+    first.descriptionText = written;
+    QByteArray rtf = "{\\rtf1\\ansi \\pard b ";
+    for (const QChar c : written)
+        rtf += "\\u" + QByteArray::number(c.unicode()) + "?";
+    first.setRtf(rtf + "\\par\r\n}\r\n");
+    CategoryField second;
+    page.fields << first << second;
+    category.pages << page;
+    QVERIFY(writeBytes(dir.filePath(getCategoryFileName(3)), newCategoryFileContent()));
+    QVERIFY(writeBytes(dir.filePath(getCategoryFileName(5)), writeCategoryContent(category)));
+
+    const ToolRun run = runTool({QStringLiteral("search"), dir.path(), searched});
+    QCOMPARE(run.exitCode, found ? 0 : 1);
+    const QStringList out = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!found)
+        return;
+    QCOMPARE(out, (QStringList{QStringLiteral("5\t\t1\t-\ttitle line\ta ") + written,
+                               QStringLiteral("5\t\t1\t-\tdescription line 1\t") + written,
+                               QStringLiteral("5\t\t1\t-\ttext field 1\tb ") + written}));
 }
 
 void TestFolioTool::searchWritesJson()

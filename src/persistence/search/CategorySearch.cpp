@@ -14,7 +14,7 @@ SearchText::SearchText(const QString &text) : m_text(text), m_folded(foldTextCas
 
 bool SearchText::inLine(QStringView line) const
 {
-    return containsAsciiFolded(line, m_text);
+    return containsFoldedNeedle(line, m_folded);
 }
 
 bool SearchText::inFieldText(QStringView plainText) const
@@ -72,12 +72,12 @@ bool categoryContainsText(const CategoryModel &category, const QString &category
 
 namespace {
 
-void addLineHits(QList<SearchHit> &hits, SearchElement element, int tab, int field,
-                 const QString &line, const QString &text)
+void addHits(QList<SearchHit> &hits, SearchElement element, int tab, int field, const QString &line,
+             const QString &text)
 {
-    for (int at = indexOfAsciiFolded(line, text); at >= 0;
-         at = indexOfAsciiFolded(line, text, at + int(text.size())))
-        hits.append({element, tab, field, line, at, int(text.size())});
+    for (TextMatch match = findTextFolded(line, text); match.found();
+         match = findTextFolded(line, text, match.start + qMax(1, match.length)))
+        hits.append({element, tab, field, line, match.start, match.length});
 }
 
 } // namespace
@@ -88,24 +88,21 @@ QList<SearchHit> findAllHits(const CategoryModel &category, const QString &categ
     QList<SearchHit> hits;
     if (text.isEmpty())
         return hits;
-    addLineHits(hits, SearchElement::CategoryName, -1, 0, categoryName, text);
+    addHits(hits, SearchElement::CategoryName, -1, 0, categoryName, text);
     for (int tab = 0; tab < category.pages.size(); ++tab) {
         const CategoryPage &page = category.pages[tab];
-        addLineHits(hits, SearchElement::PageName, tab, 0, page.caption, text);
+        addHits(hits, SearchElement::PageName, tab, 0, page.caption, text);
         if (page.titleVisible)
-            addLineHits(hits, SearchElement::TitleLine, tab, 0, page.titleText, text);
+            addHits(hits, SearchElement::TitleLine, tab, 0, page.titleText, text);
         for (int f = 0; f < page.fields.size(); ++f) {
             const CategoryField &field = page.fields[f];
             if (field.descriptionVisible)
-                addLineHits(hits, SearchElement::DescriptionLine, tab, f + 1, field.descriptionText,
-                            text);
+                addHits(hits, SearchElement::DescriptionLine, tab, f + 1, field.descriptionText,
+                        text);
             if (field.rtf.isEmpty())
                 continue;
             const QString plain = rtfToPlainText(field.rtf);
-            for (TextMatch match = findTextFolded(plain, text); match.found();
-                 match = findTextFolded(plain, text, match.start + qMax(1, match.length)))
-                hits.append(
-                    {SearchElement::TextField, tab, f + 1, plain, match.start, match.length});
+            addHits(hits, SearchElement::TextField, tab, f + 1, plain, text);
         }
     }
     return hits;

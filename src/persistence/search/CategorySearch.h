@@ -26,7 +26,7 @@ struct SearchHit
     int length = 0;
 };
 
-// The text searched for, folded once for the text fields.
+// The text searched for, folded once (see TextMatch.h for the rule).
 class SearchText
 {
 public:

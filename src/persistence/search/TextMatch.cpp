@@ -14,26 +14,21 @@ namespace {
 constexpr char16_t kDotlessI = u'\u0131';
 constexpr char16_t kDottedCapitalI = u'\u0130';
 
-char16_t asciiUpper(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
-}
-
 // Full folding of one code point: lower, then upper (which expands "ß" to
 // "SS"), then the simple folding of each result, so that both spellings of
-// a letter land on the same text.
+// a letter land on the same text. The four i letters of Turkish and English
+// land on "i".
 QString foldCodePoint(char32_t codePoint)
 {
-    if (codePoint == u'I' || codePoint == kDotlessI)
-        return QString(QChar(kDotlessI));
-    if (codePoint == kDottedCapitalI || codePoint == u'i')
+    if (codePoint == u'I' || codePoint == u'i' || codePoint == kDotlessI ||
+        codePoint == kDottedCapitalI)
         return QStringLiteral("i");
     return QString::fromUcs4(&codePoint, 1).toLower().toUpper().toCaseFolded();
 }
 
 char16_t foldAscii(char16_t c)
 {
-    return c == u'I' ? kDotlessI : (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
 }
 
 // Folding of the BMP, filled on first use of each unit. Searches may run on
@@ -182,27 +177,6 @@ QString fold(QStringView text, std::vector<int> *origin)
 
 } // namespace
 
-int indexOfAsciiFolded(QStringView haystack, QStringView needle, int from)
-{
-    const qsizetype n = needle.size();
-    if (n == 0 || from < 0)
-        return -1;
-    const qsizetype last = haystack.size() - n;
-    for (qsizetype i = from; i <= last; ++i) {
-        qsizetype j = 0;
-        while (j < n && asciiUpper(haystack[i + j].unicode()) == asciiUpper(needle[j].unicode()))
-            ++j;
-        if (j == n)
-            return int(i);
-    }
-    return -1;
-}
-
-bool containsAsciiFolded(QStringView haystack, QStringView needle)
-{
-    return indexOfAsciiFolded(haystack, needle) >= 0;
-}
-
 QString foldTextCase(QStringView text)
 {
     return fold(text, nullptr);
@@ -242,6 +216,11 @@ bool containsFoldedNeedle(QStringView haystack, QStringView needleFolded)
     if (needleFolded.isEmpty())
         return false;
     return QStringView(foldTextCase(haystack)).contains(needleFolded);
+}
+
+bool containsTextFolded(QStringView haystack, QStringView needle)
+{
+    return containsFoldedNeedle(haystack, foldTextCase(needle));
 }
 
 } // namespace fh

@@ -17,15 +17,11 @@ struct TextMatch
     bool found() const { return start >= 0; }
 };
 
-// Title lines, description lines, page and category names: only the ASCII
-// letters a to z are taken as their capitals, every other character must be
-// the same ("ş" does not find "Ş"). An empty needle never matches.
-int indexOfAsciiFolded(QStringView haystack, QStringView needle, int from = 0);
-bool containsAsciiFolded(QStringView haystack, QStringView needle);
-
-// Text fields: full Unicode case folding ("ß" finds "SS") with the Turkish
-// rule for the dotted and dotless i (I and ı are one letter, İ and i another),
-// so "istanbul" finds "İSTANBUL" and "ılık" finds "ILIK".
+// One rule for every element (text fields, title and description lines, page
+// and category names): full Unicode case folding ("ß" finds "SS"), and the
+// four letters i, ı, I and İ are one letter, so that "fix" finds "FIX", "FİX"
+// and "fıx", "istanbul" finds "ISTANBUL" and "İSTANBUL", and "ılık" finds
+// "ILIK" and "ilik". A search may find a little more than asked, never less.
 QString foldTextCase(QStringView text);
 // foldTextCase, and for every unit of the result the index of the character
 // of text it comes from.
@@ -37,5 +33,6 @@ void appendFoldedText(QStringView text, QString &out);
 TextMatch findTextFolded(QStringView haystack, QStringView needle, int from = 0);
 // needleFolded is foldTextCase of the needle, folded once for many texts.
 bool containsFoldedNeedle(QStringView haystack, QStringView needleFolded);
+bool containsTextFolded(QStringView haystack, QStringView needle);
 
 } // namespace fh

@@ -220,7 +220,7 @@ void WindowSearch::performSearchInFields()
     if (m_newPageEntered && m_state.searchState == 1) {
         const PageTabs &tabs = m_pages.tabs();
         const int tab = tabs.selectedTab();
-        if (tab >= 0 && containsAsciiFolded(m_pages.tabBar()->tabText(tab), m_text))
+        if (tab >= 0 && containsTextFolded(m_pages.tabBar()->tabText(tab), m_text))
             SearchFoundWord();
     }
     m_newPageEntered = false;
@@ -236,11 +236,11 @@ bool WindowSearch::findTextInElement(QWidget *element)
     if (auto *line = qobject_cast<QLineEdit *>(element)) {
         const int from =
             line->hasSelectedText() ? line->selectionStart() + int(line->selectedText().size()) : 0;
-        const int at = indexOfAsciiFolded(line->text(), m_text, from);
-        if (at < 0)
+        const TextMatch match = findTextFolded(line->text(), m_text, from);
+        if (!match.found())
             return false;
         line->setFocus(Qt::OtherFocusReason);
-        line->setSelection(at, int(m_text.size()));
+        line->setSelection(match.start, match.length);
         return true;
     }
     auto *field = qobject_cast<PageTextField *>(element);
@@ -402,7 +402,7 @@ void WindowSearch::findAndSelectNextCategory()
             m_state.searchState = 0;
             return;
         }
-        if (containsAsciiFolded(name, m_text))
+        if (containsTextFolded(name, m_text))
             SearchFoundWord();
         return;
     }

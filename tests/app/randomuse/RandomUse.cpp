@@ -13,6 +13,7 @@
 #include "pages/PageTabBar.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
+#include "persistence/search/TextMatch.h"
 #include "ui/column/CategoryButton.h"
 #include "ui/column/CategoryColumn.h"
 #include "ui/column/CategoryRename.h"
@@ -25,7 +26,6 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -1337,12 +1337,12 @@ void RandomUse::searchAndType(const QString &word, const QString &typed)
     const QString selected = line   ? line->selectedText()
                              : text ? text->textCursor().selectedText()
                                     : QString();
-    // The search folds case as Turkish does: "İN9" is a hit for "in9".
-    const QLocale turkish(QLocale::Turkish);
-    const QString folded = turkish.toLower(word);
-    if (turkish.toLower(selected) != folded) {
+    // The search's own folding ("İN9" is a hit for "in9"); its rule is tested
+    // on its own.
+    const QString folded = foldTextCase(word);
+    if (foldTextCase(selected) != folded) {
         const QString names = m_model.page().caption + u' ' + m_model.category().name;
-        if (w.state().searchState == 2 && !turkish.toLower(names).contains(folded))
+        if (w.state().searchState == 2 && !foldTextCase(names).contains(folded))
             fail(QStringLiteral("the search stopped without %1 in sight").arg(quoted(word)));
         return;
     }
