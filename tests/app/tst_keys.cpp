@@ -294,6 +294,65 @@ private slots:
         QVERIFY(m_run->host.errors.isEmpty());
     }
 
+    // Keys of a text field whose effect its text decides, with the caret at
+    // the start of a line.
+    void fieldKeys_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caretLine");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("effect");
+        const int down = Qt::Key_Down;
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Down on the last line") << "a\nb" << 1 << down << 0 << "focus below";
+        QTest::newRow("Down on the second-last line, the last one empty")
+            << "a\nb\n"
+            << 1 << down << 0 << "focus below";
+        QTest::newRow("Down on the second-last line, the last one a blank")
+            << "a\nb\n " << 1 << down << 0 << "focus below";
+        QTest::newRow("Down above a line of text") << "a\nb\nc" << 1 << down << 0 << "caret down";
+        QTest::newRow("Ctrl+Y redoes") << "a" << 0 << int(Qt::Key_Y) << ctrl << "redo";
+        QTest::newRow("Ctrl+Shift+Z redoes")
+            << "a" << 0 << int(Qt::Key_Z) << (ctrl | int(Qt::ShiftModifier)) << "redo";
+    }
+
+    void fieldKeys()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caretLine);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, effect);
+        PageTextField *target = field();
+        target->setPlainText(text);
+        QTextCursor cursor(target->document());
+        cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, caretLine);
+        target->setTextCursor(cursor);
+        target->setFocus();
+        if (effect == QLatin1String("redo")) {
+            QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(target, QStringLiteral("x"));
+            QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(target->toPlainText(), text);
+        }
+
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QWidget *now = window().focusWidget();
+        if (effect == QLatin1String("focus below")) {
+            QVERIFY(now && now != target);
+            QVERIFY(now->geometry().top() > target->geometry().top());
+        } else if (effect == QLatin1String("caret down")) {
+            QCOMPARE(now, target);
+            QCOMPARE(target->textCursor().blockNumber(), caretLine + 1);
+        } else {
+            QCOMPARE(now, target);
+            QCOMPARE(target->toPlainText(), text + QStringLiteral("x"));
+        }
+        QCOMPARE(target->toPlainText().left(text.size()), text);
+    }
+
     // A category switch by key saves the category left first, as a click does.
     void switchByKeySavesFirst()
     {

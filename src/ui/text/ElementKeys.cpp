@@ -52,10 +52,10 @@ bool caretOnLastUsedLine(const QTextEdit *field)
 {
     if (caretOnLastLine(field))
         return true;
+    // One line down must be the last line.
     QTextCursor cursor = field->textCursor();
     cursor.clearSelection();
-    if (!cursor.movePosition(QTextCursor::Down) || !caretOnLastLine(field) ||
-        cursor.movePosition(QTextCursor::Down))
+    if (!cursor.movePosition(QTextCursor::Down) || cursor.movePosition(QTextCursor::Down))
         return false;
     cursor.movePosition(QTextCursor::StartOfLine);
     cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
@@ -144,6 +144,12 @@ bool ElementKeys::textFieldKey(QTextEdit *field, int key, Qt::KeyboardModifiers 
         case Qt::Key_Plus:
         case Qt::Key_Equal: // the plus key of the main keyboard, unshifted
             m_format.fontBigger(field);
+            return true;
+        case Qt::Key_Y:
+            // Redo as on Windows; Ctrl+Shift+Z stays the field's own.
+            if (held & Qt::ShiftModifier)
+                break;
+            m_format.redo(field);
             return true;
         case Qt::Key_Backtab:
             m_format.unIndent(field);
