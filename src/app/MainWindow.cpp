@@ -98,7 +98,7 @@ void MainWindow::createSubsystems(Host &host)
                (m_pageArea && isNotebookBackground(m_pageArea->notebook(), child));
     });
     connect(m_frame, &WindowFrame::toggleMaximizedRequested, this, &MainWindow::toggleMaximized);
-    connect(m_frame, &WindowFrame::moveStarted, this, [this] {
+    connect(m_frame, &WindowFrame::pressed, this, [this] {
         if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
             m_pageArea->tabs().endRename();
     });
@@ -451,10 +451,11 @@ void MainWindow::storeWindowGeometry()
 
 void MainWindow::toggleMaximized()
 {
-    if (windowState() == Qt::WindowNoState)
-        showMaximized();
-    else
+    // The state of an active window carries Qt::WindowActive as well.
+    if (isMaximized() || isFullScreen())
         showNormal();
+    else
+        showMaximized();
 }
 
 void MainWindow::saveCategory()

@@ -2,6 +2,7 @@
 
 #include "app/FrameHitTest.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -86,6 +87,19 @@ bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_pending != Drag::None) {
+            if (!(mouse->buttons() & Qt::LeftButton)) {
+                // The release went elsewhere: it was a click.
+                m_pending = Drag::None;
+                return false;
+            }
+            const QPoint global = mouse->globalPosition().toPoint();
+            if ((global - m_pressGlobal).manhattanLength() < QApplication::startDragDistance())
+                return true;
+            startDrag();
+            follow(global);
+            return true;
+        }
         if (m_drag != Drag::None) {
             follow(mouse->globalPosition().toPoint());
             return true;
@@ -99,6 +113,10 @@ bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::MouseButtonRelease:
+        if (m_pending != Drag::None) {
+            m_pending = Drag::None;
+            return true;
+        }
         if (m_drag != Drag::None) {
             release();
             return true;
@@ -120,14 +138,21 @@ bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
 
 void WindowFrame::press(const QPoint &local, const QPoint &global)
 {
+    emit pressed();
     if (!frameEnabled())
         return;
     m_edges = m_window->isMaximized()
                   ? Qt::Edges()
                   : frameHitTest(local.x(), local.y(), m_window->width(), m_window->height());
-    m_drag = m_edges ? Drag::Resize : Drag::Move;
+    m_pending = m_edges ? Drag::Resize : Drag::Move;
     m_pressGlobal = global;
     m_pressGeometry = m_window->geometry();
+}
+
+void WindowFrame::startDrag()
+{
+    m_drag = m_pending;
+    m_pending = Drag::None;
     if (m_drag == Drag::Resize)
         emit resizeStarted();
     else

@@ -13,7 +13,9 @@ namespace fh {
 
 // Makes a frameless window's own background behave like a window border:
 // dragging moves the window, the 10-pixel inner band resizes it, a double
-// click on the top band toggles maximized, a right click opens a menu.
+// click on the top band toggles maximized, a right click opens a menu. A
+// move or resize starts only once the pointer moves with the button held, so
+// that a click, however short, never leaves the window following the pointer.
 // Uses the window manager's move and resize where there is one, and follows
 // the pointer itself where there is none.
 class WindowFrame : public QObject
@@ -39,7 +41,8 @@ public:
     }
 
 signals:
-    void moveStarted();  // a press on the frame: accept an open rename first
+    void pressed();      // a left press on the frame: accept an open rename first
+    void moveStarted();  // the pointer moved with the button held: the window follows
     void moveFinished(); // the move loop ended: the position goes to the settings
     void resizeStarted();
     void resizeFinished();
@@ -54,6 +57,7 @@ private:
     bool frameEnabled() const { return !m_enabled || m_enabled(); }
     bool isOnFrame(const QPoint &local) const;
     void press(const QPoint &local, const QPoint &global);
+    void startDrag();
     void follow(const QPoint &global);
     void release();
 
@@ -61,6 +65,8 @@ private:
     std::function<bool()> m_enabled;
     std::function<bool(const QWidget *)> m_isBackground;
     Drag m_drag = Drag::None;
+    // Pressed, not yet moved far enough: a click, as long as it stays one.
+    Drag m_pending = Drag::None;
     bool m_manual = false;
     Qt::Edges m_edges;
     QPoint m_pressGlobal;

@@ -72,6 +72,25 @@ private slots:
         QCOMPARE(window.width(), 400);
     }
 
+    void aClickStartsNoMove()
+    {
+        QWidget window;
+        window.setWindowFlag(Qt::FramelessWindowHint);
+        window.setGeometry(100, 100, 800, 600);
+        fh::WindowFrame frame(&window);
+        QSignalSpy pressed(&frame, &fh::WindowFrame::pressed);
+        QSignalSpy started(&frame, &fh::WindowFrame::moveStarted);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(400, 15));
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(400, 15));
+        QTest::mouseMove(&window, QPoint(480, 60));
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(window.pos(), QPoint(100, 100));
+    }
+
     void disabledFrameStaysStill()
     {
         QWidget window;

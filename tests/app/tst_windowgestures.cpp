@@ -63,6 +63,61 @@ private slots:
 
     void cleanupTestCase() { m_run.reset(); }
 
+    // Alt+Enter and a double click on the top band maximize the window from
+    // any normal size, also while it is active (its state then carries
+    // Qt::WindowActive), and restore it again.
+    void maximizeAndRestore_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Alt+Enter at 480x345") << QSize(480, 345) << true;
+        QTest::newRow("Alt+Enter at 1100x750") << QSize(1100, 750) << true;
+        QTest::newRow("double click at 480x345") << QSize(480, 345) << false;
+        QTest::newRow("double click at 1100x750") << QSize(1100, 750) << false;
+    }
+
+    void maximizeAndRestore()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, byKey);
+        window().showNormal();
+        window().resize(size);
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        window().setWindowState(window().windowState() | Qt::WindowActive);
+        const auto toggle = [&] {
+            if (byKey)
+                QTest::keyClick(&window(), Qt::Key_Return, Qt::AltModifier);
+            else
+                QTest::mouseDClick(&window(), Qt::LeftButton, {}, QPoint(window().width() / 3, 12));
+        };
+        toggle();
+        QTRY_VERIFY(window().isMaximized());
+        toggle();
+        QTRY_VERIFY(!window().isMaximized());
+        QCOMPARE(window().size(), size);
+    }
+
+    // A click on the background, however short, moves nothing: the window
+    // follows the pointer only while the button is held after a move.
+    void aClickOnTheBackgroundMovesNothing()
+    {
+        window().showNormal();
+        window().resize(1100, 750);
+        const QPoint before = window().pos();
+        const QPoint band(window().width() / 3, 12);
+        QTest::mousePress(&window(), Qt::LeftButton, {}, band);
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, band);
+        QTest::mouseMove(&window(), band + QPoint(120, 80));
+        QCOMPARE(window().pos(), before);
+        // A press and a drag do move it.
+        QTest::mousePress(&window(), Qt::LeftButton, {}, band);
+        QTest::mouseMove(&window(), band + QPoint(40, 20));
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, band + QPoint(40, 20));
+        QCOMPARE(window().pos(), before + QPoint(40, 20));
+        window().move(before);
+    }
+
     void tabDoubleClickStartsTheRename_data()
     {
         QTest::addColumn<bool>("throughWindow");
