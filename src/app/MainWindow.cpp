@@ -388,6 +388,7 @@ void MainWindow::ApplyOnlyFontName()
     const QScopedValueRollback applying(m_applyingFonts, true);
     m_pageArea->setMainFontName(m_state.user.userFontMain);
     applyFontName(m_state.user.userFontMain, columnFontTargets());
+    m_searchControls->applyFont(m_state.user.userFontMain);
 }
 
 FontTargets MainWindow::columnFontTargets() const

@@ -54,6 +54,17 @@ LayoutMetrics computeLayoutMetrics(int windowHeight, int clientWidth, int client
     m.categoryButtonHeight = bySizeClass(
         c, (m.pageAreaHeight + 6) / 25, (m.pageAreaHeight + 44) / 25, (m.pageAreaHeight + 94) / 23);
     m.categoryButtonGap = m.categoryButtonHeight * 5 / (c == 2 ? 35 : 19);
+    // The twenty buttons end inside the window at every height it allows.
+    constexpr int kButtons = 20;
+    constexpr int kBottomMargin = 10;
+    constexpr int kSmallestButton = 8;
+    while (m.categoryButtonHeight > kSmallestButton &&
+           m.categoryButtonTop + kButtons * m.categoryButtonHeight +
+                   (kButtons - 1) * m.categoryButtonGap >
+               clientHeight - kBottomMargin) {
+        --m.categoryButtonHeight;
+        m.categoryButtonGap = m.categoryButtonHeight * 5 / (c == 2 ? 35 : 19);
+    }
     m.categoryButtonWidth = columnWidth - columnWidth / 10 + 2;
     m.categoryButtonLeft = m.columnLeft + columnWidth / 10;
     m.selectedButtonLeft = m.columnLeft;
@@ -77,7 +88,7 @@ int fontSizeFor(const LayoutMetrics &m, const QString &kind, int s)
 {
     const int c = m.sizeClass;
     if (kind == QLatin1String("edtSearchBox"))
-        return bySizeClass(c, 9, 7, 6);
+        return bySizeClass(c, 9, 8, 7);
     const bool known = kind == QLatin1String("TextField") || kind == QLatin1String("Title") ||
                        kind == QLatin1String("Description") || kind == QLatin1String("Category") ||
                        kind == QLatin1String("AdvTabSet");
@@ -92,7 +103,7 @@ int fontSizeFor(const LayoutMetrics &m, const QString &kind, int s)
     if (kind == QLatin1String("Description"))
         return scaledAtLeastFive(bySizeClass(c, 18, 16, 14), m.windowFontScale);
     if (kind == QLatin1String("Category"))
-        return scaledAtLeastFive(12, m.windowFontScale);
+        return std::max(kSmallestReadableFont, scaledAtLeastFive(12, m.windowFontScale));
     return bySizeClass(c, 11, 9, 7);
 }
 

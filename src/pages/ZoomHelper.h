@@ -44,6 +44,8 @@ struct LayoutMetrics
 
 // The frame margin around the page area.
 inline constexpr int kFrameMargin = 30;
+// The smallest point size a caption of the window is given.
+inline constexpr int kSmallestReadableFont = 7;
 
 int sizeClassOf(int windowHeight);
 LayoutMetrics computeLayoutMetrics(int windowHeight, int clientWidth, int clientHeight,

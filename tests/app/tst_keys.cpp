@@ -9,6 +9,8 @@
 #include "ProgramRun.h"
 #include "common/RecordingOpener.h"
 #include "pages/PageArea.h"
+#include "pages/PageDesign.h"
+#include "pages/PageDesigner.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"
 #include "pages/PageTabBar.h"
@@ -324,6 +326,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, effect);
+        // Four fields in two rows: field 3 lies below field 1.
+        area().designer().makePageDesign(page(), FOUR_FIELDS_SQUARES);
         PageTextField *target = field();
         target->setPlainText(text);
         QTextCursor cursor(target->document());

@@ -1,7 +1,9 @@
 // The main menu of a real window: the configuration choices go into the
 // settings file at once and come back at the next start; the interface texts;
 // the logo corner.
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -55,6 +57,8 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::newRow("font Courier New") << "mnuConfigurationFont2"
                                           << "font" << QVariant(QStringLiteral("Courier New"));
+        QTest::newRow("font Verdana") << "mnuConfigurationFont6"
+                                      << "font" << QVariant(QStringLiteral("Verdana"));
         QTest::newRow("hotkey F5") << "mnuConfigurationHotkeyF5"
                                    << "hotkey" << QVariant(6);
         QTest::newRow("hotkey Pause") << "mnuConfigurationHotkeyPause"
@@ -113,14 +117,21 @@ private slots:
             auto *field = area.elements().findTextField(area.tabs().selectedPageNumber(), 1);
             QCOMPARE(field->lineWrapMode() != QTextEdit::NoWrap, value.toBool());
         }
-        if (setting == QLatin1String("font"))
+        if (setting == QLatin1String("font")) {
             QCOMPARE(window().pageArea().tabBar()->font().family(), value.toString());
+            // The search box too, with its hint whole.
+            auto *box = window().findChild<QLineEdit *>(QStringLiteral("edtSearchBox"));
+            QCOMPARE(box->font().family(), value.toString());
+            QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->placeholderText()) <
+                    box->contentsRect().width());
+        }
 
         // The process that ends without an orderly exit still kept it.
         restart();
         QCOMPARE(read(window().state().user), value);
         emit mainMenu()->aboutToShow();
-        QCOMPARE(this->item(item)->isChecked(), value.type() != QVariant::Bool || value.toBool() ||
+        QCOMPARE(this->item(item)->isChecked(), value.typeId() != QMetaType::Bool ||
+                                                    value.toBool() ||
                                                     item.contains(QLatin1String("ESC")));
         QVERIFY(m_run->host.errors.isEmpty());
     }

@@ -215,11 +215,11 @@ private slots:
         // The empty page background moves the window like the frame; a field does not.
         auto *frame = m_window->findChild<WindowFrame *>();
         QVERIFY(frame);
-        QSignalSpy moves(frame, &WindowFrame::moveStarted);
+        QSignalSpy presses(frame, &WindowFrame::pressed);
         QTest::mouseClick(firstField()->viewport(), Qt::LeftButton);
-        QCOMPARE(moves.size(), 0);
+        QCOMPARE(presses.size(), 0);
         QTest::mousePress(page, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(moves.size(), 1);
+        QCOMPARE(presses.size(), 1);
         QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(2, 2));
     }
 };

@@ -3,6 +3,8 @@
 // follow the settings file.
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -104,7 +106,51 @@ private slots:
     void backgroundsFollowTheShownCategory();
     void mainFontAndWordWrapFromTheSettings();
     void renameBoxHasItsOwnColour();
+    void everyControlFitsAtEverySize_data();
+    void everyControlFitsAtEverySize();
 };
+
+void TestWindowDisplay::everyControlFitsAtEverySize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("480x345, the smallest") << QSize(480, 345);
+    QTest::newRow("640x480") << QSize(640, 480);
+    QTest::newRow("1100x750") << QSize(1100, 750);
+}
+
+// Dragged by the corner to each size: every control inside the window, the
+// category captions whole in their buttons, the search box's hint whole.
+void TestWindowDisplay::everyControlFitsAtEverySize()
+{
+    QFETCH(QSize, size);
+    QTemporaryDir root;
+    Run run(test::programFolders(root));
+    QVERIFY(run.startShown());
+    MainWindow &window = run.window;
+    window.resize(size);
+    QTRY_COMPARE(window.size(), size);
+    window.layoutEverything();
+    QCoreApplication::processEvents();
+
+    const QRect inside = window.rect();
+    for (int n = 1; n <= 20; ++n) {
+        CategoryButton *button = window.categoryColumn().button(n);
+        const QRect at(button->mapTo(&window, QPoint(0, 0)), button->size());
+        QVERIFY2(inside.contains(at), qPrintable(QStringLiteral("category button %1").arg(n)));
+        QVERIFY(QFontMetrics(button->font()).height() <= button->height() + 4);
+        QVERIFY(button->font().pointSize() >= 7);
+    }
+    auto *box = window.findChild<QLineEdit *>(QStringLiteral("edtSearchBox"));
+    QVERIFY(inside.contains(box->geometry()));
+    QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->placeholderText()) <
+            box->contentsRect().width());
+    QVERIFY(box->font().pointSize() >= 7);
+    for (const char *name :
+         {"JvPanelStartSearch", "AdvTabSet", "ButtonNewTab", "ButtonDeleteTab"}) {
+        auto *control = window.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(control && inside.contains(control->geometry()), name);
+    }
+}
 
 void TestWindowDisplay::backgroundsFollowTheShownCategory()
 {

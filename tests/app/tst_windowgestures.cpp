@@ -89,7 +89,7 @@ private slots:
             if (byKey)
                 QTest::keyClick(&window(), Qt::Key_Return, Qt::AltModifier);
             else
-                QTest::mouseDClick(&window(), Qt::LeftButton, {}, QPoint(window().width() / 3, 12));
+                QTest::mouseDClick(&window(), Qt::LeftButton, {}, QPoint(40, 12));
         };
         toggle();
         QTRY_VERIFY(window().isMaximized());

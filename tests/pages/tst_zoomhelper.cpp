@@ -124,7 +124,7 @@ void TestZoomHelper::fontSizes_data()
     QTest::newRow("tabs medium") << 600 << 1080 << "AdvTabSet" << 0 << 9;
     QTest::newRow("tabs small") << 400 << 1080 << "AdvTabSet" << 0 << 7;
     QTest::newRow("tabs explicit") << 400 << 1080 << "AdvTabSet" << 26 << 31;
-    QTest::newRow("search box ignores the setting") << 400 << 1080 << "edtSearchBox" << 10 << 6;
+    QTest::newRow("search box ignores the setting") << 400 << 1080 << "edtSearchBox" << 10 << 7;
     QTest::newRow("unknown kind") << 800 << 1080 << "Other" << 4 << 0;
 }
 

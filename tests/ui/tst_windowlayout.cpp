@@ -71,6 +71,8 @@ private slots:
     void controlsArePlacedByName();
     void categoryButtons_data();
     void categoryButtons();
+    void everyControlStaysInsideTheWindow_data();
+    void everyControlStaysInsideTheWindow();
     void splitterLimits_data();
     void splitterLimits();
     void tabBarEdgeLimits_data();
@@ -98,7 +100,7 @@ void TestWindowLayout::controlRectangles_data()
     QTest::newRow("large tab bar") << large << "AdvTabSet" << QRect(80, 830, 1060, 50);
     QTest::newRow("large new tab") << large << "ButtonNewTab" << QRect(35, 833, 44, 48);
     QTest::newRow("large delete tab") << large << "ButtonDeleteTab" << QRect(1141, 833, 44, 48);
-    QTest::newRow("large search box") << large << "edtSearchBox" << QRect(1020, 2, 116, 25);
+    QTest::newRow("large search box") << large << "edtSearchBox" << QRect(1006, 2, 130, 25);
     QTest::newRow("large start search") << large << "JvPanelStartSearch" << QRect(1138, 2, 25, 25);
     QTest::newRow("large quit search") << large << "JvPanelQuitSearch" << QRect(1165, 2, 25, 25);
     QTest::newRow("large minimize field") << large << "pnlMinimizeField" << QRect(1095, 89, 44, 44);
@@ -117,7 +119,7 @@ void TestWindowLayout::controlRectangles_data()
     QTest::newRow("medium splitter") << medium << "ImageSlider" << QRect(820, 30, 8, 602);
     QTest::newRow("medium tab bar") << medium << "AdvTabSet" << QRect(80, 640, 690, 40);
     QTest::newRow("medium delete tab") << medium << "ButtonDeleteTab" << QRect(771, 633, 44, 48);
-    QTest::newRow("medium search box") << medium << "edtSearchBox" << QRect(691, 1, 79, 23);
+    QTest::newRow("medium search box") << medium << "edtSearchBox" << QRect(640, 1, 130, 23);
     QTest::newRow("medium start search") << medium << "JvPanelStartSearch" << QRect(772, 1, 23, 23);
     QTest::newRow("medium quit search") << medium << "JvPanelQuitSearch" << QRect(797, 1, 23, 23);
 
@@ -126,7 +128,7 @@ void TestWindowLayout::controlRectangles_data()
     QTest::newRow("small notebook") << small << "ntbNotebook" << QRect(30, 30, 620, 362);
     QTest::newRow("small tab bar") << small << "AdvTabSet" << QRect(80, 400, 520, 30);
     QTest::newRow("small new tab") << small << "ButtonNewTab" << QRect(35, 383, 44, 48);
-    QTest::newRow("small search box") << small << "edtSearchBox" << QRect(544, 1, 62, 20);
+    QTest::newRow("small search box") << small << "edtSearchBox" << QRect(476, 1, 130, 20);
     QTest::newRow("small quit search") << small << "JvPanelQuitSearch" << QRect(630, 1, 20, 20);
 }
 
@@ -193,8 +195,39 @@ void TestWindowLayout::categoryButtons_data()
     QTest::newRow("large, other") << large << 1 << 2 << QRect(1217, 97, 164, 31);
     QTest::newRow("medium, first current") << medium << 1 << 1 << QRect(829, 68, 137, 25);
     QTest::newRow("medium, third") << medium << 3 << 1 << QRect(844, 130, 137, 25);
-    QTest::newRow("small, current 5") << small << 5 << 5 << QRect(659, 117, 110, 19);
-    QTest::newRow("small, last") << small << 20 << 5 << QRect(671, 432, 110, 19);
+    QTest::newRow("small, current 5") << small << 5 << 5 << QRect(659, 113, 110, 18);
+    // Smaller than the rule alone makes them: the last one ends inside the window.
+    QTest::newRow("small, last") << small << 20 << 5 << QRect(671, 413, 110, 18);
+}
+
+void TestWindowLayout::everyControlStaysInsideTheWindow_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("columnWidth");
+    QTest::newRow("480x345, the smallest") << QSize(480, 345) << 180;
+    QTest::newRow("640x480") << QSize(640, 480) << 180;
+    QTest::newRow("800x451") << QSize(800, 451) << 150;
+    QTest::newRow("1100x750") << QSize(1100, 750) << 200;
+    QTest::newRow("1600x1000") << QSize(1600, 1000) << 220;
+}
+
+void TestWindowLayout::everyControlStaysInsideTheWindow()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, columnWidth);
+    const LayoutMetrics m = metricsFor(size.width(), size.height(), columnWidth, 40, 1080);
+    const QRect window(QPoint(0, 0), size);
+    for (int category = 1; category <= 20; ++category) {
+        const QRect button = categoryButtonRectangle(m, category, 1);
+        QVERIFY2(window.contains(button) && button.bottom() < size.height() - 8,
+                 qPrintable(QStringLiteral("category %1").arg(category)));
+        QVERIFY(button.height() >= 8);
+    }
+    for (const char *name :
+         {"edtSearchBox", "JvPanelStartSearch", "AdvTabSet", "ButtonNewTab", "ButtonDeleteTab"})
+        QVERIFY2(window.contains(controlRectangle(m, QLatin1String(name))), name);
+    // Room for the search box's hint.
+    QVERIFY(controlRectangle(m, QStringLiteral("edtSearchBox")).width() >= 120);
 }
 
 void TestWindowLayout::categoryButtons()

@@ -2,6 +2,7 @@
 
 #include "ui/column/CategoryPictures.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace fh {
@@ -74,8 +75,13 @@ void CategoryButton::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, face);
 
     painter.setPen(Qt::black);
-    painter.setFont(font());
     const QRect textArea = rect().adjusted(4, 1, -4, -1);
+    // A caption taller than a small button is set smaller, not cut.
+    QFont captionFont = font();
+    while (captionFont.pointSize() > 5 &&
+           QFontMetrics(captionFont).height() > textArea.height() + 2)
+        captionFont.setPointSize(captionFont.pointSize() - 1);
+    painter.setFont(captionFont);
     const QString caption =
         painter.fontMetrics().elidedText(text(), Qt::ElideRight, textArea.width());
     painter.drawText(textArea, Qt::AlignCenter, caption);

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace fh {
 
 namespace {
@@ -64,8 +66,13 @@ QRect controlRectangle(const LayoutMetrics &m, const QString &name)
         return {M + 5, H - 67, 44, 48};
     if (name == QLatin1String("ButtonDeleteTab"))
         return {W - M - C - 49, H - 67, 44, 48};
-    if (name == QLatin1String("edtSearchBox"))
-        return {W - M - 2 * B - pw / 10 - 4 - C, row, pw / 10, B};
+    if (name == QLatin1String("edtSearchBox")) {
+        // A tenth of the page area, but wide enough for its hint where the
+        // page area leaves room.
+        constexpr int kReadableWidth = 130;
+        const int width = std::max(pw / 10, std::min(kReadableWidth, pw - 2 * B - 10));
+        return {W - M - 2 * B - width - 4 - C, row, width, B};
+    }
     if (name == QLatin1String("JvPanelStartSearch"))
         return {W - M - 2 * B - 2 - C, row, B, B};
     if (name == QLatin1String("JvPanelQuitSearch"))

@@ -1,10 +1,13 @@
 #include "ui/search/SearchControls.h"
 
+#include "pages/ZoomHelper.h"
 #include "ui/layout/WindowLayout.h"
 #include "ui/search/SearchTexts.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QStyle>
 #include <QToolButton>
 
 namespace fh {
@@ -133,10 +136,24 @@ void SearchControls::applyLayout(const LayoutMetrics &metrics, const QString &fo
         progress->setGeometry(box->geometry());
     if (quitPanel->isVisible())
         quitPanel->setGeometry(controlRectangle(metrics, quitPanel->objectName()));
+    applyFont(fontName, fontSize);
+}
+
+void SearchControls::applyFont(const QString &fontName, int fontSize)
+{
+    if (fontSize > 0)
+        m_layoutFontSize = fontSize;
     QFont font = box->font();
     font.setFamily(fontName);
-    if (fontSize > 0)
-        font.setPointSize(fontSize);
+    if (m_layoutFontSize > 0)
+        font.setPointSize(m_layoutFontSize);
+    // A wide font (Verdana) would cut the hint: smaller, down to what can
+    // still be read.
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const int room = box->contentsRect().width() - 2 * frame - 2 * 2;
+    while (font.pointSize() > kSmallestReadableFont &&
+           QFontMetrics(font).horizontalAdvance(box->placeholderText()) > room)
+        font.setPointSize(font.pointSize() - 1);
     box->setFont(font);
     progress->setFont(font);
 }

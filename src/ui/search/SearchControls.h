@@ -59,6 +59,9 @@ struct SearchControls
     // Places the box and the start button by the window layout, in the main
     // font at the box's size; the progress bar takes the box's font.
     void applyLayout(const LayoutMetrics &metrics, const QString &fontName, int fontSize);
+    // The main font in the box and the progress bar, at fontSize or smaller:
+    // the box's hint is shown whole. A size of 0 keeps the size the layout gave.
+    void applyFont(const QString &fontName, int fontSize = 0);
 
     SearchBox *box;
     QWidget *startPanel;      // JvPanelStartSearch
@@ -66,6 +69,9 @@ struct SearchControls
     QProgressBar *progress;   // ggpProgressBar
     QWidget *quitPanel;       // JvPanelQuitSearch
     QToolButton *quitButton;  // JvImageQuitSearch
+
+private:
+    int m_layoutFontSize = 0;
 };
 
 } // namespace fh
