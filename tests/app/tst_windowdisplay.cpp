@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "ProgramFiles.h"
@@ -23,6 +24,7 @@
 #include "storage/SettingsFile.h"
 #include "ui/column/CategoryButton.h"
 #include "ui/column/CategoryColumn.h"
+#include "ui/maximize/MaximizeMode.h"
 #include "ui/text/TextFieldController.h"
 
 using namespace fh;
@@ -108,7 +110,37 @@ private slots:
     void renameBoxHasItsOwnColour();
     void everyControlFitsAtEverySize_data();
     void everyControlFitsAtEverySize();
+    void returnFromFullPageButtonIsFilled();
 };
+
+// The picture of the button that leaves maximize mode fills its button.
+void TestWindowDisplay::returnFromFullPageButtonIsFilled()
+{
+    QTemporaryDir root;
+    Run run(test::programFolders(root));
+    QVERIFY(run.startShown());
+    run.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&run.window));
+    PageTextField *field = run.field(1);
+    QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::keyClick(field, Qt::Key_Space, Qt::ControlModifier);
+    QToolButton *button = run.window.maximizeMode().minimizeButton();
+    QTRY_VERIFY(button->isVisible());
+
+    const QImage image = button->grab().toImage();
+    const QRgb background = image.pixel(1, 1);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                drawn |= QRect(x, y, 1, 1);
+    QVERIFY2(drawn.width() >= image.width() * 6 / 10 && drawn.height() >= image.height() * 6 / 10,
+             qPrintable(QStringLiteral("%1x%2 of %3x%4")
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(image.width())
+                            .arg(image.height())));
+}
 
 void TestWindowDisplay::everyControlFitsAtEverySize_data()
 {

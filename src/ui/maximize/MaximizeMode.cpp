@@ -13,11 +13,49 @@
 #include "ui/maximize/MaximizeTexts.h"
 
 #include <QFrame>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
 namespace fh {
+
+namespace {
+
+// Two windows, the front one smaller: back to the page. Drawn to fill the
+// button at every pixel ratio, as the other picture buttons are.
+QIcon returnFromFullPageIcon(const QSize &size)
+{
+    QIcon icon;
+    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+        QPixmap pixmap(size * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor ink(0x1d, 0x3f, 0x5e);
+        const qreal w = size.width();
+        const qreal h = size.height();
+        const qreal pen = qMax(2.0, w / 12.0);
+        painter.setPen(QPen(ink, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        // The back window, its top band thick as a title bar.
+        const QRectF back(w * 0.32, h * 0.06, w * 0.62, h * 0.58);
+        painter.drawRect(back);
+        painter.fillRect(QRectF(back.left(), back.top(), back.width(), pen * 1.6), ink);
+        // The front window over it.
+        const QRectF front(w * 0.06, h * 0.36, w * 0.62, h * 0.58);
+        painter.fillRect(front, QColor(244, 244, 238));
+        painter.drawRect(front);
+        painter.fillRect(QRectF(front.left(), front.top(), front.width(), pen * 1.6), ink);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
 
 MaximizeMode::MaximizeMode(AppState &state, PageArea &area, QWidget *window, MaximizeHooks hooks)
     : QObject(window), m_state(state), m_area(area), m_hooks(std::move(hooks)),
@@ -32,9 +70,9 @@ MaximizeMode::MaximizeMode(AppState &state, PageArea &area, QWidget *window, Max
     m_panel->hide();
     m_button->setObjectName(QStringLiteral("imgMinimizeField"));
     m_button->setAutoRaise(true);
-    m_button->setIcon(m_panel->style()->standardIcon(QStyle::SP_TitleBarNormalButton));
     m_button->setGeometry(2, 2, 40, 40);
     m_button->setIconSize(QSize(32, 32));
+    m_button->setIcon(returnFromFullPageIcon(m_button->iconSize()));
     connect(m_button, &QToolButton::clicked, this, &MaximizeMode::turnOff);
     connect(&m_state.modes(), &SpecialModes::leaveMaximizeRequested, this, &MaximizeMode::turnOff);
 }
