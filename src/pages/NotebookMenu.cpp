@@ -1,5 +1,7 @@
 #include "pages/NotebookMenu.h"
 
+#include "pages/MenuKeys.h"
+
 #include "pages/PagesTexts.h"
 #include "storage/SpecialModes.h"
 
@@ -21,6 +23,7 @@ NotebookMenu::NotebookMenu(QStackedWidget *notebook, const SpecialModes &modes, 
     setObjectName(QStringLiteral("pmnNotebook"));
     m_freeformDesign->setObjectName(QStringLiteral("mnuFreeformDesignNotebook"));
     m_pageDesign->setObjectName(QStringLiteral("mnuPageDesignNotebook"));
+    showMenuKeys(this);
     connect(this, &QMenu::aboutToShow, this, [this] {
         const bool available = !m_available || m_available();
         m_freeformDesign->setEnabled(m_freeformAvailable ? m_freeformAvailable() : available);

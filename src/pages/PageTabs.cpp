@@ -1,5 +1,7 @@
 #include "pages/PageTabs.h"
 
+#include "pages/MenuKeys.h"
+
 #include "pages/PageDesigner.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"
@@ -90,7 +92,6 @@ void PageTabs::buildMenu()
     m_mnuDeletePage = add(pagestexts::kMenuDeletePage);
     m->addSeparator();
     m_mnuFreeformDesign = add(pagestexts::kMenuFreeformDesign);
-    m_mnuFreeformDesign->setShortcut(QKeySequence(Qt::Key_F5));
     m_mnuPageDesign = add(pagestexts::kMenuPageDesign);
     m_mnuRenamePage->setObjectName(QStringLiteral("mnuRenamePage"));
     m_mnuInsertPage->setObjectName(QStringLiteral("mnuInsertPage"));
@@ -99,6 +100,7 @@ void PageTabs::buildMenu()
     m_mnuDeletePage->setObjectName(QStringLiteral("mnuDeletePage"));
     m_mnuFreeformDesign->setObjectName(QStringLiteral("mnuFreeformDesign"));
     m_mnuPageDesign->setObjectName(QStringLiteral("mnuPageDesign"));
+    showMenuKeys(m);
 
     connect(m_mnuRenamePage, &QAction::triggered, this, &PageTabs::mnuRenamePageClick);
     connect(m_mnuInsertPage, &QAction::triggered, this, &PageTabs::insertPage);

@@ -18,6 +18,8 @@
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "storage/ProductInfo.h"
+#include "ui/text/RichTextMenu.h"
+#include "ui/text/TextFieldController.h"
 
 using namespace fh;
 
@@ -419,6 +421,62 @@ private slots:
                 actual = object->property("text").toString();
             QCOMPARE(actual, text);
         }
+    }
+
+    // Every menu shows the key of its command, the same key in every menu.
+    void menusShowTheKeysOfTheirCommands_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("key");
+        const QString text = QStringLiteral("text");
+        const QString tabs = QStringLiteral("pmnPagesMenu");
+        const QString page = QStringLiteral("pmnNotebook");
+        const QString categories = QStringLiteral("pmnCategoriesMenu");
+        QTest::newRow("tab menu: freeform") << tabs << "mnuFreeformDesign"
+                                            << "F5";
+        QTest::newRow("page background: freeform") << page << "mnuFreeformDesignNotebook"
+                                                   << "F5";
+        QTest::newRow("text menu: freeform") << text << "mnuFreeformDesignRichEdit"
+                                             << "F5";
+        QTest::newRow("tab menu: rename") << tabs << "mnuRenamePage"
+                                          << "F2";
+        QTest::newRow("tab menu: new page") << tabs << "mnuInsertPage"
+                                            << "Ctrl+T";
+        QTest::newRow("tab menu: delete page") << tabs << "mnuDeletePage"
+                                               << "Ctrl+W";
+        QTest::newRow("tab menu: copy page") << tabs << "mnuCopyPage"
+                                             << "Ctrl+Shift+C";
+        QTest::newRow("text menu: undo") << text << "mnuRueckgaengig"
+                                         << "Ctrl+Z";
+        QTest::newRow("text menu: redo") << text << "mnuRedo"
+                                         << "Ctrl+Y";
+        QTest::newRow("text menu: bold") << text << "mnuBoldEnglish"
+                                         << "Ctrl+B";
+        QTest::newRow("text menu: full page") << text << "mnuMaximizeField"
+                                              << "Ctrl+Space";
+        QTest::newRow("text menu: paste") << text << "mnuPaste"
+                                          << "Ctrl+V";
+        QTest::newRow("category menu: rename") << categories << "mnuRenameCategory"
+                                               << "F2";
+    }
+
+    void menusShowTheKeysOfTheirCommands()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, key);
+        QMenu *shown = menu == QLatin1String("text") ? window().textFields().menu().menu()
+                                                     : window().findChild<QMenu *>(menu);
+        QVERIFY2(shown, qPrintable(menu));
+        QAction *action = shown->findChild<QAction *>(item);
+        if (!action) {
+            for (QAction *a : shown->actions())
+                if (a->objectName() == item)
+                    action = a;
+        }
+        QVERIFY2(action, qPrintable(item));
+        QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), key);
     }
 
     void logoHintNamesTheProductFirst()

@@ -1,5 +1,7 @@
 #include "ui/column/CategoryColumn.h"
 
+#include "pages/MenuKeys.h"
+
 #include "persistence/CategoryLockService.h"
 #include "storage/AppState.h"
 #include "storage/Host.h"
@@ -120,8 +122,6 @@ void CategoryColumn::buildMenu()
         return action;
     };
     m_renameAction = addAction(m_menu, "mnuRenameCategory", columnTexts::renameCategory());
-    m_renameAction->setShortcut(QKeySequence(Qt::Key_F2));
-    m_renameAction->setShortcutContext(Qt::WidgetShortcut);
     m_copyAction = addAction(m_menu, "mnuCopyCategory", columnTexts::copyCategory());
     m_pasteAction = addAction(m_menu, "mnuPasteCategory", columnTexts::pasteCategory());
     m_deleteAction = addAction(m_menu, "mnuDeleteCategory", columnTexts::deleteCategory());
@@ -152,6 +152,7 @@ void CategoryColumn::buildMenu()
     connect(m_deleteAction, &QAction::triggered, this,
             [this] { emit deleteRequested(m_menuTarget); });
     connect(m_openFolderAction, &QAction::triggered, this, &CategoryColumn::openFolderHere);
+    showMenuKeys(m_menu);
 }
 
 bool CategoryColumn::select(int category)

@@ -1,5 +1,7 @@
 #include "ui/text/RichTextMenu.h"
 
+#include "pages/MenuKeys.h"
+
 #include "storage/AppState.h"
 #include "ui/text/FormatCommands.h"
 #include "ui/text/PasteTextOnly.h"
@@ -57,6 +59,7 @@ RichTextMenu::RichTextMenu(TextFieldContext &context, FormatCommands &format, Pa
 {
     m_menu->setObjectName(QStringLiteral("pmnRichTextMenu"));
     build();
+    showMenuKeys(m_menu);
 }
 
 RichTextMenu::~RichTextMenu()
