@@ -53,11 +53,13 @@ QJsonObject categoryToJson(const LoadedCategory &loaded)
     QJsonArray pages;
     for (const CategoryPage &page : loaded.category.pages)
         pages.append(pageToJson(page));
-    return QJsonObject{{QStringLiteral("kind"), QStringLiteral("category")},
-                       {QStringLiteral("status"), loaded.status},
-                       {QStringLiteral("damaged"), loaded.damaged},
-                       {QStringLiteral("empty"), loaded.emptyForm},
-                       {QStringLiteral("pages"), pages}};
+    return QJsonObject{
+        {QStringLiteral("kind"), QStringLiteral("category")},
+        {QStringLiteral("status"), loaded.status},
+        {QStringLiteral("damaged"), loaded.damaged},
+        {QStringLiteral("empty"), loaded.emptyForm},
+        {QStringLiteral("unknownDesigns"), QJsonArray::fromStringList(loaded.unknownDesigns)},
+        {QStringLiteral("pages"), pages}};
 }
 
 QJsonObject columnToJson(const TColumn &column)

@@ -1,5 +1,7 @@
 #include "tool/DataFileLoader.h"
 
+#include "pages/PageDesign.h"
+
 #include "persistence/CategoryFormatLines.h"
 #include "persistence/CategoryFormatReader.h"
 #include "storage/CodePage.h"
@@ -72,6 +74,11 @@ LoadedCategory loadCategoryQuietly(const QString &fileName)
         loaded.damaged = read.status == LoadOk && read.damaged;
         loaded.category.pages = std::move(read.category.pages);
         loaded.emptyForm = loaded.status == LoadOk && loaded.category.pages.isEmpty();
+        for (const CategoryPage &page : std::as_const(loaded.category.pages)) {
+            if (designCode(page.design) == DESIGN_UNDEFINED &&
+                !loaded.unknownDesigns.contains(page.design))
+                loaded.unknownDesigns << page.design;
+        }
     }
     return loaded;
 }

@@ -5,6 +5,7 @@
 #include "storage/UserSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace fh {
 
@@ -19,6 +20,9 @@ struct LoadedCategory
     // Read, but a block was damaged: only the pages before it were kept.
     bool damaged = false;
     bool emptyForm = false;
+    // Page designs this program does not know, each once: the program shows
+    // such pages by their fields' positions and writes the design back as it is.
+    QStringList unknownDesigns;
     CategoryModel category;
 };
 

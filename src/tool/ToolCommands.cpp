@@ -30,10 +30,14 @@ int runDump(const QString &fileName, QTextStream &out, QTextStream &err)
         return kExitFailure;
     }
     QJsonObject json;
+    QStringList unknownDesigns;
     switch (dataFileKind(fileName)) {
-    case DataFileKind::Category:
-        json = categoryToJson(loadCategoryQuietly(fileName));
+    case DataFileKind::Category: {
+        const LoadedCategory loaded = loadCategoryQuietly(fileName);
+        json = categoryToJson(loaded);
+        unknownDesigns = loaded.unknownDesigns;
         break;
+    }
     case DataFileKind::Column:
         json = columnToJson(loadColumnQuietly(fileName));
         break;
@@ -45,8 +49,10 @@ int runDump(const QString &fileName, QTextStream &out, QTextStream &err)
         return kExitFailure;
     }
     out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    if (!unknownDesigns.isEmpty())
+        err << tooltext::unknownDesignsWarning(fileName, unknownDesigns);
     const bool clean = json.value(QStringLiteral("status")).toInt() == 0 &&
-                       !json.value(QStringLiteral("damaged")).toBool();
+                       !json.value(QStringLiteral("damaged")).toBool() && unknownDesigns.isEmpty();
     return clean ? kExitClean : kExitDamaged;
 }
 
@@ -58,9 +64,10 @@ int runCheck(const QString &directory, QTextStream &out, QTextStream &err)
         return kExitFailure;
     }
     bool allClean = true;
-    const auto report = [&](const QString &name, int status, bool damaged = false) {
-        out << tooltext::checkLine(name, status, damaged);
-        allClean = allClean && status == 0 && !damaged;
+    const auto report = [&](const QString &name, int status, bool damaged = false,
+                            const QStringList &unknownDesigns = {}) {
+        out << tooltext::checkLine(name, status, damaged, unknownDesigns);
+        allClean = allClean && status == 0 && !damaged && unknownDesigns.isEmpty();
     };
     for (int category = 1; category <= kNamedCategories; ++category) {
         const QString name = getCategoryFileName(category);
@@ -68,7 +75,7 @@ int runCheck(const QString &directory, QTextStream &out, QTextStream &err)
         if (category > kExpectedCategories && !QFileInfo::exists(path))
             continue;
         const LoadedCategory loaded = loadCategoryQuietly(path);
-        report(name, loaded.status, loaded.damaged);
+        report(name, loaded.status, loaded.damaged, loaded.unknownDesigns);
     }
     const QString column = QLatin1String(kColumnFileName);
     report(column, loadColumnQuietly(dir.filePath(column)).columnInternalLoadSaveState);

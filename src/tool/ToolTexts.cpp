@@ -82,12 +82,23 @@ QString statusMeaning(int status)
     }
 }
 
-QString checkLine(const QString &fileName, int status, bool damaged)
+QString checkLine(const QString &fileName, int status, bool damaged,
+                  const QStringList &unknownDesigns)
 {
-    const QString line =
-        QStringLiteral("%1: %2 %3").arg(fileName).arg(status).arg(statusMeaning(status));
-    return line +
-           (damaged ? QStringLiteral(", damaged: read up to the damage\n") : QStringLiteral("\n"));
+    QString line = QStringLiteral("%1: %2 %3").arg(fileName).arg(status).arg(statusMeaning(status));
+    if (damaged)
+        line += QStringLiteral(", damaged: read up to the damage");
+    if (!unknownDesigns.isEmpty())
+        line +=
+            QStringLiteral(", unknown page designs: ") + unknownDesigns.join(QStringLiteral(", "));
+    return line + u'\n';
+}
+
+QString unknownDesignsWarning(const QString &fileName, const QStringList &designs)
+{
+    return QStringLiteral("%1: unknown page designs: %2 (the program shows these pages by "
+                          "their fields' positions and keeps the design names)\n")
+        .arg(fileName, designs.join(QStringLiteral(", ")));
 }
 
 } // namespace fh::tooltext

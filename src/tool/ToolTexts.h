@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace fh::tooltext {
 
@@ -14,7 +15,10 @@ QString outputNotEmpty(const QString &path);
 QString outputInsideDatabase(const QString &path);
 // "name: status meaning", one line of the check report.
 // damaged: read, but only up to a damaged block.
-QString checkLine(const QString &fileName, int status, bool damaged);
+QString checkLine(const QString &fileName, int status, bool damaged,
+                  const QStringList &unknownDesigns = {});
+// dump: a category with page designs this program does not know.
+QString unknownDesignsWarning(const QString &fileName, const QStringList &designs);
 // A short word for a load status 0..5.
 QString statusMeaning(int status);
 

@@ -131,6 +131,7 @@ private slots:
     void dumpsEveryKind();
     void dumpRefusesWhatItCannotRead_data();
     void dumpRefusesWhatItCannotRead();
+    void unknownPageDesignsAreReported();
     void checksADatabase_data();
     void checksADatabase();
     void searchesADatabase_data();
@@ -312,6 +313,35 @@ void TestFolioTool::dumpRefusesWhatItCannotRead()
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY(!run.err.isEmpty());
+}
+
+// A page design this program does not know: the file loads, and both dump
+// and check say so and end with exit code 1.
+void TestFolioTool::unknownPageDesignsAreReported()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeDatabase(QDir(dir.path())));
+    CategoryModel category;
+    CategoryPage page;
+    page.caption = QStringLiteral("Yeni");
+    page.design = QStringLiteral("SEVEN_FIELDS_NEW");
+    page.fields << CategoryField() << CategoryField();
+    category.pages << page << page;
+    const QString file = dir.filePath(getCategoryFileName(4));
+    QVERIFY(writeBytes(file, writeCategoryContent(category)));
+
+    const ToolRun dump = runTool({QStringLiteral("dump"), file});
+    QCOMPARE(dump.exitCode, 1);
+    const QJsonObject json = parseJson(dump.out);
+    QCOMPARE(json.value(QStringLiteral("status")).toInt(), 0);
+    QCOMPARE(json.value(QStringLiteral("unknownDesigns")).toArray(),
+             QJsonArray{QStringLiteral("SEVEN_FIELDS_NEW")});
+    QVERIFY(dump.err.contains("unknown page designs: SEVEN_FIELDS_NEW"));
+
+    const ToolRun check = runTool({QStringLiteral("check"), dir.path()});
+    QCOMPARE(check.exitCode, 1);
+    QVERIFY(check.out.contains("01-04-Category.fhc: 0 loaded, unknown page designs: "
+                               "SEVEN_FIELDS_NEW\n"));
 }
 
 void TestFolioTool::checksADatabase_data()
