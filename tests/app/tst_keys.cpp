@@ -369,6 +369,40 @@ private slots:
         QCOMPARE(window().state().currentCategory, 1);
         QCOMPARE(field()->toPlainText(), QStringLiteral("gespeichert"));
     }
+
+    // After a category switch the keyboard is on the page, and Alt+Right moves
+    // one tab also where the tab bar has the focus.
+    void altRightMovesOneTabAfterASwitch()
+    {
+        QVERIFY(window().categorySwitcher().selectCategory(2));
+        while (area().tabs().pageCount() < 4)
+            area().tabs().insertPage();
+        // Pages with notes, so that the save keeps them.
+        for (int tab = 0; tab < 4; ++tab) {
+            area().tabs().selectTab(tab);
+            area().tabs().showSelectedPage();
+            title()->setText(QStringLiteral("sayfa %1").arg(tab + 1));
+        }
+        QVERIFY(window().state().categoryChanged);
+        QVERIFY(window().categorySwitcher().selectCategory(1));
+        area().tabs().selectTab(0);
+        field()->setFocus();
+
+        QTest::keyClick(field(), Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(window().state().currentCategory, 2);
+        QWidget *focus = window().focusWidget();
+        QVERIFY2(qobject_cast<PageTextField *>(focus) || qobject_cast<PageLineEdit *>(focus),
+                 focus ? focus->metaObject()->className() : "no focus");
+        QTest::keyClick(focus, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(area().tabs().selectedTab(), 1);
+        // The page shown takes the keyboard, not the tab bar.
+        focus = window().focusWidget();
+        QVERIFY(qobject_cast<PageTextField *>(focus) || qobject_cast<PageLineEdit *>(focus));
+
+        area().tabBar()->setFocus();
+        QTest::keyClick(area().tabBar(), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(area().tabs().selectedTab(), 2);
+    }
 };
 
 QTEST_MAIN(TestKeys)
