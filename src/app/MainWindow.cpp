@@ -366,7 +366,10 @@ LayoutMetrics MainWindow::currentLayoutMetrics() const
 {
     const TUser &user = m_state.user;
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const int screenHeight = screen ? screen->geometry().height() : 1080;
+    // In pixels, not points: the same window size in points then gets the same
+    // proportions at every scale factor, as at scale 1.
+    const int screenHeight =
+        screen ? qRound(screen->geometry().height() * screen->devicePixelRatio()) : 1080;
     return computeLayoutMetrics(height(), width(), height(), screenHeight, user.userZoomPagesHeight,
                                 user.userZoomCategoriesWidth);
 }

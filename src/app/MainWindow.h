@@ -43,6 +43,8 @@ class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
+    // The layout metrics for the window as it stands, on its screen.
+    LayoutMetrics currentLayoutMetrics() const;
     explicit MainWindow(Host &host, QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -148,8 +150,6 @@ private:
     void addTransferHooks(TextFieldHooks &hooks);
     void createTransfer();
     void addTransferKeys();
-    // The layout metrics for the window as it stands.
-    LayoutMetrics currentLayoutMetrics() const;
     void onWindowStateChanged(Qt::WindowStates oldState);
     // The font sizes of the layout for every control; the change handler of
     // the page elements ignores what this changes.

@@ -15,12 +15,30 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace fh {
 
 namespace {
 
 constexpr int kClientWidth = 794;
 constexpr int kClientHeight = 565;
+// Below this the page texts and the arrow would meet.
+constexpr int kSmallestClientHeight = 440;
+
+// As tall as it is drawn, or as the screen allows (a large scale factor
+// leaves few points): the arrow and the version line keep their distance
+// from the bottom edge.
+int clientHeightFor(const QWidget *owner)
+{
+    const QScreen *screen =
+        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return kClientHeight;
+    constexpr int kWindowFrame = 40;
+    return std::clamp(screen->availableGeometry().height() - kWindowFrame, kSmallestClientHeight,
+                      kClientHeight);
+}
 constexpr int kShownPathLength = 170;
 
 QString pickFolderWithDialog(QWidget *parent, const QString &startFolder)
@@ -48,7 +66,8 @@ WelcomeDialog::WelcomeDialog(const QString &versionText, WelcomeStorage &storage
 {
     setObjectName(QStringLiteral("TWelcomeBox"));
     setWindowTitle(texts::welcomeTitle());
-    setFixedSize(kClientWidth, kClientHeight);
+    m_clientHeight = clientHeightFor(owner);
+    setFixedSize(kClientWidth, m_clientHeight);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     m_pickFolder = [this](const QString &start) { return pickFolderWithDialog(this, start); };
     buildPageOne(versionText);
@@ -86,11 +105,11 @@ void WelcomeDialog::buildPageOne(const QString &versionText)
     m_lblVersion->setStyleSheet(QStringLiteral("color: white;"));
     m_lblVersion->adjustSize();
     m_lblVersion->move(kClientWidth - 10 - m_lblVersion->width(),
-                       kClientHeight - 10 - m_lblVersion->height());
+                       m_clientHeight - 10 - m_lblVersion->height());
 
     m_btnStartButton = new QPushButton(this);
     m_btnStartButton->setObjectName(QStringLiteral("btnStartButton"));
-    m_btnStartButton->setGeometry(kClientWidth - 110, kClientHeight - 120, 60, 60);
+    m_btnStartButton->setGeometry(kClientWidth - 110, m_clientHeight - 120, 60, 60);
     m_btnStartButton->setFlat(true);
     m_btnStartButton->setIcon(QIcon(artwork::startButton(60, artwork::ButtonLook::Normal)));
     m_btnStartButton->setIconSize(QSize(60, 60));

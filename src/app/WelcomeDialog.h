@@ -58,6 +58,8 @@ private:
     void setPageOneVisible(bool visible);
     void setDetailsVisible();
 
+    int m_clientHeight = 0;
+
     WelcomeStorage &m_storage;
     WelcomeDirectories m_directories;
     FolderPicker m_pickFolder;

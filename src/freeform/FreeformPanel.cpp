@@ -33,8 +33,8 @@ constexpr int kMinimumLabelWidth = 120;
 } // namespace
 
 FreeformPanel::FreeformPanel(QWidget *parent)
-    : QFrame(parent), m_label(new QLabel(this)), m_okay(new QPushButton(this)),
-      m_cancel(new QPushButton(this))
+    : QFrame(parent), m_label(new QLabel(this)), m_bandLabel(new QLabel(parent)),
+      m_okay(new QPushButton(this)), m_cancel(new QPushButton(this))
 {
     setObjectName(QStringLiteral("pnlFreeform"));
     setFrameShape(QFrame::Box);
@@ -53,6 +53,14 @@ FreeformPanel::FreeformPanel(QWidget *parent)
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     m_label->setPalette(palette);
+    m_bandLabel->setObjectName(QStringLiteral("sttFreeformBandLabel"));
+    m_bandLabel->setText(m_label->text());
+    m_bandLabel->setWordWrap(true);
+    m_bandLabel->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    QPalette band = m_bandLabel->palette();
+    band.setColor(QPalette::WindowText, Qt::white);
+    m_bandLabel->setPalette(band);
+    m_bandLabel->hide();
     for (const ToolControl &control : kTools) {
         auto *button = new FreeformToolButton(control.tool, this);
         button->setObjectName(QString::fromLatin1(control.name));
@@ -94,7 +102,31 @@ void FreeformPanel::placeControls(const std::function<QRect(const QString &)> &r
     m_cancel->setGeometry(scaled(rectOf(m_cancel), right));
     const QRect label = rectOf(m_label);
     m_label->setGeometry(label);
-    m_label->setVisible(scale == 1.0 && label.width() >= kMinimumLabelWidth);
+    const bool inPanel = scale == 1.0 && label.width() >= kMinimumLabelWidth;
+    m_label->setVisible(inPanel);
+    // No room in the panel: the explanation goes to the top band, in the
+    // size of the search box's text.
+    const QRect band = rectOf(m_bandLabel);
+    m_labelInBand = !inPanel && band.width() >= kMinimumLabelWidth;
+    m_bandLabel->setGeometry(band);
+    QFont font = m_label->font();
+    font.setPointSize(qMax(7, font.pointSize() - 1));
+    m_bandLabel->setFont(font);
+    m_bandLabel->setVisible(m_labelInBand && isVisible());
+    m_bandLabel->raise();
+}
+
+void FreeformPanel::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    m_bandLabel->setVisible(m_labelInBand);
+    m_bandLabel->raise();
+}
+
+void FreeformPanel::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    m_bandLabel->hide();
 }
 
 FreeformToolButton *FreeformPanel::toolButton(FreeformTool tool) const

@@ -28,12 +28,20 @@ public:
     QPushButton *okayButton() const { return m_okay; }
     QPushButton *cancelButton() const { return m_cancel; }
     QLabel *label() const { return m_label; }
+    // The label in the window's top band while the panel has no room for it.
+    QLabel *bandLabel() const { return m_bandLabel; }
 
 signals:
     void toolClicked(fh::FreeformTool tool);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     QLabel *m_label;
+    QLabel *m_bandLabel;
+    bool m_labelInBand = false;
     FreeformToolButton *m_tools[4];
     QPushButton *m_okay;
     QPushButton *m_cancel;

@@ -1,5 +1,7 @@
 #include "ui/designchooser/DesignChooserDialog.h"
 
+#include "pages/PixelRatioIcon.h"
+
 #include "pages/LayoutEngine.h"
 #include "pages/PageDesign.h"
 #include "pages/PaletteColor.h"
@@ -60,10 +62,8 @@ const QList<int> &DesignChooserDialog::buttonDesigns()
     return designs;
 }
 
-QPixmap DesignChooserDialog::designPicture(int design, const QSize &size)
+QIcon DesignChooserDialog::designPicture(int design, const QSize &size)
 {
-    QPixmap picture(size);
-    picture.fill(QColor(0x92, 0x8E, 0x7C));
     const int width = size.width() * kPictureScale;
     const int height = size.height() * kPictureScale;
     const PageGrid grid = computePageGrid(width, height);
@@ -72,23 +72,24 @@ QPixmap DesignChooserDialog::designPicture(int design, const QSize &size)
         field.descriptionVisible = 1;
     const PageLayout layout = computePageLayout(design, grid, record, width, height);
 
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(1.0 / kPictureScale, 1.0 / kPictureScale);
-    painter.setPen(QPen(Qt::black, kPictureScale));
-    painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
-    painter.drawRect(layout.title);
-    for (const FieldPlacement &field : layout.fields) {
-        if (!field.visible)
-            continue;
-        painter.setBrush(Qt::white);
-        painter.drawRect(field.bounds);
-        if (field.descriptionVisible && !field.headline) {
-            painter.setBrush(QColor(0xE0, 0xE0, 0xE0));
-            painter.drawRect(field.descriptionBounds);
+    return iconAtEveryPixelRatio(size, [&](QPainter &painter) {
+        painter.fillRect(QRect(QPoint(0, 0), size), QColor(0x92, 0x8E, 0x7C));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(1.0 / kPictureScale, 1.0 / kPictureScale);
+        painter.setPen(QPen(Qt::black, kPictureScale));
+        painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
+        painter.drawRect(layout.title);
+        for (const FieldPlacement &field : layout.fields) {
+            if (!field.visible)
+                continue;
+            painter.setBrush(Qt::white);
+            painter.drawRect(field.bounds);
+            if (field.descriptionVisible && !field.headline) {
+                painter.setBrush(QColor(0xE0, 0xE0, 0xE0));
+                painter.drawRect(field.descriptionBounds);
+            }
         }
-    }
-    return picture;
+    });
 }
 
 DesignChooserDialog::DesignChooserDialog(int currentDesign, const QString &fontName,
@@ -112,7 +113,7 @@ DesignChooserDialog::DesignChooserDialog(int currentDesign, const QString &fontN
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("Button%1%2").arg(QChar(u'A' + i / 6)).arg(i % 6 + 1));
         button->setGeometry(kColumnLefts[i % 6], kRowTops[i / 6], kButtonWidth, kButtonHeight);
-        button->setIcon(QIcon(designPicture(design, pictureSize)));
+        button->setIcon(designPicture(design, pictureSize));
         button->setIconSize(pictureSize);
         button->setCheckable(true);
         button->setAutoExclusive(true);

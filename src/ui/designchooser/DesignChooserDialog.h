@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QPixmap>
+#include <QIcon>
 
 class QAbstractButton;
 class QPushButton;
@@ -28,7 +28,7 @@ public:
     static int showDesignChooser(int currentDesign, const QString &fontName, bool stayOnTop,
                                  QWidget *mainWindow);
     // The picture of a design, as its button shows it.
-    static QPixmap designPicture(int design, const QSize &size);
+    static QIcon designPicture(int design, const QSize &size);
 
     // The designs of buttons A1 .. D6.
     static const QList<int> &buttonDesigns();

@@ -40,6 +40,7 @@ const QStringList &controlRectangleNames()
         QStringLiteral("ButtonFreeformOkay"),
         QStringLiteral("ButtonFreeformCancel"),
         QStringLiteral("sttFreeformLabel"),
+        QStringLiteral("sttFreeformBandLabel"),
     };
     return names;
 }
@@ -95,6 +96,12 @@ QRect controlRectangle(const LayoutMetrics &m, const QString &name)
         return {fw - 140, 3, 140, 50};
     if (name == QLatin1String("sttFreeformLabel"))
         return {514, 3, fw - 814, 46};
+    // The label again in the top band, left of the search box, where the
+    // panel is too narrow for it (in the window's coordinates).
+    if (name == QLatin1String("sttFreeformBandLabel")) {
+        const int searchLeft = controlRectangle(m, QStringLiteral("edtSearchBox")).left();
+        return {M, 0, searchLeft - 10 - M, M};
+    }
     return {100, 100, 100, 100};
 }
 

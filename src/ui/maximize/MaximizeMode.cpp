@@ -7,6 +7,7 @@
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "pages/PaletteColor.h"
+#include "pages/PixelRatioIcon.h"
 #include "storage/AppState.h"
 #include "storage/Host.h"
 #include "storage/ProductInfo.h"
@@ -28,12 +29,7 @@ namespace {
 // button at every pixel ratio, as the other picture buttons are.
 QIcon returnFromFullPageIcon(const QSize &size)
 {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
-        QPixmap pixmap(size * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
+    return iconAtEveryPixelRatio(size, [size](QPainter &painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         const QColor ink(0x1d, 0x3f, 0x5e);
         const qreal w = size.width();
@@ -49,10 +45,7 @@ QIcon returnFromFullPageIcon(const QSize &size)
         painter.fillRect(front, QColor(244, 244, 238));
         painter.drawRect(front);
         painter.fillRect(QRectF(front.left(), front.top(), front.width(), pen * 1.6), ink);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    });
 }
 
 } // namespace
