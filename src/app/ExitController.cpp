@@ -91,7 +91,7 @@ void ExitController::notfallExitNixSpeichern(bool isShowMessage)
     // Nothing more is written: not even a name typed into an open rename.
     run(m_steps.acceptOpenRenameUnchanged);
     run(m_steps.leaveSpecialModes);
-    m_state.searchState = 0;
+    m_state.search().stop();
     // The read-only locks stay in place: another instance must not take over
     // a file this one may have left half-known.
     m_state.settingsChanged = false;

@@ -453,6 +453,32 @@ void MainWindow::storeWindowGeometry()
     m_state.settingsChanged = true;
 }
 
+void MainWindow::freezeWindowSize()
+{
+    setFixedSize(size());
+}
+
+void MainWindow::unfreezeWindowSize()
+{
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(m_state.user.userZoomCategoriesWidth + 300, 345);
+}
+
+QRect MainWindow::layoutRectangle(const QString &name) const
+{
+    return controlRectangle(currentLayoutMetrics(), name);
+}
+
+void MainWindow::setSplitterEnabled(bool enabled)
+{
+    m_splitter->setEnabled(enabled);
+}
+
+void MainWindow::arrangeCategoryButtons()
+{
+    m_column->placeCategoryButtons();
+}
+
 void MainWindow::toggleMaximized()
 {
     // The state of an active window carries Qt::WindowActive as well.

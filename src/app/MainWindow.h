@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/WindowShell.h"
 #include "storage/AppState.h"
 
 #include <QTimer>
@@ -39,10 +40,20 @@ class WindowFrame;
 
 // TForm1: the one main window. It owns the controls and the process state and
 // wires events to the subsystem classes; the logic lives in those classes.
-class MainWindow : public QWidget
+class MainWindow : public QWidget, public WindowShell
 {
     Q_OBJECT
 public:
+    // WindowShell: what the window's parts need of the window.
+    void freezeWindowSize() override;
+    void unfreezeWindowSize() override;
+    QRect layoutRectangle(const QString &name) const override;
+    void setSplitterEnabled(bool enabled) override;
+    void refreshCaption() override { updateWindowTitle(); }
+    void showColumn() override;
+    void arrangeCategoryButtons() override;
+    void finishRenames() override;
+
     // The layout metrics for the window as it stands, on its screen.
     LayoutMetrics currentLayoutMetrics() const;
     explicit MainWindow(Host &host, QWidget *parent = nullptr);
@@ -72,8 +83,6 @@ public:
     // The main font name for the page elements, the tab bar and the category
     // buttons; text fields only while they are empty.
     void ApplyOnlyFontName();
-    // Shows the names and colours of the column.
-    void showColumn();
     // saveSettings with the window geometry as it stands.
     void saveSettings();
     void storeWindowGeometry();
@@ -134,7 +143,6 @@ private:
     void createCategoryColumn();
     void deleteCategory(int category);
     void createLayoutControls();
-    void finishRenames();
     // A category or page rename is open.
     bool isRenameOpen();
     void createKeyboardMap();

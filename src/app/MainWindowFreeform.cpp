@@ -13,18 +13,7 @@ namespace fh {
 // The freeform editor over the page on screen, its menu entries and keys.
 void MainWindow::createFreeform()
 {
-    FreeformHooks hooks;
-    hooks.controlRectangle = [this](const QString &name) {
-        return controlRectangle(currentLayoutMetrics(), name);
-    };
-    hooks.freezeWindowSize = [this] { setFixedSize(size()); };
-    hooks.unfreezeWindowSize = [this] {
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMinimumSize(m_state.user.userZoomCategoriesWidth + 300, 345);
-    };
-    hooks.stopSearch = [this] { m_search->stop(); };
-    hooks.setSplitterEnabled = [this](bool enabled) { m_splitter->setEnabled(enabled); };
-    m_freeform = new FreeformEditor(m_state, *m_pageArea, *m_locks, std::move(hooks), this, this);
+    m_freeform = new FreeformEditor(m_state, *m_pageArea, *m_locks, *this, this, this);
     connect(&m_pageArea->tabs(), &PageTabs::freeformDesignRequested, m_freeform,
             &FreeformEditor::mnuFreeformModeStartClick);
     addFreeformKeys();

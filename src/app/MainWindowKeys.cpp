@@ -42,7 +42,7 @@ void MainWindow::createKeyboardMap()
     addSearchKeys();
     m_keys->addRow({KeyTable::Normal, {Qt::Key_F12}, {}, [this] { minimizeWindow(); }});
     m_keys->addRow({KeyTable::Normal, {Qt::Key_Escape}, {}, [this] {
-                        if (m_state.modes().searchRunning())
+                        if (m_state.search().isRunning())
                             m_search->stop();
                         else if (m_state.user.userClosingWithESC)
                             m_exit->exitFolioharbour();

@@ -58,7 +58,7 @@ void MainWindow::addNavigationKeys()
                             const int next = m_state.currentCategory + (down ? 1 : -1);
                             if (next >= 1 && next <= kCategoryCount) {
                                 m_state.modes().leaveMaximizeAndFreeform();
-                                m_state.searchState = 0;
+                                m_state.search().stop();
                                 // The switcher saves first and refuses on a failed save.
                                 m_switcher->selectCategory(next);
                             }

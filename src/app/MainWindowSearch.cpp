@@ -1,7 +1,6 @@
 #include "app/MainWindow.h"
 #include "pages/PageArea.h"
 #include "persistence/CategoryLocks.h"
-#include "platform/Beep.h"
 #include "storage/SpecialModes.h"
 #include "ui/keys/KeyboardMap.h"
 #include "ui/layout/WindowLayout.h"
@@ -15,22 +14,8 @@ namespace fh {
 void MainWindow::createSearch()
 {
     m_searchControls = std::make_unique<SearchControls>(this);
-    WindowSearchHooks hooks;
-    hooks.leaveModes = [this] { m_state.modes().leaveMaximizeAndFreeform(); };
-    hooks.saveCategory = [this] { saveCategory(); };
-    hooks.reloadColumnIfChanged = [this] { m_locks->reloadColumnIfChanged(); };
-    hooks.categoryName = [this](int category) {
-        return m_state.column.columnCategories[size_t(category)].categoryName;
-    };
-    hooks.categoryFile = [this](int category) {
-        return m_state.locations.getCategoryFileAndPath(category);
-    };
-    hooks.controlRectangle = [this](const QString &name) {
-        return controlRectangle(currentLayoutMetrics(), name);
-    };
-    hooks.beep = [] { fh::beep(); };
-    m_search = new WindowSearch(m_state, *m_pageArea, *m_categoryView, *m_switcher,
-                                *m_searchControls, std::move(hooks), this);
+    m_search = new WindowSearch(m_state, *m_pageArea, *m_categoryView, *m_switcher, *m_locks,
+                                *m_searchControls, *this, this);
 }
 
 // F3 and Alt+F start or continue; with an empty box they act as F4, which

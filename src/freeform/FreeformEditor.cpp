@@ -1,4 +1,5 @@
 #include "freeform/FreeformEditor.h"
+#include "pages/WindowShell.h"
 
 #include "freeform/FreeformPanel.h"
 #include "freeform/FreeformShape.h"
@@ -40,8 +41,8 @@ void setPassThrough(QWidget *element, bool on)
 } // namespace
 
 FreeformEditor::FreeformEditor(AppState &state, PageArea &area, CategoryLockService &locks,
-                               FreeformHooks hooks, QWidget *panelParent, QObject *parent)
-    : QObject(parent), m_state(state), m_area(area), m_locks(locks), m_hooks(std::move(hooks)),
+                               WindowShell &shell, QWidget *panelParent, QObject *parent)
+    : QObject(parent), m_state(state), m_area(area), m_locks(locks), m_shell(shell),
       m_panel(new FreeformPanel(panelParent))
 {
     connect(&state.modes(), &SpecialModes::cancelFreeformRequested, this,
@@ -113,16 +114,10 @@ void FreeformEditor::DisplayFreeformPanel()
     m_state.modes().setFreeform(true);
     m_page = page;
     m_notebookPage = notebookPage;
-    if (m_hooks.freezeWindowSize)
-        m_hooks.freezeWindowSize();
-    if (m_hooks.stopSearch) {
-        m_hooks.stopSearch();
-    } else {
-        m_state.searchState = 0;
-        m_state.modes().setSearchRunning(false);
-    }
+    m_shell.freezeWindowSize();
+    m_state.search().stop();
 
-    m_panel->placeControls(m_hooks.controlRectangle);
+    m_panel->placeControls(m_shell);
     m_panel->okayButton()->setText(QString::fromUtf8(freeformtexts::kOkay));
     m_panel->cancelButton()->setText(QString::fromUtf8(freeformtexts::kCancel));
     m_panel->show();
@@ -191,8 +186,7 @@ void FreeformEditor::HideFreeformPanel()
     destroyShapes();
     m_area.tabs().updatePageButtons();
     setPageElementsEnabled(true);
-    if (m_hooks.unfreezeWindowSize)
-        m_hooks.unfreezeWindowSize();
+    m_shell.unfreezeWindowSize();
     m_page = 0;
     m_notebookPage = nullptr;
     if (!m_state.categoryChanged)
@@ -267,8 +261,7 @@ void FreeformEditor::setPageControlsEnabled(bool enabled)
         m_area.newTabButton()->setEnabled(false);
         m_area.deleteTabButton()->setEnabled(false);
     }
-    if (m_hooks.setSplitterEnabled)
-        m_hooks.setSplitterEnabled(enabled);
+    m_shell.setSplitterEnabled(enabled);
 }
 
 void FreeformEditor::setButtonsAfterEntry(int visibleShapes)

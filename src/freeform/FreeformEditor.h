@@ -1,7 +1,6 @@
 #pragma once
 
 #include "freeform/FreeformGeometry.h"
-#include "freeform/FreeformHooks.h"
 #include "freeform/FreeformPictures.h"
 #include "freeform/FreeformShape.h"
 
@@ -17,6 +16,7 @@ namespace fh {
 
 struct AppState;
 class CategoryLockService;
+class WindowShell;
 class FreeformPanel;
 class PageArea;
 class PageLineEdit;
@@ -32,7 +32,7 @@ class FreeformEditor : public QObject
 {
     Q_OBJECT
 public:
-    FreeformEditor(AppState &state, PageArea &area, CategoryLockService &locks, FreeformHooks hooks,
+    FreeformEditor(AppState &state, PageArea &area, CategoryLockService &locks, WindowShell &shell,
                    QWidget *panelParent, QObject *parent = nullptr);
     ~FreeformEditor() override;
 
@@ -106,7 +106,7 @@ private:
     AppState &m_state;
     PageArea &m_area;
     CategoryLockService &m_locks;
-    FreeformHooks m_hooks;
+    WindowShell &m_shell;
     FreeformPanel *m_panel;
 
     int m_page = 0;

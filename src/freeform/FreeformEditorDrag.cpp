@@ -46,12 +46,7 @@ void FreeformEditor::shpOnMouseDown(FreeformShape *s, Qt::MouseButton button, QP
 {
     if (button != Qt::LeftButton || !isActive())
         return;
-    if (m_hooks.stopSearch) {
-        m_hooks.stopSearch();
-    } else {
-        m_state.searchState = 0;
-        m_state.modes().setSearchRunning(false);
-    }
+    m_state.search().stop();
     m_zone = hitTest(s->size(), position);
     if (m_zone == NoZone)
         return;

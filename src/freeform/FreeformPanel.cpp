@@ -1,4 +1,5 @@
 #include "freeform/FreeformPanel.h"
+#include "pages/WindowShell.h"
 
 #include "freeform/FreeformTexts.h"
 #include "freeform/FreeformToolButton.h"
@@ -76,10 +77,10 @@ FreeformPanel::FreeformPanel(QWidget *parent)
     hide();
 }
 
-void FreeformPanel::placeControls(const std::function<QRect(const QString &)> &rectangle)
+void FreeformPanel::placeControls(const WindowShell &shell)
 {
-    const auto rectOf = [&rectangle](const QWidget *w) {
-        return rectangle ? rectangle(w->objectName()) : QRect(100, 100, 100, 100);
+    const auto rectOf = [&shell](const QWidget *w) {
+        return shell.layoutRectangle(w->objectName());
     };
     QRect panel = rectOf(this);
     // OK and Cancel are placed from the field area's right edge, ten pixels

@@ -4,14 +4,13 @@
 
 #include <QFrame>
 
-#include <functional>
-
 class QLabel;
 class QPushButton;
 
 namespace fh {
 
 class FreeformToolButton;
+class WindowShell;
 
 // pnlFreeform: the tool panel over the title line while freeform mode is on,
 // with its label, the four tool buttons, OK and Cancel.
@@ -22,7 +21,7 @@ public:
     explicit FreeformPanel(QWidget *parent);
 
     // Places the panel and its controls at the rectangles the layout gives their names.
-    void placeControls(const std::function<QRect(const QString &name)> &rectangle);
+    void placeControls(const WindowShell &shell);
 
     FreeformToolButton *toolButton(FreeformTool tool) const;
     QPushButton *okayButton() const { return m_okay; }

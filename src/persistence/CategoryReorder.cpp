@@ -159,7 +159,7 @@ bool CategoryReorder::moveCurrentBy(int step)
 {
     // Nothing else is shown while a category moves: the modes end, a search stops.
     m_state.modes().leaveMaximizeAndFreeform();
-    m_state.searchState = 0;
+    m_state.search().stop();
     if (!m_locks.lockActualCategory())
         return false;
     const int current = m_state.currentCategory;

@@ -2,6 +2,7 @@
 
 #include "storage/ColumnRecord.h"
 #include "storage/LockFile.h"
+#include "storage/SearchSession.h"
 #include "storage/SpecialModes.h"
 #include "storage/StorageLocations.h"
 #include "storage/UserSettings.h"
@@ -37,15 +38,16 @@ struct AppState
     bool emergency = false;
     bool minimizedStart = false;
 
-    // Freeform, maximize, search running. Held by pointer so that a fresh
+    // Freeform and maximize; the search. Held by pointer so that a fresh
     // state can still be assigned.
     std::unique_ptr<SpecialModes> specialModes = std::make_unique<SpecialModes>();
     SpecialModes &modes() const { return *specialModes; }
+    std::unique_ptr<SearchSession> searchSession = std::make_unique<SearchSession>();
+    SearchSession &search() const { return *searchSession; }
 
     // What F2 renames: the page or the category the user went to last.
     NavigationKind lastNavigation = NavigationKind::Category;
 
-    int searchState = 0;
     int currentCategory = 1;
 
     // This running copy as its lock files name it; it ends with the state.

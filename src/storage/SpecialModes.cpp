@@ -26,12 +26,6 @@ void SpecialModes::setMaximize(bool on)
         emit changed();
 }
 
-void SpecialModes::setSearchRunning(bool on)
-{
-    if (assign(m_searchRunning, on))
-        emit changed();
-}
-
 void SpecialModes::leaveMaximizeAndFreeform()
 {
     if (m_maximize)

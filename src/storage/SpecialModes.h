@@ -4,8 +4,8 @@
 
 namespace fh {
 
-// The modes that take the window over for a while: the freeform editor, one
-// text field filling the page, a running search. Every guard reads them
+// The modes that take the window over for a while: the freeform editor and
+// one text field filling the page (the search is a SearchSession). Every guard reads them
 // here. Whoever turns a mode on also answers its leave request, so that
 // leaveAll() never returns with the mode still on.
 class SpecialModes : public QObject
@@ -17,13 +17,11 @@ public:
 
     bool freeform() const { return m_freeform; }
     bool maximize() const { return m_maximize; }
-    bool searchRunning() const { return m_searchRunning; }
     // Freeform or maximize: the layout, the frame and the minimize save wait.
     bool any() const { return m_freeform || m_maximize; }
 
     void setFreeform(bool on);
     void setMaximize(bool on);
-    void setSearchRunning(bool on);
 
     // Before anything else is shown: maximize mode is left, freeform mode cancelled.
     void leaveMaximizeAndFreeform();
@@ -36,7 +34,6 @@ signals:
 private:
     bool m_freeform = false;
     bool m_maximize = false;
-    bool m_searchRunning = false;
 };
 
 } // namespace fh

@@ -29,7 +29,7 @@ bool CategorySwitcher::selectCategory(int category)
 {
     run(m_hooks.finishRenames);
     m_state.modes().leaveMaximizeAndFreeform();
-    m_state.searchState = 0;
+    m_state.search().stop();
     if (category < 1 || category > kCategoryCount) {
         m_state.host->showError(columnTexts::categoryOutOfRange());
         category = m_state.currentCategory;

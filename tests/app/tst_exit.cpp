@@ -148,13 +148,13 @@ private slots:
         QStringList log;
         state.columnChanged = state.settingsChanged = state.categoryChanged = true;
         state.saveErrorReported = alreadyReported;
-        state.searchState = 2;
+        state.search().setState(fh::SearchSession::State::AtHit);
         ExitController exit(state, host, recordingSteps(state, log));
 
         exit.notfallExitNixSpeichern(showMessage);
 
         QVERIFY(state.emergency);
-        QCOMPARE(state.searchState, 0);
+        QCOMPARE(state.search().state(), fh::SearchSession::State::Idle);
         QVERIFY(!log.contains(QStringLiteral("column")));
         QVERIFY(!log.contains(QStringLiteral("settings")));
         QVERIFY(!log.contains(QStringLiteral("category")));

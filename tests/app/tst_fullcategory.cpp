@@ -324,7 +324,8 @@ private slots:
         QVERIFY(box);
         box->setText(QStringLiteral("Sayfa 38 alan 4"));
         window.search().StartSearchClick();
-        QCOMPARE(window.state().searchState, 2);
+        QVERIFY(QTest::qWaitFor([&] { return !window.state().search().isRunning(); }, 10000));
+        QCOMPARE(window.state().search().state(), SearchSession::State::AtHit);
         QCOMPARE(window.state().currentCategory, 1);
         PageArea &area = window.pageArea();
         QCOMPARE(area.tabs().selectedTab(), 37);

@@ -121,7 +121,7 @@ private slots:
         field()->setPlainText(QStringLiteral("abc"));
         field()->selectAll();
         field()->setFocus();
-        window().state().searchState = 0;
+        window().state().search().stop();
         m_opener.clear();
         QVERIFY(m_run->host.errors.isEmpty());
     }

@@ -93,10 +93,20 @@ class TestSearch : public QObject
         }
         SearchBox *box() { return window.findChild<SearchBox *>(QStringLiteral("edtSearchBox")); }
         PageArea &area() { return window.pageArea(); }
+        // The key, then the walk it may start, which runs from the event loop.
         void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+        {
+            pressOnly(key, modifiers);
+            settle();
+        }
+        void pressOnly(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
         {
             QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
             QTest::keyClick(target, Qt::Key(key), modifiers);
+        }
+        bool settle()
+        {
+            return QTest::qWaitFor([this] { return !window.state().search().isRunning(); }, 10000);
         }
         Found found()
         {
@@ -191,12 +201,13 @@ void TestSearch::elementOrderAcrossCategories()
     for (int i = 0; i < expected.size(); ++i) {
         if (i == 3)
             run.press(Qt::Key_Return); // Enter in the field at a hit continues
-        else if (i == 4)
+        else if (i == 4) {
             run.window.findChild<QToolButton *>(QStringLiteral("JvImageStartSearch"))->click();
-        else
+            QVERIFY(run.settle());
+        } else
             run.press(Qt::Key_F3);
         const Found f = run.found();
-        QCOMPARE(run.window.state().searchState, 2);
+        QCOMPARE(run.window.state().search().state(), SearchSession::State::AtHit);
         QCOMPARE(run.box()->look(), SearchBox::Look::Hit);
         QCOMPARE(f.category, expected[i].category);
         QCOMPARE(f.tab, expected[i].tab);
@@ -248,7 +259,7 @@ void TestSearch::searchRule()
     }
     // The second page by its name: no element selected.
     QCOMPARE(run.found().tab, 1);
-    QCOMPARE(run.window.state().searchState, 2);
+    QCOMPARE(run.window.state().search().state(), SearchSession::State::AtHit);
 }
 
 void TestSearch::wrapsAroundToTheStart()
@@ -265,7 +276,7 @@ void TestSearch::wrapsAroundToTheStart()
     QCOMPARE(f.element, QStringLiteral("page1rich2"));
     // Continuing finds nothing more: back on the start page, red, idle.
     run.press(Qt::Key_F3);
-    QCOMPARE(run.window.state().searchState, 0);
+    QCOMPARE(run.window.state().search().state(), SearchSession::State::Idle);
     QCOMPARE(run.box()->look(), SearchBox::Look::WrappedAround);
     QCOMPARE(run.window.state().currentCategory, 1);
     QCOMPARE(run.area().tabs().selectedTab(), 1);
@@ -289,7 +300,7 @@ void TestSearch::typingStartsANewSearch()
     QCOMPARE(run.found().selected, QStringLiteral("Abc"));
     // A changed text makes the next start a new one, from the page's start.
     run.box()->setText(QStringLiteral("ab"));
-    QCOMPARE(run.window.state().searchState, 0);
+    QCOMPARE(run.window.state().search().state(), SearchSession::State::Idle);
     QCOMPARE(run.box()->look(), SearchBox::Look::Normal);
     run.press(Qt::Key_F3);
     QCOMPARE(run.found().element, QStringLiteral("page1Title"));
@@ -298,7 +309,7 @@ void TestSearch::typingStartsANewSearch()
     run.press(Qt::Key_F3);
     QCOMPARE(run.found().element, QStringLiteral("page1rich1"));
     run.press(Qt::Key_Right);
-    QCOMPARE(run.window.state().searchState, 0);
+    QCOMPARE(run.window.state().search().state(), SearchSession::State::Idle);
 }
 
 void TestSearch::escapeStopsARunningSearch()
@@ -307,16 +318,14 @@ void TestSearch::escapeStopsARunningSearch()
     Run run(test::programFolders(root));
     startWithDatabase(run);
     run.box()->setText(QStringLiteral("absent"));
-    // Esc arrives while the loop lets events run: it stops the search there.
-    bool sawRunning = false;
-    QTimer::singleShot(0, &run.window, [&] {
-        sawRunning = run.window.state().modes().searchRunning();
-        QTest::keyClick(&run.window, Qt::Key_Escape);
-    });
-    run.press(Qt::Key_F3);
-    QVERIFY(sawRunning);
-    QCOMPARE(run.window.state().searchState, 0);
-    QVERIFY(!run.window.state().modes().searchRunning());
+    // Esc arrives while the walk runs from the event loop: it ends at its
+    // next step.
+    run.pressOnly(Qt::Key_F3);
+    QVERIFY(run.window.state().search().isRunning());
+    QTest::keyClick(&run.window, Qt::Key_Escape);
+    QVERIFY(run.settle());
+    QCOMPARE(run.window.state().search().state(), SearchSession::State::Idle);
+    QVERIFY(!run.window.state().search().isRunning());
     QCOMPARE(run.box()->look(), SearchBox::Look::Normal);
     QVERIFY(run.window.isVisible());
     QVERIFY(!run.window.isMinimized());
@@ -362,7 +371,8 @@ void TestSearch::readsInAFieldNotYetShown()
     run.window.hide();
     run.box()->setText(QStringLiteral("ZABC"));
     run.window.search().StartSearchClick();
-    QCOMPARE(run.window.state().searchState, 2);
+    QVERIFY(run.settle());
+    QCOMPARE(run.window.state().search().state(), SearchSession::State::AtHit);
     QCOMPARE(run.window.state().currentCategory, 4);
     PageTextField *field = run.area().elements().findTextField(2, 1);
     QVERIFY(field);
@@ -377,7 +387,7 @@ QTEST_MAIN(TestSearch)
 void TestSearch::otherActionsEndTheSearch_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("stateAfter");
+    QTest::addColumn<int>("stateAfter"); // 0 idle, 2 at the hit
     QTest::newRow("left click into the title line") << "click title" << 0;
     QTest::newRow("left click into a description line") << "click description" << 0;
     QTest::newRow("right click into the title line") << "right click title" << 2;
@@ -398,7 +408,7 @@ void TestSearch::otherActionsEndTheSearch()
     run.press(Qt::Key_F3);
     run.press(Qt::Key_F3);
     QCOMPARE(run.found().element, QStringLiteral("page1rich1"));
-    QCOMPARE(run.window.state().searchState, 2);
+    QCOMPARE(run.window.state().search().state(), SearchSession::State::AtHit);
 
     PageElements &elements = run.area().elements();
     if (action == QLatin1String("click title")) {
@@ -420,7 +430,7 @@ void TestSearch::otherActionsEndTheSearch()
     } else if (action == QLatin1String("shift enter")) {
         run.press(Qt::Key_Return, Qt::ShiftModifier);
     }
-    QCOMPARE(run.window.state().searchState, stateAfter);
+    QCOMPARE(int(run.window.state().search().state()), stateAfter);
     if (action == QLatin1String("paste")) {
         // A new search starts again at the page's first element.
         run.press(Qt::Key_F3);

@@ -1,3 +1,4 @@
+#include "storage/SearchSession.h"
 #include "storage/SpecialModes.h"
 
 #include <QSignalSpy>
@@ -19,10 +20,27 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(modes.any());
         modes.setFreeform(false);
-        modes.setSearchRunning(true);
-        QCOMPARE(changed.count(), 3);
-        // A running search does not freeze the window.
+        QCOMPARE(changed.count(), 2);
         QVERIFY(!modes.any());
+    }
+
+    // The search: a typed state, changed only on a real change, and one stop
+    // for a walk and for a stop at a hit alike.
+    void searchSessionStops()
+    {
+        SearchSession search;
+        QSignalSpy changed(&search, &SearchSession::changed);
+        search.setState(SearchSession::State::Running);
+        search.setState(SearchSession::State::Running);
+        QVERIFY(search.isRunning());
+        QCOMPARE(changed.count(), 1);
+        search.stop();
+        QCOMPARE(search.state(), SearchSession::State::Idle);
+        search.setState(SearchSession::State::AtHit);
+        QVERIFY(search.isAtHit() && !search.isRunning());
+        search.stop();
+        QCOMPARE(search.state(), SearchSession::State::Idle);
+        QCOMPARE(changed.count(), 4);
     }
 
     void leaveAsksTheOwnerOfEachModeThatIsOn()

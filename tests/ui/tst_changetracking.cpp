@@ -264,7 +264,7 @@ void TestChangeTracking::pasteRoutes()
     m_hasCategory = category;
     m_hasPage = page;
     m_pages = pages;
-    m_state.searchState = 2;
+    m_state.search().setState(SearchSession::State::AtHit);
     // Maximize mode is on: a page paste leaves it first.
     m_state.modes().setMaximize(true);
     connect(&m_state.modes(), &SpecialModes::leaveMaximizeRequested, this, [this] {
@@ -279,7 +279,8 @@ void TestChangeTracking::pasteRoutes()
     QCOMPARE(m_host.errors,
              limitMessage ? QStringList{textfieldtexts::pageLimitReached(50)} : QStringList{});
     QTEST(field->toPlainText(), "fieldText");
-    QCOMPARE(m_state.searchState, m_calls.contains("pastePage") ? 0 : 2);
+    QCOMPARE(m_state.search().state(), m_calls.contains("pastePage") ? SearchSession::State::Idle
+                                                                     : SearchSession::State::AtHit);
 }
 
 void TestChangeTracking::pasteTextOnlyIntoField()
@@ -398,11 +399,11 @@ void TestChangeTracking::keysAndPressesOfElements()
     QCOMPARE(field->toPlainText(), QStringLiteral("plain"));
 
     // ctlDescriptionMouseDown: a left press in a line ends the search state.
-    m_state.searchState = 1;
+    m_state.search().setState(SearchSession::State::Running);
     QTest::mousePress(line, Qt::RightButton, {}, QPoint(3, 3));
-    QCOMPARE(m_state.searchState, 1);
+    QCOMPARE(m_state.search().state(), SearchSession::State::Running);
     QTest::mousePress(line, Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(m_state.searchState, 0);
+    QCOMPARE(m_state.search().state(), SearchSession::State::Idle);
 }
 
 QTEST_MAIN(TestChangeTracking)

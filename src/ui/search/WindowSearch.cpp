@@ -5,9 +5,12 @@
 #include "pages/PageTabBar.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
+#include "pages/WindowShell.h"
+#include "persistence/CategoryLockService.h"
 #include "persistence/search/CategoryPrefilter.h"
 #include "persistence/search/CategorySearch.h"
 #include "persistence/search/TextMatch.h"
+#include "platform/Beep.h"
 #include "rtf/RtfPlainText.h"
 #include "storage/AppState.h"
 #include "storage/SpecialModes.h"
@@ -16,9 +19,11 @@
 #include "ui/search/SearchControls.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 
 namespace fh {
@@ -46,10 +51,9 @@ bool loadedPageMightHoldText(const CategoryPage &page, const SearchText &text)
     return false;
 }
 
-void letEventsRun()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+// A step of the walk runs this long at most before the window gets its
+// events again: keys, the stop button and painting wait no longer.
+constexpr int kStepMilliseconds = 8;
 
 bool isModifierKey(int key)
 {
@@ -66,10 +70,10 @@ bool shown(const QWidget *element)
 } // namespace
 
 WindowSearch::WindowSearch(AppState &state, PageArea &pages, const CategoryView &view,
-                           CategorySwitcher &switcher, SearchControls &controls,
-                           WindowSearchHooks hooks, QObject *parent)
+                           CategorySwitcher &switcher, CategoryLockService &locks,
+                           SearchControls &controls, const WindowShell &shell, QObject *parent)
     : QObject(parent), m_state(state), m_pages(pages), m_view(view), m_switcher(switcher),
-      m_controls(controls), m_hooks(std::move(hooks))
+      m_locks(locks), m_controls(controls), m_shell(shell)
 {
     SearchBox *box = m_controls.box;
     box->setKeysEnabledQuery([this] { return !m_state.modes().freeform(); });
@@ -81,6 +85,11 @@ WindowSearch::WindowSearch(AppState &state, PageArea &pages, const CategoryView 
     });
     connect(m_controls.startButton, &QToolButton::clicked, this, &WindowSearch::StartSearchClick);
     connect(m_controls.quitButton, &QToolButton::clicked, this, &WindowSearch::stop);
+    // Whoever ends the walk, the controls return at once, not at its next step.
+    connect(&m_state.search(), &SearchSession::changed, this, [this] {
+        if (m_walkShown && !m_state.search().isRunning())
+            endWalk();
+    });
 
     PageElements &elements = m_pages.elements();
     connect(&elements, &PageElements::elementCreated, this, &WindowSearch::watchElement);
@@ -97,7 +106,7 @@ WindowSearch::~WindowSearch() = default;
 
 bool WindowSearch::isRunning() const
 {
-    return m_state.searchState == 1;
+    return m_state.search().isRunning();
 }
 
 bool WindowSearch::searchBoxEmpty() const
@@ -107,8 +116,7 @@ bool WindowSearch::searchBoxEmpty() const
 
 void WindowSearch::stop()
 {
-    m_state.searchState = 0;
-    m_state.modes().setSearchRunning(false);
+    m_state.search().stop();
 }
 
 void WindowSearch::focusSearchBox()
@@ -121,11 +129,10 @@ void WindowSearch::focusSearchBox()
 
 void WindowSearch::StartSearchClick()
 {
-    if (m_state.searchState == 1)
+    if (m_state.search().isRunning())
         return;
-    if (m_hooks.reloadColumnIfChanged)
-        m_hooks.reloadColumnIfChanged();
-    if (m_state.searchState == 0)
+    m_locks.reloadColumnIfChanged();
+    if (m_state.search().state() == SearchSession::State::Idle)
         initNewSearch();
     continueSearch();
 }
@@ -134,16 +141,14 @@ void WindowSearch::edtSearchBoxChange()
 {
     m_controls.box->setLook(SearchBox::Look::Normal);
     m_controls.box->setHighlighted(false);
-    m_state.searchState = 0;
+    m_state.search().stop();
     m_controls.startButton->setEnabled(!m_controls.box->text().isEmpty());
 }
 
 void WindowSearch::initNewSearch()
 {
-    if (m_hooks.leaveModes)
-        m_hooks.leaveModes();
-    if (m_hooks.saveCategory)
-        m_hooks.saveCategory();
+    m_state.modes().leaveMaximizeAndFreeform();
+    m_switcher.saveCategoryLeft();
     m_text = m_controls.box->text();
     if (m_text.isEmpty())
         m_text = QStringLiteral(" ");
@@ -169,55 +174,77 @@ void WindowSearch::initNewSearch()
 void WindowSearch::continueSearch()
 {
     SearchControls &c = m_controls;
-    if (m_hooks.controlRectangle) {
-        c.progress->setGeometry(m_hooks.controlRectangle(QStringLiteral("edtSearchBox")));
-        c.quitPanel->setGeometry(m_hooks.controlRectangle(QStringLiteral("JvPanelQuitSearch")));
-    }
+    c.progress->setGeometry(m_shell.layoutRectangle(QStringLiteral("edtSearchBox")));
+    c.quitPanel->setGeometry(m_shell.layoutRectangle(QStringLiteral("JvPanelQuitSearch")));
     c.box->hide();
     c.progress->setFormat(m_text);
     c.progress->show();
     c.progress->raise();
-    c.progress->repaint();
     c.quitPanel->show();
     c.quitPanel->raise();
+    m_walkShown = true;
 
-    m_state.searchState = 1;
-    m_state.modes().setSearchRunning(true);
-    while (m_state.searchState == 1 && m_state.modes().searchRunning())
+    m_state.search().setState(SearchSession::State::Running);
+    scheduleSteps();
+}
+
+void WindowSearch::scheduleSteps()
+{
+    if (m_stepsScheduled)
+        return;
+    m_stepsScheduled = true;
+    QTimer::singleShot(0, this, &WindowSearch::runSteps);
+}
+
+// The walk in steps from the event loop: a stop, a key or a click in between
+// ends it or takes its turn as any event does.
+void WindowSearch::runSteps()
+{
+    m_stepsScheduled = false;
+    QElapsedTimer slice;
+    slice.start();
+    while (m_state.search().isRunning() && slice.elapsed() < kStepMilliseconds)
         performSearchInFields();
-    if (m_state.searchState == 1)
-        m_state.searchState = 0;
-    m_state.modes().setSearchRunning(false);
+    if (m_state.search().isRunning()) {
+        scheduleSteps();
+        return;
+    }
+    // Only here, outside a step, are the files read ahead let go.
     m_prefilter.reset();
     m_walk.clear();
+}
 
+void WindowSearch::endWalk()
+{
+    m_walkShown = false;
+    SearchControls &c = m_controls;
     c.progress->hide();
     c.box->show();
     c.quitPanel->hide();
+    emit finished();
 }
 
 void WindowSearch::performSearchInFields()
 {
     if (!m_current) {
-        m_state.searchState = 0;
+        m_state.search().stop();
         return;
     }
     if (findTextInElement(m_current)) {
         SearchFoundWord();
         return;
     }
-    // A stop that arrived while events ran is kept: the loop ends at its test.
     m_current = nextSearchElement(m_current);
     if (m_current)
         moveCaretToStart(m_current);
-    if (m_state.searchState != 1)
+    if (!m_state.search().isRunning())
         return;
     if (m_pagesVisited > m_pages.tabs().pageCount() - 1) {
         m_pagesVisited = 0;
         findAndSelectNextCategory();
         m_newPageEntered = true;
     }
-    if (m_newPageEntered && m_state.searchState == 1) {
+    if (m_newPageEntered && m_state.search().isRunning()) {
         const PageTabs &tabs = m_pages.tabs();
         const int tab = tabs.selectedTab();
         if (tab >= 0 && containsTextFolded(m_pages.tabBar()->tabText(tab), m_text))
@@ -229,9 +256,6 @@ void WindowSearch::performSearchInFields()
 bool WindowSearch::findTextInElement(QWidget *element)
 {
     if (!shown(element))
-        return false;
-    letEventsRun();
-    if (!element)
         return false;
     if (auto *line = qobject_cast<QLineEdit *>(element)) {
         const int from =
@@ -276,8 +300,7 @@ bool WindowSearch::findTextInElement(QWidget *element)
 QWidget *WindowSearch::nextSearchElement(QWidget *element)
 {
     QWidget *next = nextElementOnPage(element);
-    letEventsRun();
-    if (m_state.searchState != 1 || next)
+    if (!m_state.search().isRunning() || next)
         return next;
     PageTabs &tabs = m_pages.tabs();
     const int count = tabs.pageCount();
@@ -342,7 +365,7 @@ bool WindowSearch::showCategory(int category, int tab)
     // The switch ends any search; this one goes on when the category is shown.
     if (!m_switcher.selectCategory(category) || m_state.currentCategory != category)
         return false;
-    m_state.searchState = 1;
+    m_state.search().setState(SearchSession::State::Running);
     PageTabs &tabs = m_pages.tabs();
     tabs.selectTab(tab >= 0 && tab < tabs.pageCount() ? tab : 0);
     tabs.showSelectedPage();
@@ -361,8 +384,7 @@ void WindowSearch::startReadingAhead()
          category != m_startCategory && m_walk.size() < kCategories;
          category = nextCategory(category)) {
         m_walk.append(category);
-        files.append({m_hooks.categoryFile ? m_hooks.categoryFile(category) : QString(),
-                      m_hooks.categoryName ? m_hooks.categoryName(category) : QString()});
+        files.append({m_state.locations.getCategoryFileAndPath(category), categoryName(category)});
     }
     m_prefilter = std::make_unique<CategoryPrefilter>(files, m_text);
 }
@@ -373,33 +395,28 @@ void WindowSearch::findAndSelectNextCategory()
         (m_state.currentCategory != m_startCategory && !m_walk.contains(m_state.currentCategory)))
         startReadingAhead();
     int candidate = m_state.currentCategory;
-    while (m_state.searchState == 1) {
-        letEventsRun();
-        if (m_state.searchState != 1)
-            return;
+    while (m_state.search().isRunning()) {
         candidate = nextCategory(candidate);
         if (candidate == m_startCategory) {
             const bool shownAgain = showCategory(candidate, m_startTab);
-            if (m_hooks.beep)
-                m_hooks.beep();
+            beep();
             m_controls.box->setLook(SearchBox::Look::WrappedAround);
-            m_state.searchState = 0;
+            m_state.search().stop();
             if (shownAgain && m_controls.box->window()->isVisible())
                 m_controls.box->setFocus(Qt::OtherFocusReason);
             return;
         }
         QProgressBar *progress = m_controls.progress;
         progress->setValue(progress->value() >= 90 ? 100 : progress->value() + kProgressStep);
-        progress->repaint();
         // Beyond the walk read ahead (never on a walk that ends at its start), the
         // category is shown as one that might hold the text.
         const qsizetype index = m_walk.indexOf(candidate);
         if (index >= 0 && !m_prefilter->mightHoldText(int(index)))
             continue;
-        const QString name = m_hooks.categoryName ? m_hooks.categoryName(candidate) : QString();
+        const QString name = categoryName(candidate);
         if (!showCategory(candidate, 0)) {
             // A switch refused by a failed save ends the search where it is.
-            m_state.searchState = 0;
+            m_state.search().stop();
             return;
         }
         if (containsTextFolded(name, m_text))
@@ -408,9 +425,16 @@ void WindowSearch::findAndSelectNextCategory()
     }
 }
 
+QString WindowSearch::categoryName(int category) const
+{
+    return category >= 1 && category <= kCategories
+               ? m_state.column.columnCategories[category].categoryName
+               : QString();
+}
+
 void WindowSearch::SearchFoundWord()
 {
-    m_state.searchState = 2;
+    m_state.search().setState(SearchSession::State::AtHit);
     m_controls.box->setLook(SearchBox::Look::Hit);
 }
 
@@ -488,11 +512,11 @@ bool WindowSearch::eventFilter(QObject *watched, QEvent *event)
     if (isModifierKey(key->key()))
         return false;
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (enter && !(held & Qt::ShiftModifier) && m_state.searchState == 2) {
+    if (enter && !(held & Qt::ShiftModifier) && m_state.search().isAtHit()) {
         StartSearchClick();
         return true;
     }
-    m_state.searchState = 0;
+    m_state.search().stop();
     return false;
 }
 

@@ -2,49 +2,34 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace fh {
 
 struct AppState;
 class CategoryPrefilter;
+class CategoryLockService;
 class CategorySwitcher;
 class CategoryView;
+class WindowShell;
 class PageArea;
 struct SearchControls;
-
-// What the search needs from the window around it.
-struct WindowSearchHooks
-{
-    // Leaves maximize mode and cancels freeform mode.
-    std::function<void()> leaveModes;
-    // Saves the current category (SaveCategory).
-    std::function<void()> saveCategory;
-    std::function<void()> reloadColumnIfChanged;
-    std::function<QString(int category)> categoryName;
-    // The full path of the file of category 1..20.
-    std::function<QString(int category)> categoryFile;
-    // The window layout's rectangle of a named control.
-    std::function<QRect(const QString &name)> controlRectangle;
-    std::function<void()> beep;
-};
 
 // The search through all categories: from the current page on, element by
 // element, page by page in tab order and category by category, skipping the
 // categories whose file cannot hold the text. It stops at a hit; the next
-// start continues behind it. The loop lets pending events run between its
-// steps, so the window stays usable and a stop request ends it.
+// start continues behind it. The walk runs in short steps from the event
+// loop, so the window stays usable and a stop (SearchSession::stop) ends it
+// at the next step.
 class WindowSearch : public QObject
 {
     Q_OBJECT
 public:
     WindowSearch(AppState &state, PageArea &pages, const CategoryView &view,
-                 CategorySwitcher &switcher, SearchControls &controls, WindowSearchHooks hooks,
-                 QObject *parent = nullptr);
+                 CategorySwitcher &switcher, CategoryLockService &locks, SearchControls &controls,
+                 const WindowShell &shell, QObject *parent = nullptr);
     ~WindowSearch() override;
 
     // StartSearchClick: a new search when idle, continues after a hit, does
@@ -60,9 +45,17 @@ public:
     // The element in which the next step looks.
     QWidget *currentElement() const { return m_current; }
 
+signals:
+    // The walk has ended: at a hit, back at its start, or stopped.
+    void finished();
+
 private:
     void initNewSearch();
     void continueSearch();
+    void scheduleSteps();
+    void runSteps();
+    void endWalk();
+    QString categoryName(int category) const;
     void performSearchInFields();
     bool findTextInElement(QWidget *element);
     QWidget *nextSearchElement(QWidget *element);
@@ -83,8 +76,11 @@ private:
     PageArea &m_pages;
     const CategoryView &m_view;
     CategorySwitcher &m_switcher;
+    CategoryLockService &m_locks;
     SearchControls &m_controls;
-    WindowSearchHooks m_hooks;
+    const WindowShell &m_shell;
+    bool m_stepsScheduled = false;
+    bool m_walkShown = false;
 
     QString m_text;
     QPointer<QWidget> m_current;

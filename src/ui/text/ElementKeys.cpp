@@ -117,7 +117,7 @@ bool ElementKeys::ctlOnKeyDown(QWidget *element, const QKeyEvent *key)
     // A key the element acts on ends a search stopped at a hit; Enter there
     // continues it (the search's own handler).
     if (consumed)
-        m_state.searchState = 0;
+        m_state.search().stop();
     return consumed;
 }
 
@@ -220,7 +220,8 @@ bool ElementKeys::navigationKey(QWidget *element, int key, Qt::KeyboardModifiers
         return firstLine && goTo(element, int(NeighbourSide::Upper));
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return line && m_state.searchState == 0 && goTo(element, int(NeighbourSide::Lower));
+        return line && m_state.search().state() == SearchSession::State::Idle &&
+               goTo(element, int(NeighbourSide::Lower));
     case Qt::Key_Down:
         if (held & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))
             return false;

@@ -50,7 +50,7 @@ void PasteCommands::paste(QWidget *target)
             return;
         }
         m_context.state().modes().leaveMaximizeAndFreeform();
-        m_context.state().searchState = 0;
+        m_context.state().search().stop();
         if (hooks.pastePage)
             hooks.pastePage();
         return;

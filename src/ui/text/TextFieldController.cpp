@@ -201,7 +201,7 @@ bool TextFieldController::lineEvent(QLineEdit *line, QEvent *event)
     case QEvent::MouseButtonPress:
         // ctlDescriptionMouseDown
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            m_context.state().searchState = 0;
+            m_context.state().search().stop();
         return false;
     case QEvent::MouseButtonDblClick:
         afterDefaultHandling(

@@ -98,7 +98,7 @@ void ClipboardTransfer::pasteCategory()
         return;
     }
     m_state.modes().leaveMaximizeAndFreeform();
-    m_state.searchState = 0;
+    m_state.search().stop();
     if (!m_locks.lockColumnAndCategory())
         return;
     TCategory &entry = m_state.column.columnCategories[size_t(m_state.currentCategory)];

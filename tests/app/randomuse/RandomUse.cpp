@@ -1315,6 +1315,9 @@ void RandomUse::searchAndType(const QString &word, const QString &typed)
     m_maximized = false;
     key(Qt::Key_Return);
     MainWindow &w = window();
+    // The walk runs from the event loop.
+    if (!QTest::qWaitFor([&w] { return !w.state().search().isRunning(); }, 10000))
+        return fail(QStringLiteral("the search did not end"));
     if (w.state().currentCategory != m_model.current)
         modelSwitchTo(w.state().currentCategory);
     const int tab = w.pageArea().tabs().selectedTab();
@@ -1342,7 +1345,7 @@ void RandomUse::searchAndType(const QString &word, const QString &typed)
     const QString folded = foldTextCase(word);
     if (foldTextCase(selected) != folded) {
         const QString names = m_model.page().caption + u' ' + m_model.category().name;
-        if (w.state().searchState == 2 && !foldTextCase(names).contains(folded))
+        if (w.state().search().isAtHit() && !foldTextCase(names).contains(folded))
             fail(QStringLiteral("the search stopped without %1 in sight").arg(quoted(word)));
         return;
     }
