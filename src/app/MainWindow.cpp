@@ -120,9 +120,7 @@ void MainWindow::createSubsystems(Host &host)
         control->setStyleSheet(windowStyleSheet());
     m_pageArea->setGeometry(rect());
 
-    m_categoryView = std::make_unique<CategoryView>(*m_pageArea);
-    m_categoryView->setCaptionRefresher([this] { updateWindowTitle(); });
-    m_categoryView->setBeeper([] { fh::beep(); });
+    m_categoryView = std::make_unique<CategoryView>(*m_pageArea, m_state.modes(), *this);
     m_categories = std::make_unique<CategoryLoadSave>(m_state, *m_categoryView);
     m_columnStore = std::make_unique<ColumnStore>(
         m_state, [this] { return m_state.locations.getColumnFileAndPath(); },
@@ -203,12 +201,8 @@ void MainWindow::createTextFieldController()
 void MainWindow::createCategoryColumn()
 {
     m_column = new CategoryColumn(m_state, *m_locks, this);
-    CategorySwitchHooks switching;
-    switching.finishRenames = [this] { finishRenames(); };
-    switching.forgetCurrentElements = [this] { m_pageArea->elements().clearCurrentElements(); };
-    switching.arrangeButtons = [this] { m_column->placeCategoryButtons(); };
-    switching.refreshCaption = [this] { updateWindowTitle(); };
-    m_switcher = std::make_unique<CategorySwitcher>(m_state, *m_categories, std::move(switching));
+    m_switcher =
+        std::make_unique<CategorySwitcher>(m_state, *m_categories, m_pageArea->elements(), *this);
 
     CategoryColumnHooks hooks;
     hooks.selectCategory = [this](int category) { return m_switcher->selectCategory(category); };

@@ -55,26 +55,10 @@ void MainWindow::addTransferHooks(TextFieldHooks &hooks)
 
 void MainWindow::createTransfer()
 {
-    ClipboardTransferHooks transfer;
-    transfer.selectCategory = [this](int category) { return m_switcher->selectCategory(category); };
-    transfer.saveCategory = [this] { return m_switcher->saveCategoryLeft(); };
-    transfer.showColumn = [this] { showColumn(); };
     m_transfer = std::make_unique<ClipboardTransfer>(
-        m_state, *m_categories, *m_locks, *m_categoryView, *m_pageArea, std::move(transfer));
+        m_state, *m_categories, *m_locks, *m_categoryView, *m_pageArea, *m_switcher, *this);
 
-    MaximizeHooks maximize;
-    maximize.freezeWindowSize = [this] { setFixedSize(size()); };
-    maximize.unfreezeWindowSize = [this] {
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMinimumSize(m_state.user.userZoomCategoriesWidth + 300, 345);
-    };
-    maximize.panelRectangle = [this] {
-        return controlRectangle(currentLayoutMetrics(), QStringLiteral("pnlMinimizeField"));
-    };
-    maximize.splitter = [this]() -> QWidget * { return m_splitter; };
-    m_maximize = new MaximizeMode(m_state, *m_pageArea, this, std::move(maximize));
-    m_categoryView->setMaximizeSuspension([this] { m_maximize->suspend(); },
-                                          [this] { m_maximize->resume(); });
+    m_maximize = new MaximizeMode(m_state, *m_pageArea, this, *this);
 
     m_pageDesign = std::make_unique<PageDesignCommand>(
         m_state, *m_locks, *m_pageArea, *m_categoryView, [this](int current) {

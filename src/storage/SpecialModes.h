@@ -25,11 +25,17 @@ public:
 
     // Before anything else is shown: maximize mode is left, freeform mode cancelled.
     void leaveMaximizeAndFreeform();
+    // A save leaves maximize mode for its duration and returns to the same
+    // field; saves may nest.
+    void suspendMaximize() { emit suspendMaximizeRequested(); }
+    void resumeMaximize() { emit resumeMaximizeRequested(); }
 
 signals:
     void changed();
     void leaveMaximizeRequested();
     void cancelFreeformRequested();
+    void suspendMaximizeRequested();
+    void resumeMaximizeRequested();
 
 private:
     bool m_freeform = false;

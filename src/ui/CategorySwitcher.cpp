@@ -1,5 +1,7 @@
 #include "ui/CategorySwitcher.h"
 
+#include "pages/PageElements.h"
+#include "pages/WindowShell.h"
 #include "persistence/CategoryLoadSave.h"
 #include "storage/AppState.h"
 #include "storage/Host.h"
@@ -7,27 +9,15 @@
 
 namespace fh {
 
-namespace {
-
-void run(const std::function<void()> &hook)
-{
-    if (hook)
-        hook();
-}
-
-} // namespace
-
 CategorySwitcher::CategorySwitcher(AppState &state, CategoryLoadSave &categories,
-                                   CategorySwitchHooks hooks)
-    : m_state(state), m_categories(categories), m_hooks(std::move(hooks))
+                                   PageElements &elements, WindowShell &shell)
+    : m_state(state), m_categories(categories), m_elements(elements), m_shell(shell)
 {
-    Q_ASSERT(m_hooks.finishRenames && m_hooks.forgetCurrentElements && m_hooks.arrangeButtons &&
-             m_hooks.refreshCaption);
 }
 
 bool CategorySwitcher::selectCategory(int category)
 {
-    run(m_hooks.finishRenames);
+    m_shell.finishRenames();
     m_state.modes().leaveMaximizeAndFreeform();
     m_state.search().stop();
     if (category < 1 || category > kCategoryCount) {
@@ -38,12 +28,12 @@ bool CategorySwitcher::selectCategory(int category)
         return true;
     if (!saveCategoryLeft())
         return false;
-    run(m_hooks.forgetCurrentElements);
+    m_elements.clearCurrentElements();
     m_state.currentCategory = category;
-    run(m_hooks.arrangeButtons);
+    m_shell.arrangeCategoryButtons();
     m_categories.LoadCategory();
     m_state.settingsChanged = true;
-    run(m_hooks.refreshCaption);
+    m_shell.refreshCaption();
     return true;
 }
 

@@ -1,24 +1,11 @@
 #pragma once
 
-#include <functional>
-
 namespace fh {
 
 struct AppState;
 class CategoryLoadSave;
-
-// What a switch asks of the window around it. Unset hooks do nothing.
-struct CategorySwitchHooks
-{
-    // Accepts an open category or page rename.
-    std::function<void()> finishRenames;
-    // Forgets the current text field and line.
-    std::function<void()> forgetCurrentElements;
-    // Places the category buttons for the new current category.
-    std::function<void()> arrangeButtons;
-    // UpdateWindowTitle.
-    std::function<void()> refreshCaption;
-};
+class PageElements;
+class WindowShell;
 
 // Switching the current category (SelectCategory). The category left is
 // saved first, and only when that succeeds does the other one become current
@@ -27,7 +14,8 @@ struct CategorySwitchHooks
 class CategorySwitcher
 {
 public:
-    CategorySwitcher(AppState &state, CategoryLoadSave &categories, CategorySwitchHooks hooks);
+    CategorySwitcher(AppState &state, CategoryLoadSave &categories, PageElements &elements,
+                     WindowShell &shell);
 
     // SelectCategory(N). True when N is the current category afterwards.
     bool selectCategory(int category);
@@ -42,7 +30,8 @@ public:
 private:
     AppState &m_state;
     CategoryLoadSave &m_categories;
-    CategorySwitchHooks m_hooks;
+    PageElements &m_elements;
+    WindowShell &m_shell;
 };
 
 } // namespace fh

@@ -1,4 +1,7 @@
 #include "ui/CategoryView.h"
+#include "pages/WindowShell.h"
+#include "platform/Beep.h"
+#include "storage/SpecialModes.h"
 
 #include "pages/CoordinatesLibrary.h"
 #include "pages/LayoutEngine.h"
@@ -45,7 +48,8 @@ ColorValue toColorValue(const QColor &color)
            (ColorValue(color.blue()) << 16);
 }
 
-CategoryView::CategoryView(PageArea &area) : m_area(area)
+CategoryView::CategoryView(PageArea &area, SpecialModes &modes, WindowShell &shell)
+    : m_area(area), m_modes(modes), m_shell(shell)
 {
     m_area.elements().setContentSource(this);
 }
@@ -310,26 +314,22 @@ void CategoryView::selectTab(int tab, bool clearUndo)
 
 void CategoryView::refreshCaption()
 {
-    if (m_refreshCaption)
-        m_refreshCaption();
+    m_shell.refreshCaption();
 }
 
 void CategoryView::beep()
 {
-    if (m_beep)
-        m_beep();
+    fh::beep();
 }
 
 void CategoryView::suspendMaximizeMode()
 {
-    if (m_suspendMaximize)
-        m_suspendMaximize();
+    m_modes.suspendMaximize();
 }
 
 void CategoryView::resumeMaximizeMode()
 {
-    if (m_resumeMaximize)
-        m_resumeMaximize();
+    m_modes.resumeMaximize();
 }
 
 } // namespace fh

@@ -8,12 +8,13 @@
 #include <QColor>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace fh {
 
 class PageArea;
+class SpecialModes;
+class WindowShell;
 
 // Binds a category model to the live page elements: loading fills the pages,
 // titles, descriptions and fields and lays every page out; saving collects
@@ -21,22 +22,10 @@ class PageArea;
 class CategoryView : public CategoryLoadSaveView, public PageContentSource
 {
 public:
-    explicit CategoryView(PageArea &area);
+    CategoryView(PageArea &area, SpecialModes &modes, WindowShell &shell);
     ~CategoryView() override;
     CategoryView(const CategoryView &) = delete;
     CategoryView &operator=(const CategoryView &) = delete;
-
-    void setCaptionRefresher(std::function<void()> refresh)
-    {
-        m_refreshCaption = std::move(refresh);
-    }
-    void setBeeper(std::function<void()> beep) { m_beep = std::move(beep); }
-    // A save leaves maximize mode and returns to the same field afterwards.
-    void setMaximizeSuspension(std::function<void()> suspend, std::function<void()> resume)
-    {
-        m_suspendMaximize = std::move(suspend);
-        m_resumeMaximize = std::move(resume);
-    }
 
     void clearWholeCategory() override;
     void resetToEmptyCategory() override;
@@ -69,13 +58,11 @@ private:
     void showPage(int page, const CategoryPage &content);
 
     PageArea &m_area;
+    SpecialModes &m_modes;
+    WindowShell &m_shell;
     // The loaded content of the pages not filled yet, by page number - 1.
     std::array<std::optional<CategoryPage>, kMaxPagesPerCategory> m_waiting;
     QStringList m_unknownDesigns;
-    std::function<void()> m_refreshCaption;
-    std::function<void()> m_beep;
-    std::function<void()> m_suspendMaximize;
-    std::function<void()> m_resumeMaximize;
 };
 
 // Colours between the file's 0x00BBGGRR values and the widgets. System

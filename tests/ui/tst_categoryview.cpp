@@ -1,6 +1,7 @@
 // The binding between a category model and the live page elements: what
 // showCategory puts on the pages, collectCategory gives back.
 #include "common/FakeLocks.h"
+#include "common/RecordingShell.h"
 #include "common/ScriptedHost.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesign.h"
@@ -216,6 +217,7 @@ class TestCategoryView : public QObject
     Q_OBJECT
 
     test::ScriptedHost m_host;
+    test::RecordingShell m_shell;
     AppState m_state;
     test::FakeLocks m_locks;
     std::unique_ptr<QWidget> m_window;
@@ -242,7 +244,7 @@ private slots:
         m_area->resize(1024, 768);
         m_locks.setState(&m_state);
         m_area->setLockService(m_locks);
-        m_view = std::make_unique<CategoryView>(*m_area);
+        m_view = std::make_unique<CategoryView>(*m_area, m_state.modes(), m_shell);
         m_window->show();
     }
 

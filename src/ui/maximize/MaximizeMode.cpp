@@ -1,4 +1,5 @@
 #include "ui/maximize/MaximizeMode.h"
+#include "pages/WindowShell.h"
 
 #include "pages/PageArea.h"
 #include "pages/PageDesigner.h"
@@ -50,12 +51,10 @@ QIcon returnFromFullPageIcon(const QSize &size)
 
 } // namespace
 
-MaximizeMode::MaximizeMode(AppState &state, PageArea &area, QWidget *window, MaximizeHooks hooks)
-    : QObject(window), m_state(state), m_area(area), m_hooks(std::move(hooks)),
-      m_panel(new QFrame(window)), m_button(new QToolButton(m_panel))
+MaximizeMode::MaximizeMode(AppState &state, PageArea &area, QWidget *window, WindowShell &shell)
+    : QObject(window), m_state(state), m_area(area), m_shell(shell), m_panel(new QFrame(window)),
+      m_button(new QToolButton(m_panel))
 {
-    Q_ASSERT(m_hooks.freezeWindowSize && m_hooks.unfreezeWindowSize && m_hooks.panelRectangle &&
-             m_hooks.splitter);
     m_panel->setObjectName(QStringLiteral("pnlMinimizeField"));
     m_panel->setFrameShape(QFrame::Box);
     m_panel->setAutoFillBackground(true);
@@ -68,6 +67,9 @@ MaximizeMode::MaximizeMode(AppState &state, PageArea &area, QWidget *window, Max
     m_button->setIcon(returnFromFullPageIcon(m_button->iconSize()));
     connect(m_button, &QToolButton::clicked, this, &MaximizeMode::turnOff);
     connect(&m_state.modes(), &SpecialModes::leaveMaximizeRequested, this, &MaximizeMode::turnOff);
+    connect(&m_state.modes(), &SpecialModes::suspendMaximizeRequested, this,
+            &MaximizeMode::suspend);
+    connect(&m_state.modes(), &SpecialModes::resumeMaximizeRequested, this, &MaximizeMode::resume);
 }
 
 PageTextField *MaximizeMode::fieldOf(QWidget *element) const
@@ -129,7 +131,7 @@ void MaximizeMode::placeMaximizedField(PageTextField *field)
     if (field->geometry() == fullPageRect())
         return;
     m_state.modes().setMaximize(true);
-    m_hooks.freezeWindowSize();
+    m_shell.freezeWindowSize();
 
     const PageGrid g = m_area.designer().grid();
     m_field = field;
@@ -142,19 +144,18 @@ void MaximizeMode::placeMaximizedField(PageTextField *field)
         description->setGeometry(g.fieldAreaLeft, g.titleTop, g.fieldAreaWidth, g.titleHeight);
         description->raise();
     }
-    m_panel->setGeometry(m_hooks.panelRectangle());
+    m_panel->setGeometry(m_shell.layoutRectangle(m_panel->objectName()));
     m_panel->show();
     m_panel->raise();
     m_area.deleteTabButton()->setEnabled(false);
-    if (QWidget *splitter = m_hooks.splitter())
-        splitter->setEnabled(false);
+    m_shell.setSplitterEnabled(false);
 }
 
 void MaximizeMode::turnOff()
 {
     if (!m_state.modes().maximize())
         return;
-    m_hooks.unfreezeWindowSize();
+    m_shell.unfreezeWindowSize();
     m_state.modes().setMaximize(false);
     m_panel->hide();
     if (m_field)
@@ -162,8 +163,7 @@ void MaximizeMode::turnOff()
     m_field.clear();
     m_area.relayAllPages();
     m_area.deleteTabButton()->setEnabled(m_area.tabs().pageCount() > 1);
-    if (QWidget *splitter = m_hooks.splitter())
-        splitter->setEnabled(true);
+    m_shell.setSplitterEnabled(true);
 }
 
 void MaximizeMode::suspend()

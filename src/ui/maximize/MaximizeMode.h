@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QRect>
 
-#include <functional>
-
 class QFrame;
 class QToolButton;
 class QWidget;
@@ -15,18 +13,7 @@ namespace fh {
 struct AppState;
 class PageArea;
 class PageTextField;
-
-// What maximize mode asks of the window. All are required.
-struct MaximizeHooks
-{
-    // The window keeps its size while the mode is on.
-    std::function<void()> freezeWindowSize;
-    std::function<void()> unfreezeWindowSize;
-    // pnlMinimizeField's place in the window layout.
-    std::function<QRect()> panelRectangle;
-    // The splitter ImageSlider.
-    std::function<QWidget *()> splitter;
-};
+class WindowShell;
 
 // One text field shown over the whole field area of its page, its
 // description line in the place of the title line, until the user returns.
@@ -37,7 +24,7 @@ class MaximizeMode : public QObject
     Q_OBJECT
 
 public:
-    MaximizeMode(AppState &state, PageArea &area, QWidget *window, MaximizeHooks hooks);
+    MaximizeMode(AppState &state, PageArea &area, QWidget *window, WindowShell &shell);
 
     // The field of an element (itself, or the field of a description line)
     // does not fill the field area already.
@@ -67,7 +54,7 @@ private:
 
     AppState &m_state;
     PageArea &m_area;
-    MaximizeHooks m_hooks;
+    WindowShell &m_shell;
     QFrame *m_panel;
     QToolButton *m_button;
     QPointer<PageTextField> m_field;

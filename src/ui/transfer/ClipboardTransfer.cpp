@@ -1,4 +1,6 @@
 #include "ui/transfer/ClipboardTransfer.h"
+#include "pages/WindowShell.h"
+#include "ui/CategorySwitcher.h"
 
 #include "pages/PageArea.h"
 #include "pages/PageDesign.h"
@@ -41,11 +43,10 @@ void setClipboardText(const QString &text)
 
 ClipboardTransfer::ClipboardTransfer(AppState &state, CategoryLoadSave &categories,
                                      CategoryLockService &locks, CategoryView &view, PageArea &area,
-                                     ClipboardTransferHooks hooks)
+                                     CategorySwitcher &switcher, WindowShell &shell)
     : m_state(state), m_categories(categories), m_locks(locks), m_view(view), m_area(area),
-      m_hooks(std::move(hooks))
+      m_switcher(switcher), m_shell(shell)
 {
-    Q_ASSERT(m_hooks.selectCategory && m_hooks.saveCategory && m_hooks.showColumn);
 }
 
 bool ClipboardTransfer::clipboardHasCategory()
@@ -68,7 +69,7 @@ bool ClipboardTransfer::clipboardHasPage()
 
 void ClipboardTransfer::copyCategory(int category)
 {
-    if (!m_hooks.selectCategory(category) || !m_hooks.saveCategory())
+    if (!m_switcher.selectCategory(category) || !m_switcher.saveCategoryLeft())
         return;
     // What is copied is the file as saved, so the text equals what a load reads.
     const QString fileName = m_categories.currentCategoryFile();
@@ -124,14 +125,14 @@ void ClipboardTransfer::pasteCategory()
     entry.categoryName = read.name;
     entry.categoryColor = read.color;
     m_locks.UNlockColumnAndSave();
-    m_hooks.showColumn();
+    m_shell.showColumn();
     m_view.refreshCaption();
     m_categories.LoadCategory();
 }
 
 void ClipboardTransfer::copyPage()
 {
-    m_hooks.saveCategory();
+    m_switcher.saveCategoryLeft();
     const int tab = m_area.tabs().selectedTab();
     if (tab < 0)
         return;
@@ -201,7 +202,7 @@ void ClipboardTransfer::takePageNameAsCategoryName(const QString &pageName)
         return;
     entry.categoryName = pageName;
     m_locks.UNlockColumnAndSave();
-    m_hooks.showColumn();
+    m_shell.showColumn();
 }
 
 } // namespace fh

@@ -2,25 +2,15 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace fh {
 
 struct AppState;
 class CategoryLoadSave;
 class CategoryLockService;
+class CategorySwitcher;
+class WindowShell;
 class CategoryView;
 class PageArea;
-
-// What the transfer asks of the window. All are required.
-struct ClipboardTransferHooks
-{
-    // SelectCategory(N); true when N is current afterwards.
-    std::function<bool(int category)> selectCategory;
-    // SaveCategory; false when the changes could not be saved.
-    std::function<bool()> saveCategory;
-    std::function<void()> showColumn;
-};
 
 // Copying the current page or a whole category to the system clipboard as
 // text, and pasting such a text into the current category, also when another
@@ -30,7 +20,8 @@ class ClipboardTransfer
 {
 public:
     ClipboardTransfer(AppState &state, CategoryLoadSave &categories, CategoryLockService &locks,
-                      CategoryView &view, PageArea &area, ClipboardTransferHooks hooks);
+                      CategoryView &view, PageArea &area, CategorySwitcher &switcher,
+                      WindowShell &shell);
 
     // Any clipboard error gives false.
     static bool clipboardHasCategory();
@@ -49,7 +40,8 @@ private:
     CategoryLockService &m_locks;
     CategoryView &m_view;
     PageArea &m_area;
-    ClipboardTransferHooks m_hooks;
+    CategorySwitcher &m_switcher;
+    WindowShell &m_shell;
 };
 
 } // namespace fh
