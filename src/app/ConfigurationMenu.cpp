@@ -1,4 +1,5 @@
 #include "app/ConfigurationMenu.h"
+#include "platform/GlobalHotkey.h"
 
 #include "app/AppTexts.h"
 #include "storage/UserSettings.h"
@@ -51,12 +52,10 @@ const QList<int> &ConfigurationMenu::offeredHotkeyCodes()
     return codes;
 }
 
-ConfigurationMenu::ConfigurationMenu(ConfigurationActions actions, QWidget *parent)
-    : QMenu(texts::menuConfiguration(), parent), m_actions(std::move(actions))
+ConfigurationMenu::ConfigurationMenu(const TUser &settings, const GlobalHotkey &hotkey,
+                                     QWidget *parent)
+    : QMenu(texts::menuConfiguration(), parent), m_settings(settings), m_hotkey(hotkey)
 {
-    Q_ASSERT(m_actions.settings && m_actions.hotkeyAvailable && m_actions.chooseFont &&
-             m_actions.chooseHotkey && m_actions.chooseEscape && m_actions.toggleWordWrap &&
-             m_actions.toggleOneInstance && m_actions.openConfigFolder);
     setObjectName(QStringLiteral("mnuConfiguration"));
 
     QMenu *fonts = addRadioSubmenu(QStringLiteral("mnuConfigurationFont"), &m_fonts);
@@ -68,7 +67,7 @@ ConfigurationMenu::ConfigurationMenu(ConfigurationActions actions, QWidget *pare
         item->setCheckable(true);
         item->setData(name);
         m_fonts->addAction(item);
-        connect(item, &QAction::triggered, this, [this, name] { m_actions.chooseFont(name); });
+        connect(item, &QAction::triggered, this, [this, name] { emit fontChosen(name); });
     }
 
     m_hotkeyMenu = addRadioSubmenu(QStringLiteral("mnuConfigurationHotkey"), &m_hotkeys);
@@ -84,7 +83,7 @@ ConfigurationMenu::ConfigurationMenu(ConfigurationActions actions, QWidget *pare
         item->setCheckable(true);
         item->setData(code);
         m_hotkeys->addAction(item);
-        connect(item, &QAction::triggered, this, [this, code] { m_actions.chooseHotkey(code); });
+        connect(item, &QAction::triggered, this, [this, code] { emit hotkeyChosen(code); });
     }
 
     QActionGroup *escape = nullptr;
@@ -95,17 +94,17 @@ ConfigurationMenu::ConfigurationMenu(ConfigurationActions actions, QWidget *pare
         namedAction(escapeMenu, texts::menuEscMinimizes(), "mnuConfigurationESCMinimizesFH", true);
     escape->addAction(m_escExits);
     escape->addAction(m_escMinimizes);
-    connect(m_escExits, &QAction::triggered, this, [this] { m_actions.chooseEscape(true); });
-    connect(m_escMinimizes, &QAction::triggered, this, [this] { m_actions.chooseEscape(false); });
+    connect(m_escExits, &QAction::triggered, this, [this] { emit escapeChosen(true); });
+    connect(m_escMinimizes, &QAction::triggered, this, [this] { emit escapeChosen(false); });
 
     m_wordWrap = namedAction(this, texts::menuWordWrap(), "mnuConfigurationWordWrap", true);
-    connect(m_wordWrap, &QAction::triggered, this, [this] { m_actions.toggleWordWrap(); });
+    connect(m_wordWrap, &QAction::triggered, this, &ConfigurationMenu::wordWrapToggled);
     m_oneInstance = namedAction(this, texts::menuAllowOnlyOneInstance(),
                                 "mnuConfigurationAllowOnlyOneInstance", true);
-    connect(m_oneInstance, &QAction::triggered, this, [this] { m_actions.toggleOneInstance(); });
+    connect(m_oneInstance, &QAction::triggered, this, &ConfigurationMenu::oneInstanceToggled);
     QAction *folder =
         namedAction(this, texts::menuOpenConfigFolder(), "mnuOpenConfigFolderHere", false);
-    connect(folder, &QAction::triggered, this, [this] { m_actions.openConfigFolder(); });
+    connect(folder, &QAction::triggered, this, &ConfigurationMenu::configFolderRequested);
 }
 
 QMenu *ConfigurationMenu::addRadioSubmenu(const QString &name, QActionGroup **group)
@@ -121,7 +120,7 @@ QMenu *ConfigurationMenu::addRadioSubmenu(const QString &name, QActionGroup **gr
 
 void ConfigurationMenu::updateChecks()
 {
-    const TUser &user = m_actions.settings();
+    const TUser &user = m_settings;
     // A name that matches no item exactly, or a code the menu does not offer,
     // leaves every item unchecked.
     for (QAction *item : m_fonts->actions())
@@ -129,7 +128,7 @@ void ConfigurationMenu::updateChecks()
     for (QAction *item : m_hotkeys->actions())
         item->setChecked(item->data().toInt() == user.userHotkey);
     // The choice is still kept, for a later run on a desktop with global keys.
-    m_noHotkeyAvailable->setVisible(!m_actions.hotkeyAvailable());
+    m_noHotkeyAvailable->setVisible(!m_hotkey.isAvailable());
     m_escExits->setChecked(user.userClosingWithESC);
     m_escMinimizes->setChecked(!user.userClosingWithESC);
     m_wordWrap->setChecked(user.userWordWrap);

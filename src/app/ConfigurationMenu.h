@@ -2,36 +2,22 @@
 
 #include <QMenu>
 
-#include <functional>
-
 class QActionGroup;
 
 namespace fh {
 
+class GlobalHotkey;
 struct TUser;
 
 // mnuConfiguration: the main font, the global hotkey, what Escape does, word
 // wrap, the single-instance option and the settings folder. The check marks
-// follow the settings each time the menu opens.
-struct ConfigurationActions
-{
-    std::function<const TUser &()> settings;
-    // False where the desktop offers no global keys.
-    std::function<bool()> hotkeyAvailable;
-    std::function<void(const QString &fontName)> chooseFont;
-    std::function<void(int code)> chooseHotkey;
-    std::function<void(bool exits)> chooseEscape;
-    std::function<void()> toggleWordWrap;
-    std::function<void()> toggleOneInstance;
-    std::function<void()> openConfigFolder;
-};
-
+// follow the settings each time the menu opens; a choice is a signal the
+// window carries out.
 class ConfigurationMenu : public QMenu
 {
     Q_OBJECT
 public:
-    // Every action is required.
-    ConfigurationMenu(ConfigurationActions actions, QWidget *parent);
+    ConfigurationMenu(const TUser &settings, const GlobalHotkey &hotkey, QWidget *parent);
 
     // The font choices by tag and the hotkey codes the menu offers.
     static const QStringList &fontNames();
@@ -40,10 +26,19 @@ public:
     // Sets the check marks from the settings.
     void updateChecks();
 
+signals:
+    void fontChosen(const QString &fontName);
+    void hotkeyChosen(int code);
+    void escapeChosen(bool exits);
+    void wordWrapToggled();
+    void oneInstanceToggled();
+    void configFolderRequested();
+
 private:
     QMenu *addRadioSubmenu(const QString &name, QActionGroup **group);
 
-    ConfigurationActions m_actions;
+    const TUser &m_settings;
+    const GlobalHotkey &m_hotkey;
     QMenu *m_hotkeyMenu = nullptr;
     QActionGroup *m_fonts = nullptr;
     QActionGroup *m_hotkeys = nullptr;

@@ -1,4 +1,7 @@
 #include "app/DialogHost.h"
+#include "app/ExitController.h"
+#include "app/MainWindow.h"
+#include "platform/Shell.h"
 
 #include "storage/ProductInfo.h"
 
@@ -42,7 +45,7 @@ int DialogHost::runBox(int icon, const QString &text, int buttons, int defaultBu
 {
     if (m_answerSafely)
         return QMessageBox::NoButton;
-    const bool stayOnTop = m_stayOnTop && m_stayOnTop();
+    const bool stayOnTop = mainWindowStaysOnTop();
     TopmostSuspension suspension(m_mainWindow, stayOnTop);
     QMessageBox box(QMessageBox::Icon(icon), QString::fromLatin1(kApplicationTitle), text,
                     QMessageBox::StandardButtons(buttons));
@@ -88,7 +91,7 @@ int DialogHost::askChoice(const QString &text, const QStringList &buttons)
 {
     if (buttons.isEmpty())
         return -1;
-    const bool stayOnTop = m_stayOnTop && m_stayOnTop();
+    const bool stayOnTop = mainWindowStaysOnTop();
     TopmostSuspension suspension(m_mainWindow, stayOnTop);
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(kApplicationTitle), text);
     QList<QAbstractButton *> added;
@@ -113,14 +116,18 @@ void DialogHost::waitWithHourglass(int milliseconds)
 
 void DialogHost::emergencyExit(bool showMessage)
 {
-    if (m_emergencyExit)
-        m_emergencyExit(showMessage);
+    if (m_mainWindow)
+        m_mainWindow->exitController().notfallExitNixSpeichern(showMessage);
 }
 
 void DialogHost::showInFileManager(const QString &filePath)
 {
-    if (m_fileManager)
-        m_fileManager(filePath);
+    fh::showInFileManager(filePath);
+}
+
+bool DialogHost::mainWindowStaysOnTop() const
+{
+    return m_mainWindow && m_mainWindow->state().user.userWindowStayOnTop;
 }
 
 } // namespace fh

@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 namespace fh {
+
+class MainWindow;
 
 // The real Host: modal message boxes centred on the screen. While one is
 // shown, a stay-on-top main window is made an ordinary window so the box
@@ -15,13 +15,9 @@ namespace fh {
 class DialogHost : public Host
 {
 public:
-    void setMainWindow(QWidget *window) { m_mainWindow = window; }
-    void setStayOnTopQuery(std::function<bool()> query) { m_stayOnTop = std::move(query); }
-    void setEmergencyExit(std::function<void(bool)> exit) { m_emergencyExit = std::move(exit); }
-    void setFileManager(std::function<void(const QString &)> show)
-    {
-        m_fileManager = std::move(show);
-    }
+    // The window the boxes belong to: its stay-on-top setting is lifted
+    // while a box shows, and its exit ends the program in an emergency.
+    void setMainWindow(MainWindow &window) { m_mainWindow = &window; }
     // The program is ending (logout, shutdown): from now on every box takes
     // its safe answer, No or OK, without waiting for anyone.
     void answerSafelyFromNowOn() { m_answerSafely = true; }
@@ -38,10 +34,9 @@ public:
 private:
     int runBox(int icon, const QString &text, int buttons, int defaultButton);
 
-    QPointer<QWidget> m_mainWindow;
-    std::function<bool()> m_stayOnTop;
-    std::function<void(bool)> m_emergencyExit;
-    std::function<void(const QString &)> m_fileManager;
+    bool mainWindowStaysOnTop() const;
+
+    QPointer<MainWindow> m_mainWindow;
     bool m_answerSafely = false;
 };
 

@@ -4,33 +4,33 @@
 
 #include <QMenu>
 
-#include <functional>
-
 namespace fh {
 
+class GlobalHotkey;
 class SpecialModes;
+struct TUser;
 
-// pmnSymbolMenu, the menu of the window frame, with the commands that exist.
-struct MainMenuActions
-{
-    std::function<bool()> stayOnTop;
-    std::function<void()> toggleStayOnTop;
-    std::function<void()> onlineHelp;
-    std::function<void()> about;
-    ConfigurationActions configuration;
-    std::function<void()> minimize;
-    std::function<void()> exit;
-};
+// pmnSymbolMenu, the menu of the window frame; a command is a signal the
+// window carries out.
 
 class MainMenu : public QMenu
 {
     Q_OBJECT
 public:
-    // Every action is required.
-    MainMenu(MainMenuActions actions, const SpecialModes &modes, QWidget *parent);
+    MainMenu(const TUser &settings, const SpecialModes &modes, const GlobalHotkey &hotkey,
+             QWidget *parent);
+
+    ConfigurationMenu *configuration() const { return m_configuration; }
+
+signals:
+    void stayOnTopToggled();
+    void onlineHelpRequested();
+    void aboutRequested();
+    void minimizeRequested();
+    void exitRequested();
 
 private:
-    MainMenuActions m_actions;
+    const TUser &m_settings;
     const SpecialModes &m_modes;
     QAction *m_stayOnTop;
     QAction *m_minimize;

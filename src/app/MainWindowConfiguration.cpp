@@ -23,23 +23,21 @@ void MainWindow::createMainMenu()
     m_hotkey = GlobalHotkey::create();
     connect(m_hotkey.get(), &GlobalHotkey::activated, this, &MainWindow::onHotkey);
 
-    MainMenuActions menu;
-    menu.stayOnTop = [this] { return m_state.user.userWindowStayOnTop; };
-    menu.toggleStayOnTop = [this] { toggleStayOnTop(); };
-    menu.onlineHelp = [this] { openOnlineHelp(); };
-    menu.about = [this] { showAbout(); };
-    menu.minimize = [this] { minimizeWindow(); };
-    menu.exit = [this] { m_exit->exitFolioharbour(); };
-    ConfigurationActions &configuration = menu.configuration;
-    configuration.settings = [this]() -> const TUser & { return m_state.user; };
-    configuration.hotkeyAvailable = [this] { return m_hotkey->isAvailable(); };
-    configuration.chooseFont = [this](const QString &name) { chooseMainFont(name); };
-    configuration.chooseHotkey = [this](int code) { chooseHotkey(code); };
-    configuration.chooseEscape = [this](bool exits) { chooseEscapeExits(exits); };
-    configuration.toggleWordWrap = [this] { toggleWordWrap(); };
-    configuration.toggleOneInstance = [this] { toggleOneInstance(); };
-    configuration.openConfigFolder = [this] { openConfigFolder(); };
-    auto *mainMenu = new MainMenu(std::move(menu), m_state.modes(), this);
+    auto *mainMenu = new MainMenu(m_state.user, m_state.modes(), *m_hotkey, this);
+    connect(mainMenu, &MainMenu::stayOnTopToggled, this, &MainWindow::toggleStayOnTop);
+    connect(mainMenu, &MainMenu::onlineHelpRequested, this, &MainWindow::openOnlineHelp);
+    connect(mainMenu, &MainMenu::aboutRequested, this, &MainWindow::showAbout);
+    connect(mainMenu, &MainMenu::minimizeRequested, this, &MainWindow::minimizeWindow);
+    connect(mainMenu, &MainMenu::exitRequested, this, [this] { m_exit->exitFolioharbour(); });
+    ConfigurationMenu *configuration = mainMenu->configuration();
+    connect(configuration, &ConfigurationMenu::fontChosen, this, &MainWindow::chooseMainFont);
+    connect(configuration, &ConfigurationMenu::hotkeyChosen, this, &MainWindow::chooseHotkey);
+    connect(configuration, &ConfigurationMenu::escapeChosen, this, &MainWindow::chooseEscapeExits);
+    connect(configuration, &ConfigurationMenu::wordWrapToggled, this, &MainWindow::toggleWordWrap);
+    connect(configuration, &ConfigurationMenu::oneInstanceToggled, this,
+            &MainWindow::toggleOneInstance);
+    connect(configuration, &ConfigurationMenu::configFolderRequested, this,
+            &MainWindow::openConfigFolder);
     connect(m_frame, &WindowFrame::contextMenuRequested, mainMenu,
             [mainMenu](const QPoint &at) { mainMenu->popup(at); });
 }

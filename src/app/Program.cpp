@@ -24,12 +24,7 @@ int runProgram(int argc, char **argv)
 
     DialogHost host;
     MainWindow window(host);
-    host.setMainWindow(&window);
-    host.setStayOnTopQuery([&window] { return window.state().user.userWindowStayOnTop; });
-    host.setEmergencyExit([&window](bool showMessage) {
-        window.exitController().notfallExitNixSpeichern(showMessage);
-    });
-    host.setFileManager([](const QString &path) { showInFileManager(path); });
+    host.setMainWindow(window);
 
     // Logout and shutdown end the program the orderly way, so changes are
     // saved, also while a dialog waits for an answer. In place before anyone

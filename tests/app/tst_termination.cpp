@@ -79,7 +79,7 @@ class TestTermination : public QObject
 
         explicit Window(const QTemporaryDir &root)
         {
-            host.setMainWindow(&window);
+            host.setMainWindow(window);
             window.state().locations.setBaseFolders(test::programFolders(root));
             startup.setWelcomeDialog(test::acceptDefaultStorage);
         }
