@@ -170,24 +170,7 @@ void MainWindow::createSubsystems(Host &host)
 
 void MainWindow::createTextFieldController()
 {
-    TextFieldHooks hooks;
-    // Filling a page that waited for its content finishes the load.
-    hooks.loadingCategory = [this] {
-        return m_categories->isLoading() || m_pageArea->elements().isFillingPage();
-    };
-    hooks.applyingFonts = [this] { return m_applyingFonts; };
-    hooks.mainFontName = [this] { return m_state.user.userFontMain; };
-    hooks.textFieldFontSize = [this] {
-        return qreal(m_pageArea->elements().fontSizes().textField);
-    };
-    hooks.pageCount = [this] { return m_pageArea->tabs().pageCount(); };
-    hooks.startFreeformDesign = [this] { m_freeform->mnuFreeformModeStartClick(); };
-    hooks.firstFieldOfCurrentPage = [this]() -> QTextEdit * {
-        const int page = m_pageArea->tabs().selectedPageNumber();
-        return page > 0 ? m_pageArea->elements().findTextField(page, 1) : nullptr;
-    };
-    addTransferHooks(hooks);
-    m_textFields = new TextFieldController(m_state, *m_locks, std::move(hooks), this);
+    m_textFields = new TextFieldController(m_state, *m_locks, *this, this);
     // Every element is wired once, when it is first created.
     connect(&m_pageArea->elements(), &PageElements::elementCreated, m_textFields,
             &TextFieldController::attach);

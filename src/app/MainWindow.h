@@ -2,6 +2,7 @@
 
 #include "pages/WindowShell.h"
 #include "storage/AppState.h"
+#include "ui/text/TextFieldWindow.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -20,7 +21,6 @@ class CategoryView;
 class ClipboardTransfer;
 class MaximizeMode;
 class PageDesignCommand;
-struct TextFieldHooks;
 class ColumnBinding;
 class ColumnStore;
 class ElementKeys;
@@ -40,7 +40,7 @@ class WindowFrame;
 
 // TForm1: the one main window. It owns the controls and the process state and
 // wires events to the subsystem classes; the logic lives in those classes.
-class MainWindow : public QWidget, public WindowShell
+class MainWindow : public QWidget, public WindowShell, private TextFieldWindow
 {
     Q_OBJECT
 public:
@@ -155,7 +155,19 @@ private:
     void createFreeform();
     void addFreeformKeys();
     // Page and category transfer, maximize mode and the design chooser.
-    void addTransferHooks(TextFieldHooks &hooks);
+    // TextFieldWindow: what the text fields ask of the window.
+    bool loadingCategory() const override;
+    bool applyingFonts() const override;
+    qreal textFieldFontSize() const override;
+    int pageCount() const override;
+    QTextEdit *firstFieldOfCurrentPage() const override;
+    bool differsFromFullPage(QWidget *element) const override;
+    void maximizeField(QWidget *element) override;
+    void minimizeField() override;
+    void startFreeformDesign() override;
+    void showPageDesignChooser() override;
+    void pasteCategory(const QString &clipboardText) override;
+    void pastePage(const QString &clipboardText) override;
     void createTransfer();
     void addTransferKeys();
     void onWindowStateChanged(Qt::WindowStates oldState);

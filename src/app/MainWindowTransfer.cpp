@@ -1,10 +1,12 @@
 #include "app/DialogHost.h"
 #include "app/MainWindow.h"
+#include "freeform/FreeformEditor.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesign.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"
 #include "pages/PageTabs.h"
+#include "pages/PageTextField.h"
 #include "persistence/CategoryLoadSave.h"
 #include "persistence/CategoryLocks.h"
 #include "ui/CategorySwitcher.h"
@@ -39,18 +41,66 @@ QWidget *focusedPageElement()
 
 } // namespace
 
-void MainWindow::addTransferHooks(TextFieldHooks &hooks)
+bool MainWindow::loadingCategory() const
 {
-    hooks.clipboardHasCategory = [] { return ClipboardTransfer::clipboardHasCategory(); };
-    hooks.clipboardHasPage = [] { return ClipboardTransfer::clipboardHasPage(); };
-    hooks.pasteCategory = [this] { m_transfer->pasteCategory(); };
-    hooks.pastePage = [this] { m_transfer->pastePage(); };
-    hooks.differsFromFullPage = [this](QWidget *element) {
-        return m_maximize->differsFromFullPage(element);
-    };
-    hooks.showPageDesignChooser = [this] { m_pageDesign->mnuPageDesignClick(); };
-    hooks.maximizeField = [this](QWidget *element) { m_maximize->turnOn(element); };
-    hooks.minimizeField = [this] { m_maximize->turnOff(); };
+    // Filling a page that waited for its content finishes the load.
+    return m_categories->isLoading() || m_pageArea->elements().isFillingPage();
+}
+
+bool MainWindow::applyingFonts() const
+{
+    return m_applyingFonts;
+}
+
+qreal MainWindow::textFieldFontSize() const
+{
+    return qreal(m_pageArea->elements().fontSizes().textField);
+}
+
+int MainWindow::pageCount() const
+{
+    return m_pageArea->tabs().pageCount();
+}
+
+QTextEdit *MainWindow::firstFieldOfCurrentPage() const
+{
+    const int page = m_pageArea->tabs().selectedPageNumber();
+    return page > 0 ? m_pageArea->elements().findTextField(page, 1) : nullptr;
+}
+
+bool MainWindow::differsFromFullPage(QWidget *element) const
+{
+    return m_maximize->differsFromFullPage(element);
+}
+
+void MainWindow::maximizeField(QWidget *element)
+{
+    m_maximize->turnOn(element);
+}
+
+void MainWindow::minimizeField()
+{
+    m_maximize->turnOff();
+}
+
+void MainWindow::startFreeformDesign()
+{
+    m_freeform->mnuFreeformModeStartClick();
+}
+
+void MainWindow::showPageDesignChooser()
+{
+    m_pageDesign->mnuPageDesignClick();
+}
+
+void MainWindow::pasteCategory(const QString &clipboardText)
+{
+    m_transfer->pasteCategory(clipboardText);
+}
+
+void MainWindow::pastePage(const QString &clipboardText)
+{
+    m_transfer->pastePage(clipboardText);
 }
 
 void MainWindow::createTransfer()

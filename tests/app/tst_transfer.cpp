@@ -441,7 +441,7 @@ private slots:
         QCOMPARE(target.run->host.errors.size(), 1);
         QVERIFY(target.run->host.errors.constFirst().contains(QStringLiteral("50")));
         QCOMPARE(target.area().tabs().pageCount(), kMaxPages);
-        target.window().transfer().pastePage();
+        target.window().transfer().pastePage(QGuiApplication::clipboard()->text());
         QCOMPARE(target.run->host.errors.at(1), target.run->host.errors.at(0));
         QCOMPARE(target.area().tabs().pageCount(), kMaxPages);
         QCOMPARE(test::readFile(target.file()), before);

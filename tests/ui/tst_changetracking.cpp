@@ -1,8 +1,10 @@
 #include "common/FakeLocks.h"
+#include "common/FakeTextFieldWindow.h"
 #include "common/RecordingOpener.h"
 #include "common/ScriptedHost.h"
 
 #include "pages/PageTextField.h"
+#include "persistence/transfer/ClipboardFormat.h"
 #include "rtf/RtfFormats.h"
 #include "storage/AppState.h"
 #include "ui/text/TextFieldController.h"
@@ -41,7 +43,6 @@ private slots:
     void pasteTextOnlyIntoField();
     void pasteTextOnlyIntoLine();
     void pasteTextOnlyRefusedLock();
-    void pasteTextOnlyFollowsFocusKeptElsewhere();
     void editingProtectedTextClearsProtection();
     void keysAndPressesOfElements();
 
@@ -51,15 +52,9 @@ private:
 
     test::ScriptedHost m_host;
     AppState m_state;
-    TextFieldHooks m_hooks;
+    test::FakeTextFieldWindow m_fake;
     int m_lockCalls = 0;
     bool m_allowLock = true;
-    bool m_loading = false;
-    bool m_applyingFonts = false;
-    bool m_hasPage = false;
-    bool m_hasCategory = false;
-    int m_pages = 1;
-    QStringList m_calls;
     test::RecordingOpener m_opener;
     std::unique_ptr<QWidget> m_window;
     test::FakeLocks m_locks;
@@ -74,28 +69,18 @@ void TestChangeTracking::init()
     m_locks = test::FakeLocks(&m_state);
     m_lockCalls = 0;
     m_allowLock = true;
-    m_loading = m_applyingFonts = m_hasPage = m_hasCategory = false;
-    m_pages = 1;
-    m_calls.clear();
-    m_hooks = TextFieldHooks();
+    m_fake = test::FakeTextFieldWindow();
+    m_fake.fontSize = 11;
+    m_state.user.userFontMain = QStringLiteral("Liberation Sans");
     m_locks.onLockCategory = [this] {
         ++m_lockCalls;
         if (m_allowLock)
             m_state.categoryChanged = true;
         return m_allowLock;
     };
-    m_hooks.loadingCategory = [this] { return m_loading; };
-    m_hooks.applyingFonts = [this] { return m_applyingFonts; };
-    m_hooks.mainFontName = [] { return QStringLiteral("Liberation Sans"); };
-    m_hooks.textFieldFontSize = [] { return qreal(11); };
-    m_hooks.clipboardHasPage = [this] { return m_hasPage; };
-    m_hooks.clipboardHasCategory = [this] { return m_hasCategory; };
-    m_hooks.pageCount = [this] { return m_pages; };
-    m_hooks.pastePage = [this] { m_calls << "pastePage"; };
-    m_hooks.pasteCategory = [this] { m_calls << "pasteCategory"; };
     m_window = std::make_unique<QWidget>();
     m_window->resize(400, 300);
-    m_controller = std::make_unique<TextFieldController>(m_state, m_locks, m_hooks, m_window.get());
+    m_controller = std::make_unique<TextFieldController>(m_state, m_locks, m_fake, m_window.get());
 }
 
 void TestChangeTracking::cleanup()
@@ -153,8 +138,8 @@ void TestChangeTracking::guardsIgnoreChanges_data()
 void TestChangeTracking::guardsIgnoreChanges()
 {
     QFETCH(int, guard);
-    m_loading = guard == 0;
-    m_applyingFonts = guard == 1;
+    m_fake.loading = guard == 0;
+    m_fake.fontsBeingApplied = guard == 1;
     m_state.starting = guard == 2;
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
     field->setPlainText(QStringLiteral("loaded text"));
@@ -261,34 +246,40 @@ void TestChangeTracking::pasteRoutes()
     QFETCH(bool, category);
     QFETCH(bool, page);
     QFETCH(int, pages);
-    m_hasCategory = category;
-    m_hasPage = page;
-    m_pages = pages;
+    m_fake.pages = pages;
     m_state.search().setState(SearchSession::State::AtHit);
     // Maximize mode is on: a page paste leaves it first.
     m_state.modes().setMaximize(true);
     connect(&m_state.modes(), &SpecialModes::leaveMaximizeRequested, this, [this] {
-        m_calls << "leaveModes";
+        m_fake.calls << "leaveModes";
         m_state.modes().setMaximize(false);
     });
-    QApplication::clipboard()->setText(QStringLiteral("clip"));
+    // What the clipboard holds is read once, and that text is what is pasted.
+    const QString clip = category
+                             ? categoryClipboardText(QStringLiteral("Ev"), CategoryColor(1), "")
+                         : page ? pageClipboardText(CategoryPage(), 1)
+                                : QStringLiteral("clip");
+    QApplication::clipboard()->setText(clip);
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
     m_controller->paste().paste(field);
-    QTEST(m_calls, "calls");
+    if (!m_fake.calls.isEmpty())
+        QCOMPARE(m_fake.pasted, clip);
+    QTEST(m_fake.calls, "calls");
     QFETCH(bool, limitMessage);
     QCOMPARE(m_host.errors,
              limitMessage ? QStringList{textfieldtexts::pageLimitReached(50)} : QStringList{});
     QTEST(field->toPlainText(), "fieldText");
-    QCOMPARE(m_state.search().state(), m_calls.contains("pastePage") ? SearchSession::State::Idle
-                                                                     : SearchSession::State::AtHit);
+    QCOMPARE(m_state.search().state(), m_fake.calls.contains("pastePage")
+                                           ? SearchSession::State::Idle
+                                           : SearchSession::State::AtHit);
 }
 
 void TestChangeTracking::pasteTextOnlyIntoField()
 {
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
-    m_loading = true;
+    m_fake.loading = true;
     field->setHtml(QStringLiteral("<p align=center><b style='color:red'>bold red</b></p>"));
-    m_loading = false;
+    m_fake.loading = false;
     m_window->show();
     m_controller->focus().rtfOnEnter(field);
     QTextCursor cursor = field->textCursor();
@@ -335,25 +326,10 @@ void TestChangeTracking::pasteTextOnlyRefusedLock()
     QVERIFY(field->toPlainText().isEmpty());
 }
 
-void TestChangeTracking::pasteTextOnlyFollowsFocusKeptElsewhere()
-{
-    QTextEdit *field = addField(QStringLiteral("page1rich1"));
-    QLineEdit *line = addLine(QStringLiteral("page1de1"));
-    m_window->show();
-    m_controller->focus().rtfOnEnter(field);
-    m_hooks.currentTextField = [] { return nullptr; };
-    m_hooks.currentLine = [line] { return line; };
-    m_controller->context().setHooks(m_hooks);
-    QApplication::clipboard()->setText(QStringLiteral("here"));
-    m_controller->paste().pasteTextOnly();
-    QCOMPARE(line->text(), QStringLiteral("here"));
-    QVERIFY(field->toPlainText().isEmpty());
-}
-
 void TestChangeTracking::editingProtectedTextClearsProtection()
 {
     QTextEdit *field = addField(QStringLiteral("page1rich1"));
-    m_loading = true;
+    m_fake.loading = true;
     field->setPlainText(QStringLiteral("free protected free"));
     QTextCursor cursor(field->document());
     cursor.setPosition(5);
@@ -362,7 +338,7 @@ void TestChangeTracking::editingProtectedTextClearsProtection()
     protect.setProperty(RtfProtectedProperty, true);
     cursor.mergeCharFormat(protect);
     QCoreApplication::processEvents();
-    m_loading = false;
+    m_fake.loading = false;
 
     // An edit away from the protected text leaves it protected.
     cursor.setPosition(field->document()->characterCount() - 1);

@@ -1,4 +1,5 @@
 #include "common/FakeLocks.h"
+#include "common/FakeTextFieldWindow.h"
 #include "common/RecordingOpener.h"
 #include "common/ScriptedHost.h"
 
@@ -45,7 +46,7 @@ private:
 
     test::ScriptedHost m_host;
     AppState m_state;
-    TextFieldHooks m_hooks;
+    test::FakeTextFieldWindow m_fake;
     test::RecordingOpener m_opener;
     std::unique_ptr<QWidget> m_window;
     test::FakeLocks m_locks;
@@ -58,10 +59,10 @@ void TestDroppedFiles::init()
     m_state = AppState();
     m_state.host = &m_host;
     m_locks = test::FakeLocks(&m_state);
-    m_hooks = TextFieldHooks();
+    m_fake = test::FakeTextFieldWindow();
     m_window = std::make_unique<QWidget>();
     m_window->resize(420, 300);
-    m_controller = std::make_unique<TextFieldController>(m_state, m_locks, m_hooks, m_window.get());
+    m_controller = std::make_unique<TextFieldController>(m_state, m_locks, m_fake, m_window.get());
 }
 
 void TestDroppedFiles::cleanup()
@@ -137,8 +138,7 @@ void TestDroppedFiles::threeFilesOnSecondField()
 void TestDroppedFiles::dropBesideFieldsGoesToFirstField()
 {
     QTextEdit *first = addField(1, QRect(0, 0, 200, 150));
-    m_hooks.firstFieldOfCurrentPage = [first] { return first; };
-    m_controller->context().setHooks(m_hooks);
+    m_fake.firstField = first;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QMimeData data;
@@ -150,8 +150,7 @@ void TestDroppedFiles::dropBesideFieldsGoesToFirstField()
 void TestDroppedFiles::dropWithoutTarget()
 {
     QTextEdit *first = addField(1, QRect(0, 0, 200, 150));
-    m_hooks.firstFieldOfCurrentPage = [first] { return first; };
-    m_controller->context().setHooks(m_hooks);
+    m_fake.firstField = first;
     // Field 1 is hidden: nobody takes the drop.
     QVERIFY(!m_controller->droppedFiles().dropFiles(nullptr, QPoint(), {"/tmp/a"}));
     QCOMPARE(m_host.errors, QStringList{textfieldtexts::noDropTarget()});

@@ -1,4 +1,5 @@
 #include "common/FakeLocks.h"
+#include "common/FakeTextFieldWindow.h"
 #include "common/ScriptedHost.h"
 #include "common/TextColors.h"
 
@@ -75,6 +76,7 @@ private slots:
 private:
     test::ScriptedHost m_host;
     AppState m_state;
+    test::FakeTextFieldWindow m_fake;
     int m_lockCalls = 0;
     bool m_allowLock = true;
     test::FakeLocks m_locks;
@@ -91,16 +93,15 @@ void TestFormatCommands::init()
     m_locks = test::FakeLocks(&m_state);
     m_lockCalls = 0;
     m_allowLock = true;
-    TextFieldHooks hooks;
     m_locks.onLockCategory = [this] {
         ++m_lockCalls;
         if (m_allowLock)
             m_state.categoryChanged = true;
         return m_allowLock;
     };
-    hooks.mainFontName = [] { return QStringLiteral("Liberation Serif"); };
-    hooks.textFieldFontSize = [] { return qreal(12); };
-    m_context = std::make_unique<TextFieldContext>(m_state, m_locks, hooks);
+    m_fake.fontSize = 12;
+    m_state.user.userFontMain = QStringLiteral("Liberation Serif");
+    m_context = std::make_unique<TextFieldContext>(m_state, m_locks, m_fake);
     m_format = std::make_unique<FormatCommands>(*m_context);
     m_field = std::make_unique<QTextEdit>();
     m_field->setPlainText(QStringLiteral("Hello world"));

@@ -1,4 +1,5 @@
 #include "common/FakeLocks.h"
+#include "common/FakeTextFieldWindow.h"
 #include "rtf/RtfFormats.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
@@ -137,11 +138,11 @@ void TestFormatRoundTrip::everyFormatSurvivesRtf()
 {
     QFETCH(Command, command);
     AppState state;
-    TextFieldHooks hooks;
-    hooks.mainFontName = [] { return QStringLiteral("Liberation Serif"); };
-    hooks.textFieldFontSize = [] { return qreal(12); };
+    test::FakeTextFieldWindow window;
+    window.fontSize = 12;
+    state.user.userFontMain = QStringLiteral("Liberation Serif");
     test::FakeLocks locks(&state);
-    TextFieldContext context(state, locks, hooks);
+    TextFieldContext context(state, locks, window);
     FormatCommands format(context);
 
     QTextEdit field;

@@ -1,4 +1,5 @@
 #include "common/FakeLocks.h"
+#include "common/FakeTextFieldWindow.h"
 #include "common/RecordingOpener.h"
 #include "common/ScriptedHost.h"
 #include "common/TextColors.h"
@@ -76,6 +77,7 @@ private:
     QString m_existing;
     test::ScriptedHost m_host;
     AppState m_state;
+    test::FakeTextFieldWindow m_fake;
     int m_lockCalls = 0;
     test::RecordingOpener m_opener;
     std::unique_ptr<QWidget> m_window;
@@ -100,7 +102,6 @@ void TestLinks::init()
     m_locks = test::FakeLocks(&m_state);
     m_lockCalls = 0;
     m_opener.clear();
-    TextFieldHooks hooks;
     m_locks.onLockCategory = [this] {
         ++m_lockCalls;
         m_state.categoryChanged = true;
@@ -108,7 +109,7 @@ void TestLinks::init()
     };
     m_window = std::make_unique<QWidget>();
     m_window->resize(400, 300);
-    m_controller = std::make_unique<TextFieldController>(m_state, m_locks, hooks, m_window.get());
+    m_controller = std::make_unique<TextFieldController>(m_state, m_locks, m_fake, m_window.get());
 }
 
 void TestLinks::cleanup()

@@ -1,7 +1,9 @@
 #include "common/FakeLocks.h"
+#include "common/FakeTextFieldWindow.h"
 #include "common/RecordingOpener.h"
 #include "common/ScriptedHost.h"
 
+#include "persistence/transfer/ClipboardFormat.h"
 #include "storage/AppState.h"
 #include "ui/text/TextFieldController.h"
 
@@ -54,9 +56,7 @@ private slots:
 private:
     test::ScriptedHost m_host;
     AppState m_state;
-    TextFieldHooks m_hooks;
-    bool m_differs = true;
-    bool m_hasPage = false;
+    test::FakeTextFieldWindow m_fake;
     test::RecordingOpener m_opener;
     std::unique_ptr<QWidget> m_window;
     test::FakeLocks m_locks;
@@ -72,16 +72,9 @@ void TestRichTextMenu::init()
     m_state = AppState();
     m_state.host = &m_host;
     m_locks = test::FakeLocks(&m_state);
-    m_hasPage = false;
-    m_differs = true;
-    m_hooks = TextFieldHooks();
-    m_hooks.differsFromFullPage = [this](QWidget *) { return m_differs; };
-    m_hooks.clipboardHasPage = [this] { return m_hasPage; };
-    m_hooks.startFreeformDesign = [] {};
-    m_hooks.showPageDesignChooser = [] {};
-    m_hooks.maximizeField = [](QWidget *) {};
+    m_fake = test::FakeTextFieldWindow();
     m_window = std::make_unique<QWidget>();
-    m_controller = std::make_unique<TextFieldController>(m_state, m_locks, m_hooks, m_window.get());
+    m_controller = std::make_unique<TextFieldController>(m_state, m_locks, m_fake, m_window.get());
     m_field = new QTextEdit(m_window.get());
     m_field->setObjectName(QStringLiteral("page1rich1"));
     m_title = new QLineEdit(m_window.get());
@@ -221,7 +214,7 @@ void TestRichTextMenu::visibility()
     QFETCH(bool, differs);
     m_state.modes().setFreeform(freeform);
     m_state.modes().setMaximize(maximized);
-    m_differs = differs;
+    m_fake.differs = differs;
     QWidget *element = target == "field"   ? static_cast<QWidget *>(m_field)
                        : target == "title" ? static_cast<QWidget *>(m_title)
                                            : static_cast<QWidget *>(m_description);
@@ -238,19 +231,6 @@ void TestRichTextMenu::visibility()
     QCOMPARE(menu.action("mnuPageDesignRichEdit")->isEnabled(), designs);
     QAction *maximize = menu.action("mnuMaximizeField");
     QCOMPARE(maximize->isEnabled(), maximize->isVisible());
-
-    // Commands nobody carries out yet are disabled.
-    m_controller->context().setHooks([this] {
-        TextFieldHooks without = m_hooks;
-        without.startFreeformDesign = nullptr;
-        without.showPageDesignChooser = nullptr;
-        without.maximizeField = nullptr;
-        return without;
-    }());
-    QVERIFY(menu.prepareFor(element));
-    for (const char *name :
-         {"mnuFreeformDesignRichEdit", "mnuPageDesignRichEdit", "mnuMaximizeField"})
-        QVERIFY2(!menu.action(name)->isEnabled(), name);
 }
 
 void TestRichTextMenu::enabling_data()
@@ -263,7 +243,8 @@ void TestRichTextMenu::enabling_data()
 
     QTest::newRow("empty clipboard, fresh field") << "" << false << false << false << false;
     QTest::newRow("text and a selection") << "abc" << false << true << true << false;
-    QTest::newRow("page on the clipboard") << "page" << true << false << true << true;
+    QTest::newRow("page on the clipboard")
+        << pageClipboardText(CategoryPage(), 1) << true << false << true << true;
 }
 
 void TestRichTextMenu::enabling()
@@ -276,7 +257,6 @@ void TestRichTextMenu::enabling()
     QApplication::clipboard()->clear();
     if (!clipboard.isEmpty())
         QApplication::clipboard()->setText(clipboard);
-    m_hasPage = page;
     if (edited)
         m_field->insertPlainText(QStringLiteral("typed"));
     if (selection)

@@ -3,6 +3,7 @@
 #include "storage/ProductInfo.h"
 #include "ui/text/TextFieldContext.h"
 #include "ui/text/TextFieldTexts.h"
+#include "ui/text/TextFieldWindow.h"
 
 #include <QCollator>
 #include <QMimeData>
@@ -43,8 +44,8 @@ bool DroppedFiles::dropFiles(QTextEdit *fieldUnderMouse, const QPoint &globalPos
                              const QStringList &names)
 {
     QTextEdit *target = fieldUnderMouse;
-    if (!target && m_context.hooks().firstFieldOfCurrentPage) {
-        QTextEdit *first = m_context.hooks().firstFieldOfCurrentPage();
+    if (!target) {
+        QTextEdit *first = m_context.window().firstFieldOfCurrentPage();
         if (first && first->isVisible())
             target = first;
     }

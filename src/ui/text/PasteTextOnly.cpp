@@ -1,11 +1,14 @@
 #include "ui/text/PasteTextOnly.h"
 
+#include "pages/PageDesign.h"
+#include "persistence/transfer/ClipboardFormat.h"
 #include "storage/AppState.h"
 #include "storage/ProductInfo.h"
 #include "ui/text/TextFieldContext.h"
 #include "ui/text/TextFieldFocus.h"
 #include "ui/text/TextFieldFormat.h"
 #include "ui/text/TextFieldTexts.h"
+#include "ui/text/TextFieldWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,13 +20,17 @@
 
 namespace fh {
 
-namespace {
+QString clipboardText()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text() : QString();
+}
 
-constexpr int kMaximumPages = 50;
+namespace {
 
 QString clipboardPlainText()
 {
-    QString text = QGuiApplication::clipboard()->text();
+    QString text = clipboardText();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     return text;
@@ -38,21 +45,21 @@ PasteCommands::PasteCommands(TextFieldContext &context, const TextFieldFocus &fo
 
 void PasteCommands::paste(QWidget *target)
 {
-    const TextFieldHooks &hooks = m_context.hooks();
-    if (m_context.clipboardHasCategory()) {
-        if (hooks.pasteCategory)
-            hooks.pasteCategory();
+    // Read once: what decides the route is what the paste gets.
+    const QString text = clipboardText();
+    TextFieldWindow &window = m_context.window();
+    if (holdsCategory(text)) {
+        window.pasteCategory(text);
         return;
     }
-    if (m_context.clipboardHasPage()) {
-        if (m_context.pageCount() >= kMaximumPages) {
-            m_context.showError(textfieldtexts::pageLimitReached(kMaximumPages));
+    if (holdsPage(text)) {
+        if (window.pageCount() >= kMaxPages) {
+            m_context.showError(textfieldtexts::pageLimitReached(kMaxPages));
             return;
         }
         m_context.state().modes().leaveMaximizeAndFreeform();
         m_context.state().search().stop();
-        if (hooks.pastePage)
-            hooks.pastePage();
+        window.pastePage(text);
         return;
     }
     if (auto *field = qobject_cast<QTextEdit *>(target))
@@ -65,10 +72,8 @@ void PasteCommands::pasteTextOnly()
 {
     if (!m_context.lockActualCategory())
         return;
-    const TextFieldHooks &hooks = m_context.hooks();
-    QTextEdit *field =
-        hooks.currentTextField ? hooks.currentTextField() : m_focus.currentTextField();
-    QLineEdit *line = hooks.currentLine ? hooks.currentLine() : m_focus.currentLine();
+    QTextEdit *field = m_focus.currentTextField();
+    QLineEdit *line = m_focus.currentLine();
     if (field) {
         if (!field->isVisible())
             return;

@@ -2,12 +2,14 @@
 
 #include "pages/MenuKeys.h"
 
+#include "persistence/transfer/ClipboardFormat.h"
 #include "storage/AppState.h"
 #include "ui/text/FormatCommands.h"
 #include "ui/text/PasteTextOnly.h"
 #include "ui/text/RichTextMenuTexts.h"
 #include "ui/text/TextFieldColors.h"
 #include "ui/text/TextFieldContext.h"
+#include "ui/text/TextFieldWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -110,23 +112,12 @@ void RichTextMenu::build()
     addItem(m_menu, "mnuCopyFormat", onField([this](QTextEdit *f) { m_format.copyFormat(f); }));
     addItem(m_menu, "mnuPasteFormat", onField([this](QTextEdit *f) { m_format.pasteFormat(f); }));
     m_menu->addSeparator();
-    addItem(m_menu, "mnuFreeformDesignRichEdit", [this] {
-        if (m_context.hooks().startFreeformDesign)
-            m_context.hooks().startFreeformDesign();
-    });
-    addItem(m_menu, "mnuPageDesignRichEdit", [this] {
-        if (m_context.hooks().showPageDesignChooser)
-            m_context.hooks().showPageDesignChooser();
-    });
+    TextFieldWindow &window = m_context.window();
+    addItem(m_menu, "mnuFreeformDesignRichEdit", [&window] { window.startFreeformDesign(); });
+    addItem(m_menu, "mnuPageDesignRichEdit", [&window] { window.showPageDesignChooser(); });
     m_menu->addSeparator();
-    addItem(m_menu, "mnuMaximizeField", [this] {
-        if (m_context.hooks().maximizeField)
-            m_context.hooks().maximizeField(m_target);
-    });
-    addItem(m_menu, "mnuMinimizeField", [this] {
-        if (m_context.hooks().minimizeField)
-            m_context.hooks().minimizeField();
-    });
+    addItem(m_menu, "mnuMaximizeField", [this, &window] { window.maximizeField(m_target); });
+    addItem(m_menu, "mnuMinimizeField", [&window] { window.minimizeField(); });
     m_menu->addSeparator();
     addItem(m_menu, "mnuAusschneiden", [this] { m_format.cut(m_target); });
     addItem(m_menu, "mnuKopieren", [this] { m_format.copy(m_target); });
@@ -185,7 +176,8 @@ bool RichTextMenu::prepareFor(QWidget *target)
     const bool freeform = m_context.state().modes().freeform();
     const bool maximized = m_context.state().modes().maximize();
     const bool text = clipboardHoldsText();
-    const bool pageOrCategory = m_context.clipboardHasPage() || m_context.clipboardHasCategory();
+    const QString clipboard = clipboardText();
+    const bool pageOrCategory = holdsPage(clipboard) || holdsCategory(clipboard);
 
     action(QStringLiteral("mnuPaste"))->setEnabled(text);
     action(QStringLiteral("mnuPastePlainText"))->setEnabled(text && !pageOrCategory);
@@ -202,19 +194,14 @@ bool RichTextMenu::prepareFor(QWidget *target)
     pasteFormat->setVisible(isField);
     pasteFormat->setEnabled(m_format.formatCopied());
 
-    const auto &differs = m_context.hooks().differsFromFullPage;
     const bool fullPageCandidate = isField || isDescriptionLine(target);
     action(QStringLiteral("mnuMaximizeField"))
-        ->setVisible(!freeform && !maximized && fullPageCandidate && (!differs || differs(target)));
+        ->setVisible(!freeform && !maximized && fullPageCandidate &&
+                     m_context.window().differsFromFullPage(target));
     action(QStringLiteral("mnuMinimizeField"))->setVisible(maximized);
-    // Commands nobody carries out yet stay disabled.
-    const TextFieldHooks &hooks = m_context.hooks();
-    action(QStringLiteral("mnuMaximizeField"))->setEnabled(bool(hooks.maximizeField));
     const bool designAllowed = !freeform && !maximized;
-    action(QStringLiteral("mnuFreeformDesignRichEdit"))
-        ->setEnabled(designAllowed && hooks.startFreeformDesign);
-    action(QStringLiteral("mnuPageDesignRichEdit"))
-        ->setEnabled(designAllowed && hooks.showPageDesignChooser);
+    action(QStringLiteral("mnuFreeformDesignRichEdit"))->setEnabled(designAllowed);
+    action(QStringLiteral("mnuPageDesignRichEdit"))->setEnabled(designAllowed);
     return true;
 }
 

@@ -3,21 +3,13 @@
 #include "persistence/CategoryLockService.h"
 #include "storage/AppState.h"
 #include "storage/Host.h"
+#include "ui/text/TextFieldWindow.h"
 
 namespace fh {
 
-namespace {
-
-template <typename R, typename... A> R callOr(const std::function<R(A...)> &hook, R fallback)
-{
-    return hook ? hook() : fallback;
-}
-
-} // namespace
-
 TextFieldContext::TextFieldContext(AppState &state, CategoryLockService &locks,
-                                   TextFieldHooks hooks)
-    : m_state(state), m_locks(locks), m_hooks(std::move(hooks))
+                                   TextFieldWindow &window)
+    : m_state(state), m_locks(locks), m_window(window)
 {
 }
 
@@ -28,37 +20,22 @@ bool TextFieldContext::lockActualCategory()
 
 bool TextFieldContext::loadingCategory() const
 {
-    return callOr(m_hooks.loadingCategory, false);
+    return m_window.loadingCategory();
 }
 
 bool TextFieldContext::applyingFonts() const
 {
-    return callOr(m_hooks.applyingFonts, false);
+    return m_window.applyingFonts();
 }
 
 QString TextFieldContext::mainFontName() const
 {
-    return callOr(m_hooks.mainFontName, QStringLiteral("Times New Roman"));
+    return m_state.user.userFontMain;
 }
 
 qreal TextFieldContext::textFieldFontSize() const
 {
-    return callOr(m_hooks.textFieldFontSize, qreal(10));
-}
-
-bool TextFieldContext::clipboardHasCategory() const
-{
-    return callOr(m_hooks.clipboardHasCategory, false);
-}
-
-bool TextFieldContext::clipboardHasPage() const
-{
-    return callOr(m_hooks.clipboardHasPage, false);
-}
-
-int TextFieldContext::pageCount() const
-{
-    return callOr(m_hooks.pageCount, 0);
+    return m_window.textFieldFontSize();
 }
 
 void TextFieldContext::showError(const QString &text) const

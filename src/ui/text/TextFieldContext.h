@@ -1,21 +1,21 @@
 #pragma once
 
-#include "ui/text/TextFieldHooks.h"
+#include <QString>
 
 namespace fh {
 
 struct AppState;
 class CategoryLockService;
+class TextFieldWindow;
 
-// The process state, the locks and the hooks the text field commands share.
+// The process state, the locks and the window the text field commands share.
 class TextFieldContext
 {
 public:
-    TextFieldContext(AppState &state, CategoryLockService &locks, TextFieldHooks hooks);
+    TextFieldContext(AppState &state, CategoryLockService &locks, TextFieldWindow &window);
 
     AppState &state() const { return m_state; }
-    const TextFieldHooks &hooks() const { return m_hooks; }
-    void setHooks(TextFieldHooks hooks) { m_hooks = std::move(hooks); }
+    TextFieldWindow &window() const { return m_window; }
 
     bool lockActualCategory();
     bool loadingCategory() const;
@@ -23,17 +23,13 @@ public:
     QString mainFontName() const;
     qreal textFieldFontSize() const;
 
-    bool clipboardHasCategory() const;
-    bool clipboardHasPage() const;
-    int pageCount() const;
-
     // Through the host; quiet when there is none.
     void showError(const QString &text) const;
 
 private:
     AppState &m_state;
     CategoryLockService &m_locks;
-    TextFieldHooks m_hooks;
+    TextFieldWindow &m_window;
 };
 
 } // namespace fh

@@ -56,8 +56,8 @@ void afterDefaultHandling(QObject *context, Element *element, Handler handler)
 } // namespace
 
 TextFieldController::TextFieldController(AppState &state, CategoryLockService &locks,
-                                         TextFieldHooks hooks, QWidget *menuParent)
-    : QObject(menuParent), m_context(state, locks, std::move(hooks)), m_changeTracking(m_context),
+                                         TextFieldWindow &window, QWidget *menuParent)
+    : QObject(menuParent), m_context(state, locks, window), m_changeTracking(m_context),
       m_format(m_context), m_paste(m_context, m_focus), m_links(m_context, m_format),
       m_droppedFiles(m_context),
       m_menu(std::make_unique<RichTextMenu>(m_context, m_format, m_paste, menuParent))

@@ -19,6 +19,7 @@ class QMimeData;
 namespace fh {
 
 class CategoryLockService;
+class TextFieldWindow;
 
 // Everything the user does inside the page elements: wires a text field or a
 // title or description line to change tracking, the remembered focus, the text
@@ -28,7 +29,7 @@ class TextFieldController : public QObject
 {
     Q_OBJECT
 public:
-    TextFieldController(AppState &state, CategoryLockService &locks, TextFieldHooks hooks,
+    TextFieldController(AppState &state, CategoryLockService &locks, TextFieldWindow &window,
                         QWidget *menuParent);
     ~TextFieldController() override;
 

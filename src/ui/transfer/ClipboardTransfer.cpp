@@ -83,10 +83,9 @@ void ClipboardTransfer::copyCategory(int category)
     setClipboardText(categoryClipboardText(entry.categoryName, entry.categoryColor, content));
 }
 
-void ClipboardTransfer::pasteCategory()
+void ClipboardTransfer::pasteCategory(const QString &text)
 {
     Host &host = *m_state.host;
-    const QString text = clipboardText();
     if (!holdsCategory(text)) {
         host.showError(transferTexts::noCategoryOnClipboard());
         return;
@@ -145,13 +144,12 @@ void ClipboardTransfer::copyPage()
     }
 }
 
-void ClipboardTransfer::pastePage()
+void ClipboardTransfer::pastePage(const QString &text)
 {
     if (!m_locks.lockActualCategory())
         return;
     Host &host = *m_state.host;
     try {
-        const QString text = clipboardText();
         if (!holdsPage(text)) {
             host.showError(transferTexts::noPageOnClipboard());
             return;

@@ -28,9 +28,10 @@ public:
     static bool clipboardHasPage();
 
     void copyCategory(int category);
-    void pasteCategory();
+    // The clipboard's text as the paste read it.
+    void pasteCategory(const QString &clipboardText);
     void copyPage();
-    void pastePage();
+    void pastePage(const QString &clipboardText);
 
 private:
     void takePageNameAsCategoryName(const QString &pageName);
