@@ -240,20 +240,19 @@ void MainWindow::finishRenames()
         m_pageArea->tabs().endRename();
 }
 
+void MainWindow::relayAllPages()
+{
+    m_pageArea->relayAllPages();
+}
+
+void MainWindow::relayCurrentPage()
+{
+    m_pageArea->layOutSelectedPage();
+}
+
 void MainWindow::createLayoutControls()
 {
-    LayoutActions actions;
-    actions.finishRename = [this] { finishRenames(); };
-    actions.processEvents = [] { QApplication::processEvents(); };
-    actions.relayoutWindow = [this] { relayoutWindow(); };
-    actions.computeLayoutMetrics = [this] { relayoutWindow(); };
-    actions.layoutWindowControls = [this] { relayoutWindow(); };
-    actions.relayAllPages = [this] { m_pageArea->relayAllPages(); };
-    actions.relayCurrentPage = [this] { m_pageArea->layOutSelectedPage(); };
-    actions.placeNotebook = [this] { relayoutWindow(); };
-    actions.markSettingsChanged = [this] { m_state.settingsChanged = true; };
-    actions.setMinimumWindowWidth = [this](int width) { setMinimumWidth(width); };
-    m_layoutTimers = new LayoutTimers(m_state, std::move(actions), 20, 250, this);
+    m_layoutTimers = new LayoutTimers(m_state, *this, 20, 250, this);
     connect(m_frame, &WindowFrame::resizeStarted, m_layoutTimers, &LayoutTimers::enterSizeMove);
     connect(m_frame, &WindowFrame::resizeFinished, m_layoutTimers, &LayoutTimers::exitSizeMove);
 

@@ -2,6 +2,7 @@
 
 #include "pages/WindowShell.h"
 #include "storage/AppState.h"
+#include "ui/layout/LayoutTarget.h"
 #include "ui/text/TextFieldWindow.h"
 
 #include <QTimer>
@@ -40,7 +41,7 @@ class WindowFrame;
 
 // TForm1: the one main window. It owns the controls and the process state and
 // wires events to the subsystem classes; the logic lives in those classes.
-class MainWindow : public QWidget, public WindowShell, private TextFieldWindow
+class MainWindow : public QWidget, public WindowShell, private TextFieldWindow, private LayoutTarget
 {
     Q_OBJECT
 public:
@@ -77,7 +78,7 @@ public:
     void showMinimizedWithoutFlash();
 
     // relayoutWindow: metrics, controls and fonts from the window size and settings.
-    void relayoutWindow();
+    void relayoutWindow() override;
     // relayoutWindow, then every page unless the program is starting.
     void layoutEverything();
     // The main font name for the page elements, the tab bar and the category
@@ -155,6 +156,11 @@ private:
     void createFreeform();
     void addFreeformKeys();
     // Page and category transfer, maximize mode and the design chooser.
+    // LayoutTarget: what the layout reactions lay out.
+    void relayAllPages() override;
+    void relayCurrentPage() override;
+    void setMinimumWindowWidth(int width) override { setMinimumWidth(width); }
+
     // TextFieldWindow: what the text fields ask of the window.
     bool loadingCategory() const override;
     bool applyingFonts() const override;

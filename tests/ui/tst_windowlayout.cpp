@@ -1,5 +1,6 @@
 #include "storage/AppState.h"
 #include "ui/layout/FontSizes.h"
+#include "ui/layout/LayoutTarget.h"
 #include "ui/layout/LayoutTimers.h"
 #include "ui/layout/WindowLayout.h"
 #include "ui/layout/WindowLayoutSplitter.h"
@@ -32,25 +33,13 @@ LayoutMetrics metricsFor(int width, int height, int columnWidth, int tabBarHeigh
 }
 
 // Records which layout actions ran, in order.
-struct ActionLog
+struct ActionLog : LayoutTarget
 {
-    LayoutActions actions()
-    {
-        LayoutActions a;
-        const auto record = [this](const char *name) {
-            return [this, name] { calls << QLatin1String(name); };
-        };
-        a.finishRename = record("finishRename");
-        a.relayoutWindow = record("relayoutWindow");
-        a.computeLayoutMetrics = record("computeLayoutMetrics");
-        a.layoutWindowControls = record("layoutWindowControls");
-        a.relayAllPages = record("relayAllPages");
-        a.relayCurrentPage = record("relayCurrentPage");
-        a.placeNotebook = record("placeNotebook");
-        a.markSettingsChanged = record("markSettingsChanged");
-        a.setMinimumWindowWidth = [this](int width) { minimumWidth = width; };
-        return a;
-    }
+    void finishRenames() override { calls << QStringLiteral("finishRenames"); }
+    void relayoutWindow() override { calls << QStringLiteral("relayoutWindow"); }
+    void relayAllPages() override { calls << QStringLiteral("relayAllPages"); }
+    void relayCurrentPage() override { calls << QStringLiteral("relayCurrentPage"); }
+    void setMinimumWindowWidth(int width) override { minimumWidth = width; }
 
     AppState state;
     QStringList calls;
@@ -355,7 +344,7 @@ void TestWindowLayout::tabBarEdgeDrag()
 void TestWindowLayout::frameDragLaysOutTheShownPageOnly()
 {
     ActionLog log;
-    LayoutTimers timers(log.state, log.actions());
+    LayoutTimers timers(log.state, log);
     QCOMPARE(timers.antiFlickerTimer().interval(), 20);
     QCOMPARE(timers.resizeRefreshTimer().interval(), 250);
 
@@ -374,13 +363,15 @@ void TestWindowLayout::frameDragLaysOutTheShownPageOnly()
     timers.syncAntiFlicker();
     QVERIFY(!timers.antiFlickerTimer().isActive());
 
-    QCOMPARE(log.calls, (QStringList{"finishRename", "finishRename", "relayoutWindow",
-                                     "relayCurrentPage", "placeNotebook", "markSettingsChanged",
-                                     "layoutWindowControls", "relayAllPages"}));
+    // The notebook follows the frame with the window's one layout.
+    QCOMPARE(log.calls,
+             (QStringList{"finishRenames", "finishRenames", "relayoutWindow", "relayCurrentPage",
+                          "relayoutWindow", "relayoutWindow", "relayAllPages"}));
+    QVERIFY(log.state.settingsChanged);
 
     log.calls.clear();
     QVERIFY(timers.formResize());
-    QCOMPARE(log.calls, (QStringList{"finishRename", "relayoutWindow", "relayAllPages"}));
+    QCOMPARE(log.calls, (QStringList{"finishRenames", "relayoutWindow", "relayAllPages"}));
 }
 
 void TestWindowLayout::frozenModesChangeNothing_data()
@@ -398,16 +389,17 @@ void TestWindowLayout::frozenModesChangeNothing()
     log.state.starting = guards.starting;
     log.state.modes().setMaximize(guards.maximizeMode);
     log.state.modes().setFreeform(guards.freeformMode);
-    LayoutTimers timers(log.state, log.actions());
+    LayoutTimers timers(log.state, log);
     QVERIFY(!timers.formResize());
     timers.exitSizeMove();
     QCOMPARE(log.calls, QStringList());
+    QVERIFY(!log.state.settingsChanged);
 }
 
 void TestWindowLayout::splitterDragDefersRelayout()
 {
     ActionLog log;
-    LayoutTimers timers(log.state, log.actions(), 5, 7);
+    LayoutTimers timers(log.state, log, 5, 7);
     QCOMPARE(timers.resizeRefreshTimer().interval(), 7);
     timers.splitterMoved();
     QVERIFY(timers.resizeRefreshTimer().isActive());
@@ -417,18 +409,21 @@ void TestWindowLayout::splitterDragDefersRelayout()
     QCOMPARE(log.calls, QStringList());
     timers.resizeRefreshTimeout();
     QVERIFY(!timers.resizeRefreshTimer().isActive());
-    QCOMPARE(log.calls,
-             (QStringList{"computeLayoutMetrics", "layoutWindowControls", "relayCurrentPage"}));
+    // One layout of the window, not one per step.
+    QCOMPARE(log.calls, (QStringList{"relayoutWindow", "relayCurrentPage"}));
 
     log.calls.clear();
     timers.splitterReleased(200);
-    QCOMPARE(log.calls, (QStringList{"relayoutWindow", "relayAllPages", "markSettingsChanged"}));
+    QCOMPARE(log.calls, (QStringList{"relayoutWindow", "relayAllPages"}));
     QCOMPARE(log.minimumWidth, 500);
+    QVERIFY(log.state.settingsChanged);
 
     log.calls.clear();
+    log.state.settingsChanged = false;
     log.state.starting = true;
     timers.tabBarEdgeReleased();
-    QCOMPARE(log.calls, (QStringList{"markSettingsChanged", "relayoutWindow"}));
+    QCOMPARE(log.calls, (QStringList{"relayoutWindow"}));
+    QVERIFY(log.state.settingsChanged);
 }
 
 void TestWindowLayout::fontSizesSpareFieldsWithText()

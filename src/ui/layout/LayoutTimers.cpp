@@ -1,14 +1,15 @@
 #include "ui/layout/LayoutTimers.h"
 
 #include "storage/AppState.h"
+#include "ui/layout/LayoutTarget.h"
 
-#include <utility>
+#include <QCoreApplication>
 
 namespace fh {
 
-LayoutTimers::LayoutTimers(const AppState &state, LayoutActions actions, int antiFlickerInterval,
+LayoutTimers::LayoutTimers(AppState &state, LayoutTarget &target, int antiFlickerInterval,
                            int resizeRefreshInterval, QObject *parent)
-    : QObject(parent), m_state(state), m_actions(std::move(actions))
+    : QObject(parent), m_state(state), m_target(target)
 {
     m_antiFlicker.setObjectName(QStringLiteral("tmrAntiFlackern"));
     m_antiFlicker.setSingleShot(true);
@@ -20,16 +21,10 @@ LayoutTimers::LayoutTimers(const AppState &state, LayoutActions actions, int ant
     connect(&m_resizeRefresh, &QTimer::timeout, this, &LayoutTimers::resizeRefreshTimeout);
 }
 
-void LayoutTimers::run(const std::function<void()> &action)
-{
-    if (action)
-        action();
-}
-
 void LayoutTimers::enterSizeMove()
 {
-    run(m_actions.finishRename);
-    run(m_actions.processEvents);
+    m_target.finishRenames();
+    QCoreApplication::processEvents();
     m_sizingActive = true;
 }
 
@@ -37,13 +32,13 @@ bool LayoutTimers::formResize()
 {
     if (layoutGuards(m_state).frozen())
         return false;
-    run(m_actions.finishRename);
-    run(m_actions.processEvents);
-    run(m_actions.relayoutWindow);
+    m_target.finishRenames();
+    QCoreApplication::processEvents();
+    m_target.relayoutWindow();
     if (m_sizingActive)
-        run(m_actions.relayCurrentPage);
+        m_target.relayCurrentPage();
     else
-        run(m_actions.relayAllPages);
+        m_target.relayAllPages();
     return true;
 }
 
@@ -51,10 +46,10 @@ void LayoutTimers::exitSizeMove()
 {
     if (layoutGuards(m_state).frozen())
         return;
-    run(m_actions.markSettingsChanged);
+    m_state.settingsChanged = true;
     m_sizingActive = false;
-    run(m_actions.layoutWindowControls);
-    run(m_actions.relayAllPages);
+    m_target.relayoutWindow();
+    m_target.relayAllPages();
 }
 
 void LayoutTimers::syncAntiFlicker()
@@ -69,7 +64,7 @@ void LayoutTimers::syncAntiFlicker()
 void LayoutTimers::antiFlickerTimeout()
 {
     m_antiFlicker.stop();
-    run(m_actions.placeNotebook);
+    m_target.relayoutWindow();
 }
 
 void LayoutTimers::splitterMoved()
@@ -81,29 +76,27 @@ void LayoutTimers::splitterMoved()
 void LayoutTimers::resizeRefreshTimeout()
 {
     m_resizeRefresh.stop();
-    run(m_actions.computeLayoutMetrics);
-    run(m_actions.layoutWindowControls);
-    run(m_actions.relayCurrentPage);
+    m_target.relayoutWindow();
+    m_target.relayCurrentPage();
 }
 
 void LayoutTimers::fullRelayout()
 {
-    run(m_actions.relayoutWindow);
+    m_target.relayoutWindow();
     if (!layoutGuards(m_state).starting)
-        run(m_actions.relayAllPages);
+        m_target.relayAllPages();
 }
 
 void LayoutTimers::splitterReleased(int columnWidth)
 {
     fullRelayout();
-    if (m_actions.setMinimumWindowWidth)
-        m_actions.setMinimumWindowWidth(minimumWindowWidth(columnWidth));
-    run(m_actions.markSettingsChanged);
+    m_target.setMinimumWindowWidth(minimumWindowWidth(columnWidth));
+    m_state.settingsChanged = true;
 }
 
 void LayoutTimers::tabBarEdgeReleased()
 {
-    run(m_actions.markSettingsChanged);
+    m_state.settingsChanged = true;
     fullRelayout();
 }
 

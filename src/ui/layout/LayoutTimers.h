@@ -5,27 +5,9 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
-
 namespace fh {
 
-// What the resize reactions do to the window; unset actions do nothing.
-struct LayoutActions
-{
-    // Finishes a running rename of a page or category (accepting it).
-    std::function<void()> finishRename;
-    std::function<void()> processEvents;
-    // Settings into the metrics, then layoutWindowControls and the fonts.
-    std::function<void()> relayoutWindow;
-    std::function<void()> computeLayoutMetrics;
-    std::function<void()> layoutWindowControls;
-    std::function<void()> relayAllPages;
-    // Lays out only the shown page again with its stored design.
-    std::function<void()> relayCurrentPage;
-    std::function<void()> placeNotebook;
-    std::function<void()> markSettingsChanged;
-    std::function<void(int)> setMinimumWindowWidth;
-};
+class LayoutTarget;
 
 // The reactions to the user resizing the window and dragging the splitter or
 // the tab bar edge: during a frame drag the notebook follows at most every
@@ -37,7 +19,7 @@ class LayoutTimers : public QObject
     Q_OBJECT
 
 public:
-    LayoutTimers(const AppState &state, LayoutActions actions, int antiFlickerInterval = 20,
+    LayoutTimers(AppState &state, LayoutTarget &target, int antiFlickerInterval = 20,
                  int resizeRefreshInterval = 250, QObject *parent = nullptr);
 
     // The user's size/move loop starts and ends.
@@ -68,11 +50,10 @@ public slots:
     void resizeRefreshTimeout();
 
 private:
-    static void run(const std::function<void()> &action);
     void fullRelayout();
 
-    const AppState &m_state;
-    LayoutActions m_actions;
+    AppState &m_state;
+    LayoutTarget &m_target;
     QTimer m_antiFlicker;
     QTimer m_resizeRefresh;
     bool m_sizingActive = false;
