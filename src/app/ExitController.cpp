@@ -9,38 +9,30 @@
 
 namespace fh {
 
-ExitController::ExitController(AppState &state, Host &host, ExitSteps steps)
-    : m_state(state), m_host(host), m_steps(std::move(steps))
+ExitController::ExitController(AppState &state, Host &host, ExitSteps &steps)
+    : m_state(state), m_host(host), m_steps(steps)
 {
-    Q_ASSERT(m_steps.acceptOpenRenameUnchanged && m_steps.stopStartTimer &&
-             m_steps.saveColumnIfChanged && m_steps.saveSettings && m_steps.leaveSpecialModes &&
-             m_steps.saveCategory && m_steps.writeRescueFile && m_steps.endMessageLoop);
-}
-
-void ExitController::run(const std::function<void()> &step)
-{
-    if (step)
-        step();
 }
 
 bool ExitController::exitFolioharbour(ExitKind kind)
 {
     // A rename left open must not change any name on the way out.
-    run(m_steps.acceptOpenRenameUnchanged);
+    m_steps.acceptOpenRenameUnchanged();
     try {
-        run(m_steps.stopStartTimer);
+        m_steps.stopStartTimer();
         // Each save reports its own failure; the exit goes on.
-        for (const auto *step :
-             {&m_steps.saveColumnIfChanged, &m_steps.saveSettings, &m_steps.leaveSpecialModes}) {
+        using Step = void (ExitSteps::*)();
+        for (const Step step : {&ExitSteps::saveColumnIfChanged, &ExitSteps::saveSettings,
+                                &ExitSteps::leaveSpecialModes}) {
             try {
-                run(*step);
+                (m_steps.*step)();
             } catch (...) {
             }
         }
         if (!leaveCategory(kind))
             return false;
         m_exitRequested = true;
-        run(m_steps.endMessageLoop);
+        m_steps.endMessageLoop();
     } catch (...) {
         m_host.showError(faultReportText(QStringLiteral("ExitFolioharbour")));
         return false;
@@ -54,7 +46,7 @@ bool ExitController::leaveCategory(ExitKind kind)
     // they reach their file, a rescue file, or the user goes back to them.
     const auto saved = [this] {
         try {
-            return m_steps.saveCategory();
+            return m_steps.saveCategoryAtExit();
         } catch (...) {
             return false;
         }
@@ -89,8 +81,8 @@ void ExitController::notfallExitNixSpeichern(bool isShowMessage)
 {
     m_state.emergency = true;
     // Nothing more is written: not even a name typed into an open rename.
-    run(m_steps.acceptOpenRenameUnchanged);
-    run(m_steps.leaveSpecialModes);
+    m_steps.acceptOpenRenameUnchanged();
+    m_steps.leaveSpecialModes();
     m_state.search().stop();
     // The read-only locks stay in place: another instance must not take over
     // a file this one may have left half-known.

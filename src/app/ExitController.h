@@ -2,30 +2,31 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace fh {
 
 struct AppState;
 class Host;
 
-// The steps the exit runs, supplied by the main window. Each save step
+// The steps the exit runs, carried out by the main window. Each save step
 // decides for itself whether anything needs writing.
-struct ExitSteps
+class ExitSteps
 {
+public:
+    virtual ~ExitSteps() = default;
+
     // Ends an open rename with the name it had: no exit changes a name.
-    std::function<void()> acceptOpenRenameUnchanged;
-    std::function<void()> stopStartTimer;
-    std::function<void()> saveColumnIfChanged;
-    std::function<void()> saveSettings;
-    std::function<void()> leaveSpecialModes;
+    virtual void acceptOpenRenameUnchanged() = 0;
+    virtual void stopStartTimer() = 0;
+    virtual void saveColumnIfChanged() = 0;
+    virtual void saveSettings() = 0;
+    virtual void leaveSpecialModes() = 0;
     // False while the current category holds changes no file has; it asks
     // nothing itself.
-    std::function<bool()> saveCategory;
+    virtual bool saveCategoryAtExit() = 0;
     // The current category's text in a rescue file: its full name, empty when
     // it could not be written.
-    std::function<QString()> writeRescueFile;
-    std::function<void()> endMessageLoop;
+    virtual QString writeRescueFile() = 0;
+    virtual void endMessageLoop() = 0;
 };
 
 // Who ends the program: the user, who is asked about notes that could not be
@@ -38,7 +39,7 @@ enum class ExitKind { User, Session };
 class ExitController
 {
 public:
-    ExitController(AppState &state, Host &host, ExitSteps steps);
+    ExitController(AppState &state, Host &host, ExitSteps &steps);
 
     // ExitFolioharbour. False when the program goes on: the user chose to go
     // back to notes that could not be saved, or an unexpected error stopped it.
@@ -49,14 +50,13 @@ public:
     bool exitRequested() const { return m_exitRequested; }
 
 private:
-    static void run(const std::function<void()> &step);
     // The current category saved, kept in a rescue file, or (false) still to
     // be saved because the user went back to it.
     bool leaveCategory(ExitKind kind);
 
     AppState &m_state;
     Host &m_host;
-    ExitSteps m_steps;
+    ExitSteps &m_steps;
     bool m_exitRequested = false;
 };
 

@@ -141,25 +141,8 @@ void MainWindow::createSubsystems(Host &host)
     createCategoryColumn();
     createLayoutControls();
 
-    ExitSteps steps;
-    steps.acceptOpenRenameUnchanged = [this] {
-        m_column->rename().cancel();
-        m_pageArea->tabs().cancelRename();
-    };
-    steps.stopStartTimer = [this] { m_startTimer.stop(); };
-    steps.saveColumnIfChanged = [this] { m_columnStore->saveColumnIfChanged(); };
-    steps.saveSettings = [this] { saveSettings(); };
-    // Leaving the program leaves the category: a failed save is asked about.
-    steps.leaveSpecialModes = [this] { m_state.modes().leaveMaximizeAndFreeform(); };
-    steps.saveCategory = [this] { return m_switcher->saveCategoryAtExit(); };
-    steps.writeRescueFile = [this] { return m_categories->writeRescueFile(); };
-    steps.endMessageLoop = [this] {
-        QApplication::processEvents();
-        m_closeAllowed = true;
-        emit exitRequested();
-        QApplication::quit();
-    };
-    m_exit = std::make_unique<ExitController>(m_state, host, std::move(steps));
+    ExitSteps &exitSteps = *this;
+    m_exit = std::make_unique<ExitController>(m_state, host, exitSteps);
     createSearch();
     createKeyboardMap();
     createElementKeys();
@@ -238,6 +221,46 @@ void MainWindow::finishRenames()
     m_column->finishRename();
     if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
         m_pageArea->tabs().endRename();
+}
+
+void MainWindow::acceptOpenRenameUnchanged()
+{
+    m_column->rename().cancel();
+    m_pageArea->tabs().cancelRename();
+}
+
+void MainWindow::stopStartTimer()
+{
+    m_startTimer.stop();
+}
+
+void MainWindow::saveColumnIfChanged()
+{
+    m_columnStore->saveColumnIfChanged();
+}
+
+// Leaving the program leaves the category: a failed save is asked about.
+void MainWindow::leaveSpecialModes()
+{
+    m_state.modes().leaveMaximizeAndFreeform();
+}
+
+bool MainWindow::saveCategoryAtExit()
+{
+    return m_switcher->saveCategoryAtExit();
+}
+
+QString MainWindow::writeRescueFile()
+{
+    return m_categories->writeRescueFile();
+}
+
+void MainWindow::endMessageLoop()
+{
+    QApplication::processEvents();
+    m_closeAllowed = true;
+    emit exitRequested();
+    QApplication::quit();
 }
 
 void MainWindow::relayAllPages()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ExitController.h"
 #include "pages/WindowShell.h"
 #include "storage/AppState.h"
 #include "ui/layout/LayoutTarget.h"
@@ -41,7 +42,11 @@ class WindowFrame;
 
 // TForm1: the one main window. It owns the controls and the process state and
 // wires events to the subsystem classes; the logic lives in those classes.
-class MainWindow : public QWidget, public WindowShell, private TextFieldWindow, private LayoutTarget
+class MainWindow : public QWidget,
+                   public WindowShell,
+                   private TextFieldWindow,
+                   private LayoutTarget,
+                   private ExitSteps
 {
     Q_OBJECT
 public:
@@ -85,7 +90,7 @@ public:
     // buttons; text fields only while they are empty.
     void ApplyOnlyFontName();
     // saveSettings with the window geometry as it stands.
-    void saveSettings();
+    void saveSettings() override;
     void storeWindowGeometry();
     void toggleMaximized();
     // SelectCategory: the one entry point for switching categories.
@@ -156,6 +161,15 @@ private:
     void createFreeform();
     void addFreeformKeys();
     // Page and category transfer, maximize mode and the design chooser.
+    // ExitSteps: the steps of the exit.
+    void acceptOpenRenameUnchanged() override;
+    void stopStartTimer() override;
+    void saveColumnIfChanged() override;
+    void leaveSpecialModes() override;
+    bool saveCategoryAtExit() override;
+    QString writeRescueFile() override;
+    void endMessageLoop() override;
+
     // LayoutTarget: what the layout reactions lay out.
     void relayAllPages() override;
     void relayCurrentPage() override;

@@ -2,6 +2,8 @@
 // and tells the user at most once.
 #include <QtTest>
 
+#include <functional>
+
 #include "app/ExitController.h"
 #include "common/ScriptedHost.h"
 #include "storage/AppState.h"
@@ -13,32 +15,46 @@ using fh::ExitSteps;
 namespace {
 
 // Steps that record their names, and save only what is marked changed.
-ExitSteps recordingSteps(AppState &state, QStringList &log)
+struct RecordingSteps : ExitSteps
 {
-    ExitSteps steps;
-    steps.acceptOpenRenameUnchanged = [&log] { log << QStringLiteral("rename-unchanged"); };
-    steps.stopStartTimer = [&log] { log << QStringLiteral("timer"); };
-    steps.saveColumnIfChanged = [&state, &log] {
+    RecordingSteps(AppState &state, QStringList &log) : state(state), log(log) {}
+
+    void acceptOpenRenameUnchanged() override { log << QStringLiteral("rename-unchanged"); }
+    void stopStartTimer() override { log << QStringLiteral("timer"); }
+    void saveColumnIfChanged() override
+    {
         if (state.columnChanged)
             log << QStringLiteral("column");
-    };
-    steps.saveSettings = [&state, &log] {
+    }
+    void saveSettings() override
+    {
+        if (settingsFault)
+            settingsFault();
         if (state.settingsChanged)
             log << QStringLiteral("settings");
-    };
-    steps.leaveSpecialModes = [&log] { log << QStringLiteral("modes"); };
-    steps.saveCategory = [&state, &log] {
+    }
+    void leaveSpecialModes() override { log << QStringLiteral("modes"); }
+    bool saveCategoryAtExit() override
+    {
+        if (categorySave)
+            return categorySave();
         if (state.categoryChanged)
             log << QStringLiteral("category");
         return true;
-    };
-    steps.writeRescueFile = [&log] {
+    }
+    QString writeRescueFile() override
+    {
         log << QStringLiteral("rescue");
-        return QStringLiteral("/rescue/01-01-Category 20261213-120000.fhc");
-    };
-    steps.endMessageLoop = [&log] { log << QStringLiteral("quit"); };
-    return steps;
-}
+        return rescueFile;
+    }
+    void endMessageLoop() override { log << QStringLiteral("quit"); }
+
+    AppState &state;
+    QStringList &log;
+    std::function<bool()> categorySave;
+    std::function<void()> settingsFault;
+    QString rescueFile = QStringLiteral("/rescue/01-01-Category 20261213-120000.fhc");
+};
 
 } // namespace
 
@@ -52,7 +68,8 @@ private slots:
         fh::test::ScriptedHost host;
         QStringList log;
         state.columnChanged = state.settingsChanged = state.categoryChanged = true;
-        ExitController exit(state, host, recordingSteps(state, log));
+        RecordingSteps steps(state, log);
+        ExitController exit(state, host, steps);
 
         QVERIFY(exit.exitFolioharbour());
         QCOMPARE(log, (QStringList{"rename-unchanged", "timer", "column", "settings", "modes",
@@ -94,13 +111,10 @@ private slots:
         fh::test::ScriptedHost host;
         host.choices = choices;
         QStringList log;
-        ExitSteps steps = recordingSteps(state, log);
+        RecordingSteps steps(state, log);
         int saves = 0;
-        steps.saveCategory = [&saves, failures] { return ++saves > failures; };
-        steps.writeRescueFile = [&log, rescueWritten] {
-            log << QStringLiteral("rescue");
-            return rescueWritten ? QStringLiteral("/rescue/file.fhc") : QString();
-        };
+        steps.categorySave = [&saves, failures] { return ++saves > failures; };
+        steps.rescueFile = rescueWritten ? QStringLiteral("/rescue/file.fhc") : QString();
         ExitController exit(state, host, steps);
 
         QCOMPARE(exit.exitFolioharbour(fh::ExitKind(kind)), ends);
@@ -118,8 +132,8 @@ private slots:
         AppState state;
         fh::test::ScriptedHost host;
         QStringList log;
-        ExitSteps steps = recordingSteps(state, log);
-        steps.saveSettings = [] { throw std::runtime_error("disk gone"); };
+        RecordingSteps steps(state, log);
+        steps.settingsFault = [] { throw std::runtime_error("disk gone"); };
         state.categoryChanged = true;
         ExitController exit(state, host, steps);
 
@@ -149,7 +163,8 @@ private slots:
         state.columnChanged = state.settingsChanged = state.categoryChanged = true;
         state.saveErrorReported = alreadyReported;
         state.search().setState(fh::SearchSession::State::AtHit);
-        ExitController exit(state, host, recordingSteps(state, log));
+        RecordingSteps steps(state, log);
+        ExitController exit(state, host, steps);
 
         exit.notfallExitNixSpeichern(showMessage);
 
@@ -170,7 +185,8 @@ private slots:
         AppState state;
         fh::test::ScriptedHost host;
         QStringList log;
-        ExitController exit(state, host, recordingSteps(state, log));
+        RecordingSteps steps(state, log);
+        ExitController exit(state, host, steps);
         exit.notfallExitNixSpeichern(true);
         exit.notfallExitNixSpeichern(true);
         QCOMPARE(host.errors.size(), 1);
