@@ -135,7 +135,6 @@ void MainWindow::createSubsystems(Host &host)
     m_pageArea->setLockService(*m_locks);
     PagesHooks hooks;
     hooks.loadingCategory = [this] { return m_categories->isLoading(); };
-    hooks.clipboardHoldsPage = [] { return ClipboardTransfer::clipboardHasPage(); };
     m_pageArea->setHooks(hooks);
     createTextFieldController();
     createCategoryColumn();

@@ -165,7 +165,7 @@ void PageArea::layOutSelectedPage()
         m_designer->makePageDesign(page, m_designer->designOfPage(page));
 }
 
-void PageArea::ClearWholeCategory(bool clearNameAndColour)
+void PageArea::ClearWholeCategory()
 {
     // Pages are emptied as they come into use; the one shown is at once.
     m_elements->forgetPendingPages();
@@ -177,8 +177,6 @@ void PageArea::ClearWholeCategory(bool clearNameAndColour)
     m_tabs->showSelectedPage();
     m_tabs->setPageCount(2);
     m_tabs->resetTabCaptions();
-    if (clearNameAndColour && m_hooks.clearCategoryNameAndColour)
-        m_hooks.clearCategoryNameAndColour();
 }
 
 } // namespace fh

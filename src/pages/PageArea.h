@@ -64,7 +64,7 @@ public:
     // The page shown, with its stored design (during a frame drag).
     void layOutSelectedPage();
 
-    void ClearWholeCategory(bool clearNameAndColour);
+    void ClearWholeCategory();
 
 private:
     AppState &m_state;

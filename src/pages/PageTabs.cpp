@@ -11,12 +11,15 @@
 #include "pages/PaletteColor.h"
 #include "pages/StorableValueValidator.h"
 #include "persistence/CategoryLockService.h"
+#include "persistence/transfer/ClipboardFormat.h"
 #include "storage/AppState.h"
 #include "storage/Host.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +40,12 @@ bool isBlankCaption(const QString &caption)
 {
     const QString t = caption.trimmed();
     return t.isEmpty() || t == kUnnamed;
+}
+
+bool clipboardHoldsPage()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard && holdsPage(clipboard->text());
 }
 
 } // namespace
@@ -416,21 +425,6 @@ void PageTabs::mnuRenamePageClick()
         startPageRename();
 }
 
-void PageTabs::startCategoryRename(const QRect &geometry, const QString &name, const QFont &font)
-{
-    if (m_renameState != RenameNone)
-        endRename();
-    m_renameState = RenameCategory;
-    QLineEdit *e = m_controls.renameEdit;
-    e->setGeometry(geometry);
-    e->setText(name);
-    e->setFont(font);
-    e->show();
-    e->raise();
-    e->setFocus();
-    e->selectAll();
-}
-
 void PageTabs::endRename()
 {
     const int state = m_renameState;
@@ -441,30 +435,15 @@ void PageTabs::endRename()
     QString text = m_controls.renameEdit->text();
     m_controls.renameEdit->hide();
 
-    if (state == RenamePage) {
-        const int tab = m_renamedTab;
-        if (tab < 0 || tab >= m_controls.tabBar->count() || text == m_controls.tabBar->tabText(tab))
-            return;
-        if (text.isEmpty())
-            text = kUnnamed;
-        m_controls.tabBar->setTabText(tab, text);
-        showNotebookPage(tabToPage(tab));
-        if (text != kUnnamed)
-            setTitleIfBlank(tabToPage(tab), text);
-        markCategoryChanged();
+    const int tab = m_renamedTab;
+    if (tab < 0 || tab >= m_controls.tabBar->count() || text == m_controls.tabBar->tabText(tab))
         return;
-    }
-
-    const bool changed = m_hooks.renameCategory && m_hooks.renameCategory(text);
-    if (!changed)
-        return;
-    const int sel = selectedTab();
-    if (sel < 0)
-        return;
-    if (!text.isEmpty() && isBlankCaption(m_controls.tabBar->tabText(sel)))
-        m_controls.tabBar->setTabText(sel, text);
-    showNotebookPage(tabToPage(sel));
-    setTitleIfBlank(tabToPage(sel), text);
+    if (text.isEmpty())
+        text = kUnnamed;
+    m_controls.tabBar->setTabText(tab, text);
+    showNotebookPage(tabToPage(tab));
+    if (text != kUnnamed)
+        setTitleIfBlank(tabToPage(tab), text);
     markCategoryChanged();
 }
 
@@ -561,8 +540,7 @@ void PageTabs::pmnPagesMenuOnPopup()
     m_mnuInsertPage->setEnabled(!f && m_pageCount < kMaxPages && !x);
     m_mnuPageDesign->setEnabled(!f && !x && canRequestDesign());
     m_mnuFreeformDesign->setEnabled(!f && !x && canRequestFreeformDesign());
-    m_mnuPastePage->setEnabled(m_mnuInsertPage->isEnabled() && m_hooks.clipboardHoldsPage &&
-                               m_hooks.clipboardHoldsPage());
+    m_mnuPastePage->setEnabled(m_mnuInsertPage->isEnabled() && clipboardHoldsPage());
 }
 
 void PageTabs::onContextMenuRequested(const QPoint &pos)

@@ -41,7 +41,7 @@ class PageTabs : public QObject
 {
     Q_OBJECT
 public:
-    enum RenameState { RenameNone = 0, RenameCategory = 1, RenamePage = 2 };
+    enum RenameState { RenameNone = 0, RenamePage = 2 };
 
     PageTabs(AppState &state, const PageTabControls &controls, PageElements &elements,
              PageDesigner &designer, QObject *parent = nullptr);
@@ -79,8 +79,6 @@ public:
 
     void startPageRename();
     void mnuRenamePageClick();
-    // Category rename over the given rectangle of the rename edit's parent.
-    void startCategoryRename(const QRect &geometry, const QString &name, const QFont &font);
     void endRename();
     // Escape: a page rename ends with the caption it had.
     void cancelRename();

@@ -64,7 +64,7 @@ void CategoryView::clearWholeCategory()
 {
     m_waiting.fill(std::nullopt);
     m_unknownDesigns.clear();
-    m_area.ClearWholeCategory(false);
+    m_area.ClearWholeCategory();
 }
 
 void CategoryView::resetToEmptyCategory()

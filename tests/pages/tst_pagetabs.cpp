@@ -7,10 +7,13 @@
 #include "pages/PageTabBar.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
+#include "persistence/transfer/ClipboardFormat.h"
 #include "storage/AppState.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,7 +59,6 @@ private slots:
     void rightClickSelectsTheTabUnderTheMouse();
     void notebookMenu_data();
     void notebookMenu();
-    void categoryRenameHook();
     void menuEnabling_data();
     void menuEnabling();
     void resetToEmptyCategory();
@@ -599,30 +601,6 @@ void TestPageTabs::notebookMenu()
     menu->hide();
 }
 
-void TestPageTabs::categoryRenameHook()
-{
-    makePages({"-"});
-    QStringList renamed;
-    PagesHooks hooks;
-    hooks.renameCategory = [&renamed](const QString &text) {
-        renamed << text;
-        return text != QLatin1String("Same");
-    };
-    area->setHooks(hooks);
-
-    area->tabs().startCategoryRename(QRect(800, 100, 150, 24), QStringLiteral("Same"), QFont());
-    QCOMPARE(area->tabs().renameState(), int(PageTabs::RenameCategory));
-    area->tabs().endRename();
-    QCOMPARE(captions(), QStringList{"-"});
-
-    area->tabs().startCategoryRename(QRect(800, 100, 150, 24), QStringLiteral("Same"), QFont());
-    area->renameEdit()->setText(QStringLiteral("Work"));
-    area->tabs().endRename();
-    QCOMPARE(renamed, (QStringList{"Same", "Work"}));
-    QCOMPARE(captions(), QStringList{"Work"});
-    QCOMPARE(area->elements().findTitleLine(1)->text(), QStringLiteral("Work"));
-}
-
 void TestPageTabs::menuEnabling_data()
 {
     QTest::addColumn<bool>("freeform");
@@ -650,11 +628,10 @@ void TestPageTabs::menuEnabling()
     QFETCH(int, count);
     QFETCH(bool, clipboard);
     QFETCH(QList<bool>, enabled);
-    PagesHooks hooks;
     state.modes().setFreeform(freeform);
     state.modes().setMaximize(maximized);
-    hooks.clipboardHoldsPage = [clipboard] { return clipboard; };
-    area->setHooks(hooks);
+    QGuiApplication::clipboard()->setText(clipboard ? pageClipboardText(CategoryPage(), 1)
+                                                    : QStringLiteral("text"));
     area->tabs().setPageCount(count);
     const char *names[] = {"mnuRenamePage", "mnuInsertPage",     "mnuCopyPage",  "mnuPastePage",
                            "mnuDeletePage", "mnuFreeformDesign", "mnuPageDesign"};
@@ -694,12 +671,7 @@ void TestPageTabs::clearWholeCategory()
     makePages({"A", "B", "C"});
     area->elements().getTitleLine(2)->setText(QStringLiteral("title"));
     area->tabs().swapPages(0, 1);
-    bool nameCleared = false;
-    PagesHooks hooks;
-    hooks.clearCategoryNameAndColour = [&nameCleared] { nameCleared = true; };
-    area->setHooks(hooks);
-
-    area->ClearWholeCategory(false);
+    area->ClearWholeCategory();
     QCOMPARE(captions(), (QStringList{"-", "-"}));
     QCOMPARE(area->tabBar()->currentIndex(), 0);
     QCOMPARE(area->tabs().tabToPage(0), 0);
@@ -707,9 +679,6 @@ void TestPageTabs::clearWholeCategory()
     for (int n = 1; n <= 3; ++n)
         QVERIFY(area->elements().findTextField(n, 1)->toPlainText().isEmpty());
     QVERIFY(area->elements().findTitleLine(2)->text().isEmpty());
-    QVERIFY(!nameCleared);
-    area->ClearWholeCategory(true);
-    QVERIFY(nameCleared);
 }
 
 QTEST_MAIN(TestPageTabs)
