@@ -1040,6 +1040,8 @@ void RandomUse::freeform(const QList<int> &operations, bool ok, bool answerYes)
     QMap<int, ModelField> fields;
     for (int m = 1; m <= page.fields.size(); ++m)
         fields.insert(m, page.fields.at(m - 1));
+    // What earlier designs hid, as the tools leave it: Escape gives it all back.
+    QList<ModelField> hidden = page.hidden;
     const auto visibleShapes = [&editor] {
         QList<int> numbers;
         for (int m = 1; m <= kMaxFields; ++m) {
@@ -1086,14 +1088,14 @@ void RandomUse::freeform(const QList<int> &operations, bool ok, bool answerYes)
                 ModelField shown;
                 shown.text = text->toPlainText();
                 if (!shown.text.trimmed().isEmpty()) {
-                    auto it =
-                        std::find_if(page.hidden.begin(), page.hidden.end(),
-                                     [&](const ModelField &h) { return h.text == shown.text; });
-                    if (it == page.hidden.end())
+                    auto it = std::find_if(hidden.begin(), hidden.end(), [&](const ModelField &h) {
+                        return h.text == shown.text;
+                    });
+                    if (it == hidden.end())
                         return fail(QStringLiteral("a new field shows text from nowhere: ") +
                                     quoted(shown.text));
                     shown = *it;
-                    page.hidden.erase(it);
+                    hidden.erase(it);
                     // The field comes back in the shape of the one split, so
                     // its description stays hidden when that one has none.
                     if (!descriptionLine(m) && !shown.description.isEmpty()) {
@@ -1131,6 +1133,7 @@ void RandomUse::freeform(const QList<int> &operations, bool ok, bool answerYes)
     }
     if (!ok)
         return;
+    page.hidden = hidden;
     page.design = QStringLiteral("FREEFORM");
     adoptShownFields(page, fields.values(), 0, QStringLiteral("freeform OK"));
 }
