@@ -165,42 +165,10 @@ void MainWindow::createTextFieldController()
 
 void MainWindow::createCategoryColumn()
 {
-    m_column = new CategoryColumn(m_state, *m_locks, this);
+    CategoryColumnWindow &columnWindow = *this;
+    m_column = new CategoryColumn(m_state, *m_locks, columnWindow, this);
     m_switcher =
         std::make_unique<CategorySwitcher>(m_state, *m_categories, m_pageArea->elements(), *this);
-
-    CategoryColumnHooks hooks;
-    hooks.selectCategory = [this](int category) { return m_switcher->selectCategory(category); };
-    hooks.clipboardHasCategoryOrPage = [] {
-        return ClipboardTransfer::clipboardHasCategory() || ClipboardTransfer::clipboardHasPage();
-    };
-    m_column->setHooks(hooks);
-
-    CategoryRenameHooks rename;
-    rename.pageCaption = [this] {
-        const int tab = m_pageArea->tabs().selectedTab();
-        return tab >= 0 ? m_pageArea->tabBar()->tabText(tab) : QString();
-    };
-    rename.setPageCaption = [this](const QString &caption) {
-        const int tab = m_pageArea->tabs().selectedTab();
-        if (tab >= 0)
-            m_pageArea->tabBar()->setTabText(tab, caption);
-    };
-    rename.titleLine = [this] {
-        const int page = m_pageArea->tabs().selectedPageNumber();
-        PageLineEdit *title = page > 0 ? m_pageArea->elements().findTitleLine(page) : nullptr;
-        return title ? title->text() : QString();
-    };
-    rename.setTitleLine = [this](const QString &text) {
-        const int page = m_pageArea->tabs().selectedPageNumber();
-        if (PageLineEdit *title = page > 0 ? m_pageArea->elements().getTitleLine(page) : nullptr)
-            title->setText(text);
-    };
-    rename.markCategoryChanged = [this] {
-        m_state.categoryChanged = true;
-        updateWindowTitle();
-    };
-    m_column->setRenameHooks(rename);
 
     connect(m_column, &CategoryColumn::deleteRequested, this, &MainWindow::deleteCategory);
 
@@ -260,6 +228,17 @@ void MainWindow::endMessageLoop()
     m_closeAllowed = true;
     emit exitRequested();
     QApplication::quit();
+}
+
+bool MainWindow::selectCategory(int category)
+{
+    return m_switcher->selectCategory(category);
+}
+
+void MainWindow::showCategoryNameOnPage(const QString &name)
+{
+    m_pageArea->tabs().takeCategoryName(name);
+    updateWindowTitle();
 }
 
 void MainWindow::relayAllPages()

@@ -3,6 +3,7 @@
 #include "app/ExitController.h"
 #include "pages/WindowShell.h"
 #include "storage/AppState.h"
+#include "ui/column/CategoryColumnWindow.h"
 #include "ui/layout/LayoutTarget.h"
 #include "ui/text/TextFieldWindow.h"
 
@@ -46,7 +47,8 @@ class MainWindow : public QWidget,
                    public WindowShell,
                    private TextFieldWindow,
                    private LayoutTarget,
-                   private ExitSteps
+                   private ExitSteps,
+                   private CategoryColumnWindow
 {
     Q_OBJECT
 public:
@@ -161,6 +163,10 @@ private:
     void createFreeform();
     void addFreeformKeys();
     // Page and category transfer, maximize mode and the design chooser.
+    // CategoryColumnWindow: what the category column asks of the window.
+    bool selectCategory(int category) override;
+    void showCategoryNameOnPage(const QString &name) override;
+
     // ExitSteps: the steps of the exit.
     void acceptOpenRenameUnchanged() override;
     void stopStartTimer() override;

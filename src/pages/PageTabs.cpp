@@ -455,6 +455,16 @@ void PageTabs::cancelRename()
     endRename();
 }
 
+void PageTabs::takeCategoryName(const QString &name)
+{
+    const int sel = selectedTab();
+    if (sel < 0)
+        return;
+    if (!name.isEmpty() && isBlankCaption(m_controls.tabBar->tabText(sel)))
+        m_controls.tabBar->setTabText(sel, name);
+    setTitleIfBlank(tabToPage(sel), name);
+}
+
 void PageTabs::setTitleIfBlank(int pageIndex, const QString &text)
 {
     PageLineEdit *title = m_elements.getTitleLine(pageIndex + 1);

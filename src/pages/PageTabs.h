@@ -82,6 +82,9 @@ public:
     void endRename();
     // Escape: a page rename ends with the caption it had.
     void cancelRename();
+    // A new name of the category: a blank caption of the current tab (but not
+    // with an empty name) and the current page's blank title line take it.
+    void takeCategoryName(const QString &name);
     int renameState() const { return m_renameState; }
     int renamedTab() const { return m_renamedTab; }
 

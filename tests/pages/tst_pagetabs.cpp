@@ -63,6 +63,8 @@ private slots:
     void menuEnabling();
     void resetToEmptyCategory();
     void clearWholeCategory();
+    void categoryNameOnBlankPage_data();
+    void categoryNameOnBlankPage();
 
 private:
     void makePages(const QStringList &captions);
@@ -679,6 +681,49 @@ void TestPageTabs::clearWholeCategory()
     for (int n = 1; n <= 3; ++n)
         QVERIFY(area->elements().findTextField(n, 1)->toPlainText().isEmpty());
     QVERIFY(area->elements().findTitleLine(2)->text().isEmpty());
+}
+
+void TestPageTabs::categoryNameOnBlankPage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("expectedCaption");
+    QTest::addColumn<QString>("expectedTitle");
+    QTest::newRow("blank page takes the name") << "Plans"
+                                               << "-"
+                                               << " "
+                                               << "Plans"
+                                               << "Plans";
+    QTest::newRow("empty caption, titled page") << "Plans"
+                                                << ""
+                                                << "Week 1"
+                                                << "Plans"
+                                                << "Week 1";
+    QTest::newRow("named page keeps its names") << "Plans"
+                                                << "Mon"
+                                                << "Day"
+                                                << "Mon"
+                                                << "Day";
+    QTest::newRow("empty name leaves the caption") << ""
+                                                   << "-"
+                                                   << "Day"
+                                                   << "-"
+                                                   << "Day";
+}
+
+void TestPageTabs::categoryNameOnBlankPage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+    makePages({"A", caption});
+    area->tabs().selectTab(1);
+    area->elements().getTitleLine(2)->setText(title);
+    area->tabs().takeCategoryName(name);
+    QTEST(area->tabBar()->tabText(1), "expectedCaption");
+    QTEST(area->elements().findTitleLine(2)->text(), "expectedTitle");
+    QCOMPARE(area->tabBar()->tabText(0), QStringLiteral("A"));
 }
 
 QTEST_MAIN(TestPageTabs)

@@ -1,14 +1,18 @@
 #include "common/FakeLocks.h"
 #include "common/ScriptedHost.h"
+#include "persistence/transfer/ClipboardFormat.h"
 #include "storage/AppState.h"
 #include "ui/column/CategoryButton.h"
 #include "ui/column/CategoryColumn.h"
 #include "ui/column/CategoryColumnDrag.h"
+#include "ui/column/CategoryColumnWindow.h"
 #include "ui/column/CategoryRename.h"
 #include "ui/column/ColumnTexts.h"
 #include "ui/layout/WindowLayout.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -39,7 +43,7 @@ QList<int> midlines()
     return lines;
 }
 
-struct Column
+struct Column : CategoryColumnWindow
 {
     Column()
     {
@@ -49,16 +53,18 @@ struct Column
             state.column.columnCategories[n].categoryName = QStringLiteral("Cat %1").arg(n);
         column.setLayoutMetrics(mediumWindow());
         column.showColumn();
-        // The switcher's answer: the category is current afterwards, unless
-        // the save of the one left failed.
-        hooks.selectCategory = [this](int category) {
-            selects << category;
-            if (!switchRefused)
-                state.currentCategory = category;
-            return state.currentCategory == category;
-        };
-        column.setHooks(hooks);
     }
+
+    // The switcher's answer: the category is current afterwards, unless the
+    // save of the one left failed.
+    bool selectCategory(int category) override
+    {
+        selects << category;
+        if (!switchRefused)
+            state.currentCategory = category;
+        return state.currentCategory == category;
+    }
+    void showCategoryNameOnPage(const QString &name) override { namesShown << name; }
 
     // A left-button drag of a button by dy, sent as the window would.
     void drag(int category, int dy)
@@ -92,9 +98,9 @@ struct Column
     test::ScriptedHost host;
     AppState state;
     test::FakeLocks locks;
-    CategoryColumn column{state, locks};
-    CategoryColumnHooks hooks;
+    CategoryColumn column{state, locks, *this};
     QList<int> selects;
+    QStringList namesShown;
     bool switchRefused = false;
 };
 
@@ -320,49 +326,14 @@ void TestCategoryColumn::refusedSwitchLeavesNothingToDragOrOpen()
 void TestCategoryColumn::renameAccept_data()
 {
     QTest::addColumn<QString>("newName");
-    QTest::addColumn<QString>("pageCaption");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("expectedCaption");
-    QTest::addColumn<QString>("expectedTitle");
-    QTest::newRow("blank page takes the name") << "Plans"
-                                               << "-"
-                                               << " "
-                                               << "Plans"
-                                               << "Plans";
-    QTest::newRow("empty caption, titled page") << "Plans"
-                                                << ""
-                                                << "Week 1"
-                                                << "Plans"
-                                                << "Week 1";
-    QTest::newRow("named page keeps its names") << "Plans"
-                                                << "Mon"
-                                                << "Day"
-                                                << "Mon"
-                                                << "Day";
-    QTest::newRow("empty name leaves the caption") << ""
-                                                   << "-"
-                                                   << "Day"
-                                                   << "-"
-                                                   << "Day";
+    QTest::newRow("a name") << "Plans";
+    QTest::newRow("an empty name") << "";
 }
 
 void TestCategoryColumn::renameAccept()
 {
     QFETCH(QString, newName);
-    QFETCH(QString, pageCaption);
-    QFETCH(QString, title);
-    QFETCH(QString, expectedCaption);
-    QFETCH(QString, expectedTitle);
     Column c;
-    int marks = 0;
-    CategoryRenameHooks hooks;
-    hooks.pageCaption = [&] { return pageCaption; };
-    hooks.setPageCaption = [&](const QString &text) { pageCaption = text; };
-    hooks.titleLine = [&] { return title; };
-    hooks.setTitleLine = [&](const QString &text) { title = text; };
-    hooks.markCategoryChanged = [&] { ++marks; };
-    c.column.setRenameHooks(hooks);
-
     c.column.startRename(5);
     QVERIFY(c.column.rename().isOpen());
     QLineEdit *box = c.column.rename().box();
@@ -374,10 +345,9 @@ void TestCategoryColumn::renameAccept()
     QVERIFY(box->isHidden());
     QCOMPARE(c.state.column.columnCategories[5].categoryName, newName);
     QCOMPARE(c.column.button(5)->text(), newName);
-    QCOMPARE(pageCaption, expectedCaption);
-    QCOMPARE(title, expectedTitle.trimmed().isEmpty() ? newName : expectedTitle);
+    // The page on screen takes the name once, with the category marked changed.
+    QCOMPARE(c.namesShown, QStringList{newName});
     QVERIFY(c.state.categoryChanged);
-    QCOMPARE(marks, 1);
     QCOMPARE(c.locks.count("UNlockColumnAndSave"), 1);
 }
 
@@ -457,9 +427,8 @@ void TestCategoryColumn::menuEnabling()
     Column c;
     c.state.column.columnCategories[5].categoryColor = CATEGORYGREEN;
     c.state.modes().setFreeform(freeform);
-    CategoryColumnHooks hooks;
-    hooks.clipboardHasCategoryOrPage = [&] { return clipboard; };
-    c.column.setHooks(hooks);
+    QGuiApplication::clipboard()->setText(clipboard ? pageClipboardText(CategoryPage(), 1)
+                                                    : QStringLiteral("text"));
     QMenu *menu = c.column.menu();
     QCOMPARE(menu->objectName(), QStringLiteral("pmnCategoriesMenu"));
     QMetaObject::invokeMethod(menu, "aboutToShow");

@@ -3,6 +3,7 @@
 #include "storage/AppState.h"
 #include "ui/column/CategoryButton.h"
 #include "ui/column/CategoryColumn.h"
+#include "ui/column/CategoryColumnWindow.h"
 #include "ui/column/CategoryPictures.h"
 #include "ui/layout/FontSizes.h"
 #include "ui/layout/WindowLayout.h"
@@ -137,8 +138,14 @@ void TestCategoryPictures::renderColumn()
     input.tabBarHeight = 40;
     const LayoutMetrics metrics = windowLayoutMetrics(input);
 
+    // Only drawn: nothing asks the window.
+    struct DrawingOnly : CategoryColumnWindow
+    {
+        bool selectCategory(int) override { return false; }
+        void showCategoryNameOnPage(const QString &) override {}
+    } window;
     test::FakeLocks locks;
-    CategoryColumn column(state, locks);
+    CategoryColumn column(state, locks, window);
     column.setLayoutMetrics(metrics);
     column.showColumn();
     // The button font as the window sets it for this size.

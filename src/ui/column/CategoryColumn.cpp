@@ -1,4 +1,6 @@
 #include "ui/column/CategoryColumn.h"
+#include "persistence/transfer/ClipboardFormat.h"
+#include "ui/column/CategoryColumnWindow.h"
 
 #include "pages/MenuKeys.h"
 
@@ -12,7 +14,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,15 +33,18 @@ constexpr const char *kColorActionNames[kCategoryColorCount] = {
     "mnuCategoryColorGray",   "mnuCategoryColorPurple", "mnuCategoryColorAqua",
 };
 
-bool ask(const std::function<bool()> &hook, bool fallback)
+bool clipboardHoldsCategoryOrPage()
 {
-    return hook ? hook() : fallback;
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString text = clipboard ? clipboard->text() : QString();
+    return holdsCategory(text) || holdsPage(text);
 }
 
 } // namespace
 
-CategoryColumn::CategoryColumn(AppState &state, CategoryLockService &locks, QWidget *parent)
-    : QWidget(parent), m_state(state), m_locks(locks)
+CategoryColumn::CategoryColumn(AppState &state, CategoryLockService &locks,
+                               CategoryColumnWindow &window, QWidget *parent)
+    : QWidget(parent), m_state(state), m_locks(locks), m_window(window)
 {
     setObjectName(QStringLiteral("CategoryColumn"));
     for (int n = 1; n <= kCategoryCount; ++n) {
@@ -48,13 +55,8 @@ CategoryColumn::CategoryColumn(AppState &state, CategoryLockService &locks, QWid
     }
     auto *box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("edtRename"));
-    m_rename = new CategoryRename(state, locks, box, this);
+    m_rename = new CategoryRename(state, locks, window, box, this);
     buildMenu();
-}
-
-void CategoryColumn::setRenameHooks(CategoryRenameHooks hooks)
-{
-    m_rename->setHooks(std::move(hooks));
 }
 
 CategoryButton *CategoryColumn::button(int category) const
@@ -158,9 +160,7 @@ void CategoryColumn::buildMenu()
 bool CategoryColumn::select(int category)
 {
     m_state.lastNavigation = NavigationKind::Category;
-    if (m_hooks.selectCategory)
-        return m_hooks.selectCategory(category);
-    return category == m_state.currentCategory;
+    return m_window.selectCategory(category);
 }
 
 void CategoryColumn::updateMenu()
@@ -169,7 +169,7 @@ void CategoryColumn::updateMenu()
     m_renameAction->setEnabled(!freeform);
     m_deleteAction->setEnabled(!freeform);
     m_colorMenu->menuAction()->setEnabled(!freeform);
-    m_pasteAction->setEnabled(!freeform && ask(m_hooks.clipboardHasCategoryOrPage, false));
+    m_pasteAction->setEnabled(!freeform && clipboardHoldsCategoryOrPage());
     const int current = m_state.currentCategory;
     if (current >= 1 && current <= kCategoryCount) {
         const int code = m_state.column.columnCategories[current].categoryColor;

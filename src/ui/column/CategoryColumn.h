@@ -18,34 +18,23 @@ class QMenu;
 namespace fh {
 
 struct AppState;
+class CategoryColumnWindow;
 class CategoryLockService;
 class CategoryButton;
-
-// What the column asks of the window; unset hooks succeed or answer no.
-struct CategoryColumnHooks
-{
-    // SelectCategory(N) through the window's category switcher; true when N
-    // is the current category afterwards (a failed save refuses the switch).
-    std::function<bool(int category)> selectCategory;
-    // The clipboard holds a category or a page.
-    std::function<bool()> clipboardHasCategoryOrPage;
-};
 
 // The category column: the buttons Site1 to Site20 with their names and
 // colour faces, the current category standing out, the gestures on them
 // (click, double click, right click, drag), the rename in place and the
-// category menu pmnCategoriesMenu. Switching goes through the selectCategory
-// hook; moving, copying, pasting and deleting are done by the window on the
+// category menu pmnCategoriesMenu. Switching goes through the window's
+// selectCategory; moving, copying, pasting and deleting are done by the window on the
 // column's signals.
 class CategoryColumn : public QWidget
 {
     Q_OBJECT
 
 public:
-    CategoryColumn(AppState &state, CategoryLockService &locks, QWidget *parent = nullptr);
-
-    void setHooks(CategoryColumnHooks hooks) { m_hooks = std::move(hooks); }
-    void setRenameHooks(CategoryRenameHooks hooks);
+    CategoryColumn(AppState &state, CategoryLockService &locks, CategoryColumnWindow &window,
+                   QWidget *parent = nullptr);
 
     // Where the column lies in the window: right of the splitter, full height.
     static QRect columnRectangle(const LayoutMetrics &metrics);
@@ -105,7 +94,7 @@ private:
 
     AppState &m_state;
     CategoryLockService &m_locks;
-    CategoryColumnHooks m_hooks;
+    CategoryColumnWindow &m_window;
     LayoutMetrics m_metrics;
     QPoint m_origin;
     CategoryPictures m_pictures;

@@ -1,4 +1,5 @@
 #include "ui/column/CategoryRename.h"
+#include "ui/column/CategoryColumnWindow.h"
 
 #include "persistence/CategoryLockService.h"
 #include "storage/AppState.h"
@@ -18,12 +19,6 @@ namespace {
 QColor fromColorValue(quint32 value)
 {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-bool isBlankOrDash(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() || trimmed == QLatin1String("-");
 }
 
 } // namespace
@@ -64,9 +59,9 @@ QRect renameBoxRectangle(const QRect &button, int sizeClass)
             button.height() - heightLoss[c]};
 }
 
-CategoryRename::CategoryRename(AppState &state, CategoryLockService &locks, QLineEdit *box,
-                               QObject *parent)
-    : QObject(parent), m_state(state), m_locks(locks), m_box(box)
+CategoryRename::CategoryRename(AppState &state, CategoryLockService &locks,
+                               CategoryColumnWindow &window, QLineEdit *box, QObject *parent)
+    : QObject(parent), m_state(state), m_locks(locks), m_window(window), m_box(box)
 {
     m_box->hide();
     m_box->setFrame(false);
@@ -118,14 +113,8 @@ void CategoryRename::accept()
     }
     m_state.column.columnCategories[button->category()].categoryName = text;
     button->setText(text);
-    if (!text.isEmpty() && m_hooks.pageCaption && m_hooks.setPageCaption &&
-        isBlankOrDash(m_hooks.pageCaption()))
-        m_hooks.setPageCaption(text);
-    if (m_hooks.titleLine && m_hooks.setTitleLine && m_hooks.titleLine().trimmed().isEmpty())
-        m_hooks.setTitleLine(text);
     m_state.categoryChanged = true;
-    if (m_hooks.markCategoryChanged)
-        m_hooks.markCategoryChanged();
+    m_window.showCategoryNameOnPage(text);
     m_locks.UNlockColumnAndSave();
 }
 

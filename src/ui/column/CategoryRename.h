@@ -9,13 +9,12 @@
 #include <QRect>
 #include <QString>
 
-#include <functional>
-
 class QLineEdit;
 
 namespace fh {
 
 struct AppState;
+class CategoryColumnWindow;
 class CategoryLockService;
 class CategoryButton;
 
@@ -23,19 +22,6 @@ class CategoryButton;
 QColor renameBoxColor(CategoryColor color, bool captionEmpty);
 // The box over a button, by the window's size class.
 QRect renameBoxRectangle(const QRect &button, int sizeClass);
-
-// What accepting a rename needs of the window. Unset hooks succeed.
-struct CategoryRenameHooks
-{
-    // Caption of the current page tab and the current page's title line; the
-    // setters show the current tab's page first.
-    std::function<QString()> pageCaption;
-    std::function<void(const QString &)> setPageCaption;
-    std::function<QString()> titleLine;
-    std::function<void(const QString &)> setTitleLine;
-    // Sets categoryChanged and refreshes the window title.
-    std::function<void()> markCategoryChanged;
-};
 
 // Renaming a category in place: the rename box lies over the button and
 // takes the category's colour; Enter, F12, leaving the box or a right click
@@ -45,10 +31,9 @@ class CategoryRename : public QObject
     Q_OBJECT
 
 public:
-    CategoryRename(AppState &state, CategoryLockService &locks, QLineEdit *box,
-                   QObject *parent = nullptr);
+    CategoryRename(AppState &state, CategoryLockService &locks, CategoryColumnWindow &window,
+                   QLineEdit *box, QObject *parent = nullptr);
 
-    void setHooks(CategoryRenameHooks hooks) { m_hooks = std::move(hooks); }
     QLineEdit *box() const { return m_box; }
 
     bool isOpen() const { return m_button != nullptr; }
@@ -69,7 +54,7 @@ private:
     CategoryLockService &m_locks;
     QLineEdit *m_box;
     QPointer<CategoryButton> m_button;
-    CategoryRenameHooks m_hooks;
+    CategoryColumnWindow &m_window;
 };
 
 } // namespace fh
