@@ -1,4 +1,5 @@
 #include "pages/NotebookMenu.h"
+#include "pages/PageTabs.h"
 
 #include "pages/MenuKeys.h"
 
@@ -15,8 +16,9 @@ bool isNotebookBackground(const QStackedWidget *notebook, const QWidget *widget)
     return widget && (widget == notebook || widget->parentWidget() == notebook);
 }
 
-NotebookMenu::NotebookMenu(QStackedWidget *notebook, const SpecialModes &modes, QWidget *parent)
-    : QMenu(parent), m_notebook(notebook), m_modes(modes),
+NotebookMenu::NotebookMenu(QStackedWidget *notebook, const SpecialModes &modes,
+                           const PageTabs &tabs, QWidget *parent)
+    : QMenu(parent), m_notebook(notebook), m_modes(modes), m_tabs(tabs),
       m_freeformDesign(addAction(QString::fromUtf8(pagestexts::kMenuFreeformDesign))),
       m_pageDesign(addAction(QString::fromUtf8(pagestexts::kMenuPageDesign)))
 {
@@ -25,9 +27,8 @@ NotebookMenu::NotebookMenu(QStackedWidget *notebook, const SpecialModes &modes, 
     m_pageDesign->setObjectName(QStringLiteral("mnuPageDesignNotebook"));
     showMenuKeys(this);
     connect(this, &QMenu::aboutToShow, this, [this] {
-        const bool available = !m_available || m_available();
-        m_freeformDesign->setEnabled(m_freeformAvailable ? m_freeformAvailable() : available);
-        m_pageDesign->setEnabled(available);
+        m_freeformDesign->setEnabled(m_tabs.canRequestFreeformDesign());
+        m_pageDesign->setEnabled(m_tabs.canRequestDesign());
     });
     // Presses on a page's own background reach the notebook, which ignores them.
     m_notebook->installEventFilter(this);

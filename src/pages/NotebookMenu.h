@@ -6,6 +6,7 @@ class QStackedWidget;
 
 namespace fh {
 
+class PageTabs;
 class SpecialModes;
 
 // The notebook itself or one of its pages, where no page element lies: the
@@ -19,14 +20,10 @@ class NotebookMenu : public QMenu
 {
     Q_OBJECT
 public:
-    NotebookMenu(QStackedWidget *notebook, const SpecialModes &modes, QWidget *parent);
+    // The design commands are offered as the tabs allow them.
+    NotebookMenu(QStackedWidget *notebook, const SpecialModes &modes, const PageTabs &tabs,
+                 QWidget *parent);
 
-    // Whether anyone carries out the design commands yet.
-    void setCommandsAvailable(std::function<bool()> query) { m_available = std::move(query); }
-    void setFreeformAvailable(std::function<bool()> query)
-    {
-        m_freeformAvailable = std::move(query);
-    }
     QAction *freeformDesignAction() const { return m_freeformDesign; }
     QAction *pageDesignAction() const { return m_pageDesign; }
 
@@ -38,8 +35,7 @@ private:
 
     QStackedWidget *m_notebook;
     const SpecialModes &m_modes;
-    std::function<bool()> m_available;
-    std::function<bool()> m_freeformAvailable;
+    const PageTabs &m_tabs;
     QAction *m_freeformDesign;
     QAction *m_pageDesign;
 };

@@ -45,8 +45,7 @@ PageArea::PageArea(AppState &state, QWidget *parent)
     : QWidget(parent), m_state(state), m_notebook(new QStackedWidget(this)),
       m_tabBar(new PageTabBar(this)), m_newTab(new QPushButton(QStringLiteral("+"), this)),
       m_deleteTab(new QPushButton(QStringLiteral("\u2212"), this)),
-      m_renameEdit(new QLineEdit(this)), m_pagesMenu(new QMenu(this)),
-      m_notebookMenu(new NotebookMenu(m_notebook, state.modes(), this))
+      m_renameEdit(new QLineEdit(this)), m_pagesMenu(new QMenu(this))
 {
     m_notebook->setObjectName(QStringLiteral("ntbNotebook"));
     m_newTab->setObjectName(QStringLiteral("ButtonNewTab"));
@@ -69,13 +68,12 @@ PageArea::PageArea(AppState &state, QWidget *parent)
     controls.renameEdit = m_renameEdit;
     controls.pagesMenu = m_pagesMenu;
     m_tabs = new PageTabs(state, controls, *m_elements, *m_designer, this);
+    m_notebookMenu = new NotebookMenu(m_notebook, state.modes(), *m_tabs, this);
     // Both menus ask for the same design commands.
     connect(m_notebookMenu->freeformDesignAction(), &QAction::triggered, m_tabs,
             &PageTabs::freeformDesignRequested);
     connect(m_notebookMenu->pageDesignAction(), &QAction::triggered, m_tabs,
             &PageTabs::pageDesignRequested);
-    m_notebookMenu->setCommandsAvailable([this] { return m_tabs->canRequestDesign(); });
-    m_notebookMenu->setFreeformAvailable([this] { return m_tabs->canRequestFreeformDesign(); });
     setHooks(PagesHooks());
 
     // A usable arrangement before the window passes its layout in.

@@ -75,7 +75,7 @@ private:
     QPushButton *m_deleteTab;
     QLineEdit *m_renameEdit;
     QMenu *m_pagesMenu;
-    NotebookMenu *m_notebookMenu;
+    NotebookMenu *m_notebookMenu = nullptr;
     PageElements *m_elements;
     PageDesigner *m_designer;
     PageTabs *m_tabs;

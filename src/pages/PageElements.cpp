@@ -165,11 +165,6 @@ void PageElements::setTextFieldFactory(std::function<PageTextField *(QWidget *)>
     m_textFieldFactory = std::move(factory);
 }
 
-void PageElements::setLineFactory(std::function<PageLineEdit *(ElementKind, QWidget *)> factory)
-{
-    m_lineFactory = std::move(factory);
-}
-
 bool PageElements::createPage(int page)
 {
     if (!validPage(page)) {
@@ -206,12 +201,7 @@ PageLineEdit *PageElements::createLine(ElementKind kind, int page, int field, co
     }
     if (auto *existing = qobject_cast<PageLineEdit *>(findElement(name)))
         return existing;
-    PageLineEdit *line =
-        m_lineFactory ? m_lineFactory(kind, parent) : new PageLineEdit(kind, parent);
-    if (!line) {
-        reportFault(QString::fromLatin1(operation));
-        return nullptr;
-    }
+    auto *line = new PageLineEdit(kind, parent);
     line->hide();
     line->setParent(parent);
     line->setStyle(m_controlStyle);

@@ -49,9 +49,8 @@ public:
     void setContextMenu(QMenu *menu) { m_contextMenu = menu; }
     // The grid whose title rectangle a new title line starts with.
     void setGrid(const PageGrid &grid) { m_grid = grid; }
-    // Lets a higher layer supply its own subclasses of the element controls.
+    // Tests make the creation of a field fail with their own factory.
     void setTextFieldFactory(std::function<PageTextField *(QWidget *parent)> factory);
-    void setLineFactory(std::function<PageLineEdit *(ElementKind, QWidget *parent)> factory);
 
     // Notebook pages (page number N = index + 1); only ever appended.
     bool createPage(int page);
@@ -158,7 +157,6 @@ private:
     QMenu *m_contextMenu = nullptr;
     PageGrid m_grid;
     std::function<PageTextField *(QWidget *)> m_textFieldFactory;
-    std::function<PageLineEdit *(ElementKind, QWidget *)> m_lineFactory;
 
     PageContentSource *m_contentSource = nullptr;
     mutable std::bitset<kMaxPages + 1> m_pendingPages;
