@@ -1,18 +1,18 @@
 #include "app/ColumnBinding.h"
 
+#include "pages/WindowShell.h"
 #include "storage/ColumnFile.h"
 
 namespace fh {
 
-ColumnBinding::ColumnBinding(ColumnStore &store, std::function<QString()> fileName,
-                             std::function<void()> showColumn)
-    : m_store(store), m_fileName(std::move(fileName)), m_showColumn(std::move(showColumn))
+ColumnBinding::ColumnBinding(ColumnStore &store, WindowShell &shell)
+    : m_store(store), m_shell(shell)
 {
 }
 
 QString ColumnBinding::columnFile() const
 {
-    return m_fileName();
+    return m_store.columnFile();
 }
 
 bool ColumnBinding::isColumnFileAsKnown() const
@@ -27,8 +27,7 @@ void ColumnBinding::loadColumn1()
 
 void ColumnBinding::showColumn()
 {
-    if (m_showColumn)
-        m_showColumn();
+    m_shell.showColumn();
 }
 
 void ColumnBinding::saveColumnIfChanged()

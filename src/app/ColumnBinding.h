@@ -2,18 +2,16 @@
 
 #include "persistence/CategoryLocksColumn.h"
 
-#include <functional>
-
 namespace fh {
 
 class ColumnStore;
+class WindowShell;
 
 // The column file and its buttons as the locks see them.
 class ColumnBinding : public CategoryLocksColumn
 {
 public:
-    ColumnBinding(ColumnStore &store, std::function<QString()> fileName,
-                  std::function<void()> showColumn);
+    ColumnBinding(ColumnStore &store, WindowShell &shell);
 
     QString columnFile() const override;
     bool isColumnFileAsKnown() const override;
@@ -23,8 +21,7 @@ public:
 
 private:
     ColumnStore &m_store;
-    std::function<QString()> m_fileName;
-    std::function<void()> m_showColumn;
+    WindowShell &m_shell;
 };
 
 } // namespace fh

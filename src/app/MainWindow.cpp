@@ -127,9 +127,7 @@ void MainWindow::createSubsystems(Host &host)
         [this](const QString &prefix) {
             return m_state.locations.generateTemporaryFilenameInTempPath(prefix);
         });
-    m_columnBinding = std::make_unique<ColumnBinding>(
-        *m_columnStore, [this] { return m_state.locations.getColumnFileAndPath(); },
-        [this] { showColumn(); });
+    m_columnBinding = std::make_unique<ColumnBinding>(*m_columnStore, *this);
     m_locks = std::make_unique<CategoryLocks>(*m_categories, *m_columnBinding);
 
     m_pageArea->setLockService(*m_locks);

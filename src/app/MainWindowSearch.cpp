@@ -13,7 +13,7 @@ namespace fh {
 // categories behind them.
 void MainWindow::createSearch()
 {
-    m_searchControls = std::make_unique<SearchControls>(this);
+    m_searchControls = std::make_unique<SearchControls>(m_state.modes(), this);
     m_search = new WindowSearch(m_state, *m_pageArea, *m_categoryView, *m_switcher, *m_locks,
                                 *m_searchControls, *this, this);
 }

@@ -55,6 +55,7 @@ public:
     qint64 columnTimeStamp() const { return m_file.timeStamp(); }
     // The file is as the last load or save left it: time and bytes.
     bool isFileAsKnown() const;
+    QString columnFile() const { return m_fileName(); }
     // Keyword of the colour of the current category.
     QString getCategoryColorKeyword() const;
 

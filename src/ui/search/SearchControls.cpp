@@ -1,4 +1,5 @@
 #include "ui/search/SearchControls.h"
+#include "storage/SpecialModes.h"
 
 #include "pages/ZoomHelper.h"
 #include "ui/layout/WindowLayout.h"
@@ -35,7 +36,7 @@ QWidget *buttonPanel(QWidget *window, const QString &panelName, QToolButton *&bu
 
 } // namespace
 
-SearchBox::SearchBox(QWidget *parent) : QLineEdit(parent)
+SearchBox::SearchBox(const SpecialModes &modes, QWidget *parent) : QLineEdit(parent), m_modes(modes)
 {
     setObjectName(QStringLiteral("edtSearchBox"));
     setPlaceholderText(searchtexts::searchBoxHint());
@@ -68,7 +69,7 @@ void SearchBox::applyColours()
 
 void SearchBox::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_keysEnabled || m_keysEnabled()) {
+    if (!m_modes.freeform()) {
         const int key = event->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Enter never types into the box, nor beeps.
@@ -107,8 +108,8 @@ void SearchBox::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
-SearchControls::SearchControls(QWidget *window)
-    : box(new SearchBox(window)),
+SearchControls::SearchControls(const SpecialModes &modes, QWidget *window)
+    : box(new SearchBox(modes, window)),
       startPanel(buttonPanel(window, QStringLiteral("JvPanelStartSearch"), startButton,
                              QStringLiteral("JvImageStartSearch"), searchtexts::startHint())),
       progress(new QProgressBar(window)),

@@ -2,14 +2,13 @@
 
 #include <QLineEdit>
 
-#include <functional>
-
 class QProgressBar;
 class QToolButton;
 
 namespace fh {
 
 struct LayoutMetrics;
+class SpecialModes;
 
 // edtSearchBox: the text to find. The first click after it got the focus
 // selects all; Enter starts the search and types nothing, Down leaves for the
@@ -18,7 +17,8 @@ class SearchBox : public QLineEdit
 {
     Q_OBJECT
 public:
-    explicit SearchBox(QWidget *parent);
+    // Freeform mode keeps the box's own keys from acting.
+    SearchBox(const SpecialModes &modes, QWidget *parent);
 
     enum class Look { Normal, Hit, WrappedAround };
     // The font colour: black, green at a hit, red after coming back to the start.
@@ -27,9 +27,6 @@ public:
     // Light blue while focused by the search key, white otherwise.
     void setHighlighted(bool on);
     bool isHighlighted() const { return m_highlighted; }
-
-    // Freeform mode keeps the box's own keys from acting.
-    void setKeysEnabledQuery(std::function<bool()> query) { m_keysEnabled = std::move(query); }
 
 signals:
     void startRequested();
@@ -47,14 +44,14 @@ private:
     Look m_look = Look::Normal;
     bool m_highlighted = false;
     bool m_selectAllOnClick = false;
-    std::function<bool()> m_keysEnabled;
+    const SpecialModes &m_modes;
 };
 
 // The controls of the search, children of the main window and named as the
 // window layout places them.
 struct SearchControls
 {
-    explicit SearchControls(QWidget *window);
+    SearchControls(const SpecialModes &modes, QWidget *window);
 
     // Places the box and the start button by the window layout, in the main
     // font at the box's size; the progress bar takes the box's font.

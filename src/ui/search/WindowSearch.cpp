@@ -76,7 +76,6 @@ WindowSearch::WindowSearch(AppState &state, PageArea &pages, const CategoryView 
       m_locks(locks), m_controls(controls), m_shell(shell)
 {
     SearchBox *box = m_controls.box;
-    box->setKeysEnabledQuery([this] { return !m_state.modes().freeform(); });
     connect(box, &QLineEdit::textChanged, this, &WindowSearch::edtSearchBoxChange);
     connect(box, &SearchBox::startRequested, this, &WindowSearch::StartSearchClick);
     connect(box, &SearchBox::leaveDownRequested, this, [this] {
