@@ -123,11 +123,6 @@ public:
     GlobalHotkey &globalHotkey() { return *m_hotkey; }
     // The hotkey message: call the window up, or send it away when it is active.
     void onHotkey();
-    // Starts or stops answering second starts (the single-instance option).
-    void setSingleInstanceSwitch(std::function<void(bool listen)> listen)
-    {
-        m_singleInstanceSwitch = std::move(listen);
-    }
     WindowSearch &search() { return *m_search; }
     FreeformEditor &freeform() { return *m_freeform; }
     ClipboardTransfer &transfer() { return *m_transfer; }
@@ -135,6 +130,8 @@ public:
     PageDesignCommand &pageDesignCommand() { return *m_pageDesign; }
 
 signals:
+    // The single-instance option changed: answer second starts, or stop.
+    void oneInstanceChanged(bool on);
     void exitRequested();
 
 protected:
@@ -223,7 +220,6 @@ private:
     WindowLayoutSplitter *m_splitter = nullptr;
     ElementKeys *m_elementKeys = nullptr;
     std::unique_ptr<GlobalHotkey> m_hotkey;
-    std::function<void(bool)> m_singleInstanceSwitch;
     FreeformEditor *m_freeform = nullptr;
     std::unique_ptr<ClipboardTransfer> m_transfer;
     MaximizeMode *m_maximize = nullptr;

@@ -113,8 +113,7 @@ void MainWindow::toggleOneInstance()
     m_state.user.userStartOneInstance = !m_state.user.userStartOneInstance;
     m_state.settingsChanged = true;
     updateWindowTitle();
-    if (m_singleInstanceSwitch)
-        m_singleInstanceSwitch(m_state.user.userStartOneInstance);
+    emit oneInstanceChanged(m_state.user.userStartOneInstance);
     // A second start must already see the new value.
     saveSettings();
 }

@@ -37,8 +37,9 @@ int runProgram(int argc, char **argv)
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      &MainWindow::bringToFront);
     instance.listen();
-    window.setSingleInstanceSwitch(
-        [&instance](bool listen) { listen ? void(instance.listen()) : instance.stopListening(); });
+    QObject::connect(&window, &MainWindow::oneInstanceChanged, &instance, [&instance](bool on) {
+        on ? void(instance.listen()) : instance.stopListening();
+    });
 
     StartupSequence startup(window, app.arguments().mid(1));
     QObject::connect(&window.startTimer(), &QTimer::timeout, &window,
