@@ -7,6 +7,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_memory
 #include "FullCategory.h"
 #include "WindowFixture.h"
+#include "storage/Limits.h"
 
 #include "app/MainWindow.h"
 #include "storage/AppState.h"
@@ -23,7 +24,6 @@ using namespace fh::bench;
 
 namespace {
 
-constexpr int kCategories = 20;
 constexpr double kGoalMb = 100;
 
 // The resident set from /proc, in MB.
@@ -45,7 +45,7 @@ int main(int argc, char **argv)
     WindowFixture fixture;
     if (!fixture.ok() || !fixture.reportMessages())
         return 1;
-    for (int n = 1; n <= kCategories; ++n) {
+    for (int n = 1; n <= kCategoryCount; ++n) {
         if (!fixture.writeCategory(n, formattedFullCategory(n)))
             return 1;
     }
@@ -54,17 +54,17 @@ int main(int argc, char **argv)
     std::printf("started on the welcome page: %.1f MB\n", start);
     // Category 1 is the one the window started on: it comes last.
     std::vector<double> after;
-    for (int i = 1; i <= kCategories; ++i) {
-        const int n = i % kCategories + 1;
+    for (int i = 1; i <= kCategoryCount; ++i) {
+        const int n = i % kCategoryCount + 1;
         window.categorySwitcher().selectCategory(n);
         QApplication::processEvents();
         after.push_back(residentMb());
         std::printf("after category %2d: %6.1f MB\n", n, after.back());
     }
-    const double growth = (after.back() - after.front()) / (kCategories - 1);
+    const double growth = (after.back() - after.front()) / (kCategoryCount - 1);
     std::printf("first full category: +%.1f MB; then %.2f MB per category\n", after.front() - start,
                 growth);
-    std::printf("after all %d categories: %.1f MB (goal under %.0f MB)%s\n", kCategories,
+    std::printf("after all %d categories: %.1f MB (goal under %.0f MB)%s\n", kCategoryCount,
                 after.back(), kGoalMb, after.back() < kGoalMb ? "  goal met" : "  GOAL MISSED");
     return fixture.reportMessages() ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_window_search [runs]
 #include "FullCategory.h"
 #include "WindowFixture.h"
+#include "storage/Limits.h"
 
 #include "app/MainWindow.h"
 #include "pages/PageArea.h"
@@ -27,14 +28,13 @@ using namespace fh::bench;
 
 namespace {
 
-constexpr int kCategories = 20;
 const QString kAbsent = QStringLiteral("zqxjvw");
 const QString kOnLastPage = QStringLiteral("kehribar");
 
 // Category 20 with the word in the last field of its last page.
 CategoryModel lastCategory()
 {
-    CategoryModel model = formattedFullCategory(kCategories);
+    CategoryModel model = formattedFullCategory(kCategoryCount);
     QByteArray &rtf = model.pages.last().fields.last().rtf;
     rtf.insert(rtf.lastIndexOf('}'), "\\par " + kOnLastPage.toLatin1() + "\\par\r\n");
     return model;
@@ -50,8 +50,9 @@ int main(int argc, char **argv)
     WindowFixture fixture;
     if (!fixture.ok() || !fixture.reportMessages())
         return 1;
-    for (int n = 1; n <= kCategories; ++n) {
-        if (!fixture.writeCategory(n, n == kCategories ? lastCategory() : formattedFullCategory(n)))
+    for (int n = 1; n <= kCategoryCount; ++n) {
+        if (!fixture.writeCategory(n,
+                                   n == kCategoryCount ? lastCategory() : formattedFullCategory(n)))
             return 1;
     }
     MainWindow &window = fixture.window();
@@ -87,7 +88,8 @@ int main(int argc, char **argv)
         box->setText(kOnLastPage);
         lastPage.ms.push_back(timed(pressF3));
         const auto *field = qobject_cast<QTextEdit *>(QApplication::focusWidget());
-        if (box->look() != SearchBox::Look::Hit || window.state().currentCategory != kCategories ||
+        if (box->look() != SearchBox::Look::Hit ||
+            window.state().currentCategory != kCategoryCount ||
             window.pageArea().tabs().selectedTab() != window.pageArea().tabs().pageCount() - 1 ||
             !field || field->textCursor().selectedText() != kOnLastPage) {
             std::printf("the search did not select the word on the last page of category 20\n");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/Limits.h"
+
 #include <QString>
 
 namespace fh {
@@ -35,8 +37,6 @@ enum PageDesign : int {
 };
 
 inline constexpr int kLastDesignCode = NINE_FIELDS_THREE_COLUMNS;
-inline constexpr int kMaxPages = 50;
-inline constexpr int kMaxFields = 64;
 
 // The keyword of codes 1..25; "Error! DESIGN_UNDEFINED" for 0, "Error Design!" otherwise.
 QString designName(int code);

@@ -1,4 +1,5 @@
 #include "pages/ZoomHelper.h"
+#include "storage/Limits.h"
 
 #include "pages/Rounding.h"
 
@@ -55,7 +56,7 @@ LayoutMetrics computeLayoutMetrics(int windowHeight, int clientWidth, int client
         c, (m.pageAreaHeight + 6) / 25, (m.pageAreaHeight + 44) / 25, (m.pageAreaHeight + 94) / 23);
     m.categoryButtonGap = m.categoryButtonHeight * 5 / (c == 2 ? 35 : 19);
     // The twenty buttons end inside the window at every height it allows.
-    constexpr int kButtons = 20;
+    constexpr int kButtons = kCategoryCount;
     constexpr int kBottomMargin = 10;
     constexpr int kSmallestButton = 8;
     while (m.categoryButtonHeight > kSmallestButton &&

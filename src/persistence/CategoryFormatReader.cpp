@@ -99,7 +99,7 @@ CategoryReadResult CategoryTextReader::read()
     QList<CategoryPage> &pages = result.category.pages;
     bool lastPageClosed = false;
     int start = m_lines.pageMarkerIndex(1);
-    for (int pageId = 1; pageId <= kMaxPagesPerCategory && start >= 0;) {
+    for (int pageId = 1; pageId <= kMaxPages && start >= 0;) {
         // A page begins where the previous one closed; a marker back inside
         // what has been read cannot begin one.
         if (pageId > 1 && start != m_next)
@@ -174,7 +174,7 @@ CategoryTextReader::PageEnd CategoryTextReader::readPage(int start, CategoryPage
         }
         const bool expected =
             kind(marker) == Kind::FieldMarker && m_lines.number(marker) == fieldId;
-        if (expected && fieldId > kMaxFieldsPerPage)
+        if (expected && fieldId > kMaxFields)
             return PageEnd::TooManyFields;
         CategoryField field;
         const bool read = expected && readField(marker, freeform, field, positions, false) &&
@@ -188,7 +188,7 @@ CategoryTextReader::PageEnd CategoryTextReader::readPage(int start, CategoryPage
                 m_next = pageCloseFrom(marker);
                 return PageEnd::FieldDamaged;
             }
-            if (fieldId > kMaxFieldsPerPage)
+            if (fieldId > kMaxFields)
                 return PageEnd::TooManyFields;
             // Every field block keeps its place: one that cannot be read is
             // taken as an empty field, so that the others stay where the
@@ -200,7 +200,7 @@ CategoryTextReader::PageEnd CategoryTextReader::readPage(int start, CategoryPage
                 // number the next block confirms tells the field's place.
                 const int number =
                     kind(open - 1) == Kind::FieldMarker ? m_lines.number(open - 1) : -1;
-                if (number > fieldId && number <= kMaxFieldsPerPage && nextBlockFollows(number)) {
+                if (number > fieldId && number <= kMaxFields && nextBlockFollows(number)) {
                     while (fieldId < number) {
                         page.fields.append(CategoryField());
                         ++fieldId;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/Limits.h"
+
 #include "persistence/CategoryColors.h"
 
 #include <QByteArray>
@@ -74,8 +76,6 @@ struct CategoryPage
     friend bool operator==(const CategoryPage &, const CategoryPage &) = default;
 };
 
-inline constexpr int kMaxPagesPerCategory = 50;
-inline constexpr int kMaxFieldsPerPage = 64;
 inline constexpr char kFreeformDesign[] = "FREEFORM";
 
 // A category: its name (kept in the column, written into the file for the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/Limits.h"
+
 #include <QString>
 
 #include <array>
@@ -34,8 +36,6 @@ struct TCategory
 
     bool operator==(const TCategory &) const = default;
 };
-
-inline constexpr int kCategoryCount = 20;
 
 // The column record: names and colours of the 20 categories.
 struct TColumn

@@ -1,20 +1,20 @@
 #include "storage/FileNames.h"
+#include "storage/Limits.h"
 
 #include "storage/TaggedLine.h"
 
 namespace fh {
 
 namespace {
-constexpr int kCategoriesPerColumn = 20;
 constexpr int kColumns = 3;
 } // namespace
 
 QString getCategoryFileName(int category)
 {
-    if (category < 1 || category > kCategoriesPerColumn * kColumns)
+    if (category < 1 || category > kCategoryCount * kColumns)
         return QString();
-    const int column = (category - 1) / kCategoriesPerColumn + 1;
-    const int place = (category - 1) % kCategoriesPerColumn + 1;
+    const int column = (category - 1) / kCategoryCount + 1;
+    const int place = (category - 1) % kCategoryCount + 1;
     return QStringLiteral("%1-%2-Category.fhc")
         .arg(column, 2, 10, QLatin1Char('0'))
         .arg(place, 2, 10, QLatin1Char('0'));

@@ -1,4 +1,5 @@
 #include "tool/ToolCommands.h"
+#include "storage/Limits.h"
 
 #include "storage/FileNames.h"
 #include "tool/DataFileJson.h"
@@ -17,7 +18,6 @@ constexpr int kExitClean = 0;
 constexpr int kExitDamaged = 1;
 constexpr int kExitFailure = 2;
 // Category files 1 to 20 are always expected; the file naming goes up to 60.
-constexpr int kExpectedCategories = 20;
 constexpr int kNamedCategories = 60;
 
 } // namespace
@@ -72,7 +72,7 @@ int runCheck(const QString &directory, QTextStream &out, QTextStream &err)
     for (int category = 1; category <= kNamedCategories; ++category) {
         const QString name = getCategoryFileName(category);
         const QString path = dir.filePath(name);
-        if (category > kExpectedCategories && !QFileInfo::exists(path))
+        if (category > kCategoryCount && !QFileInfo::exists(path))
             continue;
         const LoadedCategory loaded = loadCategoryQuietly(path);
         report(name, loaded.status, loaded.damaged, loaded.unknownDesigns);

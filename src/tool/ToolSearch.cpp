@@ -1,4 +1,5 @@
 #include "tool/ToolSearch.h"
+#include "storage/Limits.h"
 
 #include "persistence/search/CategoryPrefilter.h"
 #include "persistence/search/CategorySearch.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int kExitHits = 0;
 constexpr int kExitNoHits = 1;
 constexpr int kExitFailure = 2;
-constexpr int kCategories = 20;
 constexpr int kContextChars = 30;
 
 QString elementName(const SearchHit &hit)
@@ -69,14 +69,14 @@ int runSearch(const QString &directory, const QString &text, bool json, QTextStr
     const TColumn column = loadColumnQuietly(dir.filePath(QLatin1String(kColumnFileName)));
     const SearchText searchText(text);
     QList<CategoryPrefilter::Category> categories;
-    for (int category = 1; category <= kCategories; ++category)
+    for (int category = 1; category <= kCategoryCount; ++category)
         categories.append({dir.filePath(getCategoryFileName(category)),
                            column.columnCategories[category].categoryName});
     CategoryPrefilter prefilter(categories, text);
     QJsonArray hitsJson;
     int hitCount = 0;
     bool failed = false;
-    for (int category = 1; category <= kCategories; ++category) {
+    for (int category = 1; category <= kCategoryCount; ++category) {
         const QString path = dir.filePath(getCategoryFileName(category));
         const QString name = column.columnCategories[category].categoryName;
         if (!QFileInfo::exists(path) && !searchText.inLine(name))

@@ -61,7 +61,7 @@ private:
     SpecialModes &m_modes;
     WindowShell &m_shell;
     // The loaded content of the pages not filled yet, by page number - 1.
-    std::array<std::optional<CategoryPage>, kMaxPagesPerCategory> m_waiting;
+    std::array<std::optional<CategoryPage>, kMaxPages> m_waiting;
     QStringList m_unknownDesigns;
 };
 

@@ -43,7 +43,7 @@ namespace {
 
 // The walk switches among the first categories only, so that the two copies
 // meet often.
-constexpr int kCategories = 3;
+constexpr int kWalkedCategories = 3;
 
 // Every field of a category file as plain text, one after the other.
 QString notesIn(const QString &categoryFile)
@@ -222,8 +222,8 @@ private:
 // those saved, which must stay in the category file from then on.
 struct Expected
 {
-    std::array<QStringList, kCategories + 1> confirmed;
-    std::array<std::array<QStringList, kCategories + 1>, 2> pending;
+    std::array<QStringList, kWalkedCategories + 1> confirmed;
+    std::array<std::array<QStringList, kWalkedCategories + 1>, 2> pending;
 };
 
 } // namespace
@@ -358,7 +358,7 @@ class TestSharedFolder : public QObject
             return me.save() && nothingUnexpected(number) && confirmSave(number, category);
         }
         if (action < 9) {
-            const int target = 1 + int(random.bounded(kCategories));
+            const int target = 1 + int(random.bounded(kWalkedCategories));
             m_log << me.name() + QStringLiteral(": click category %1").arg(target);
             if (!me.switchTo(target) || !nothingUnexpected(number))
                 return false;
@@ -499,7 +499,7 @@ private slots:
                         QVERIFY(confirmSave(c, category));
                     }
                 }
-                for (int category = 1; category <= kCategories; ++category) {
+                for (int category = 1; category <= kWalkedCategories; ++category) {
                     QVERIFY2(lostNotes(category).isEmpty(), qPrintable(m_log.join(u'\n')));
                     QVERIFY(!QFile::exists(lockFileName(categoryFile(category))));
                 }

@@ -4,6 +4,7 @@
 #include "persistence/CategoryFormatWriter.h"
 #include "persistence/search/CategorySearch.h"
 #include "storage/FileNames.h"
+#include "storage/Limits.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kCategories = 20;
-
 struct Database
 {
     QTemporaryDir dir;
@@ -22,7 +21,7 @@ struct Database
 
     Database()
     {
-        for (int n = 1; n <= kCategories; ++n) {
+        for (int n = 1; n <= kCategoryCount; ++n) {
             const QString path = QDir(dir.path()).filePath(fh::getCategoryFileName(n));
             QFile file(path);
             if (file.open(QIODevice::WriteOnly))

@@ -30,12 +30,11 @@ namespace fh {
 
 namespace {
 
-constexpr int kCategories = 20;
 constexpr int kProgressStep = 5;
 
 int nextCategory(int category)
 {
-    return category >= kCategories ? 1 : category + 1;
+    return category >= kCategoryCount ? 1 : category + 1;
 }
 
 // Any text of a page's loaded content, shown or not.
@@ -94,7 +93,7 @@ WindowSearch::WindowSearch(AppState &state, PageArea &pages, const CategoryView 
     connect(&elements, &PageElements::elementCreated, this, &WindowSearch::watchElement);
     for (int page = 1; page <= elements.lastCreatedPage(); ++page) {
         watchElement(elements.findTitleLine(page));
-        for (int field = 1; field <= 64; ++field) {
+        for (int field = 1; field <= kMaxFields; ++field) {
             watchElement(elements.findDescriptionLine(page, field));
             watchElement(elements.findTextField(page, field));
         }
@@ -163,7 +162,7 @@ void WindowSearch::initNewSearch()
         // A waiting page's fields open at their start when it is filled.
         if (m_pages.elements().isPageWaiting(page))
             continue;
-        for (int field = 1; field <= 64; ++field) {
+        for (int field = 1; field <= kMaxFields; ++field) {
             if (QWidget *textField = m_pages.elements().findTextField(page, field))
                 moveCaretToStart(textField);
         }
@@ -380,7 +379,7 @@ void WindowSearch::startReadingAhead()
     m_walk.clear();
     QList<CategoryPrefilter::Category> files;
     for (int category = nextCategory(m_state.currentCategory);
-         category != m_startCategory && m_walk.size() < kCategories;
+         category != m_startCategory && m_walk.size() < kCategoryCount;
          category = nextCategory(category)) {
         m_walk.append(category);
         files.append({m_state.locations.getCategoryFileAndPath(category), categoryName(category)});
@@ -426,7 +425,7 @@ void WindowSearch::findAndSelectNextCategory()
 
 QString WindowSearch::categoryName(int category) const
 {
-    return category >= 1 && category <= kCategories
+    return category >= 1 && category <= kCategoryCount
                ? m_state.column.columnCategories[category].categoryName
                : QString();
 }
@@ -465,7 +464,7 @@ QWidget *WindowSearch::nextElementOnPage(QWidget *element)
     }
     const int field = elements.getNumberOfFolioharbourElement(element);
     bool laterFieldShown = false;
-    for (int later = field + 1; later <= 64 && !laterFieldShown; ++later)
+    for (int later = field + 1; later <= kMaxFields && !laterFieldShown; ++later)
         laterFieldShown = shown(elements.findTextField(page, later));
     if (!laterFieldShown)
         return nullptr;
