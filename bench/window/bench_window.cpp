@@ -10,8 +10,8 @@
 #include "WindowFixture.h"
 
 #include "app/MainWindow.h"
+#include "geometry/PageDesign.h"
 #include "pages/PageArea.h"
-#include "pages/PageDesign.h"
 #include "pages/PageElements.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"

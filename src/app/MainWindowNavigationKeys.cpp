@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
+#include "geometry/PageDesign.h"
 #include "pages/PageArea.h"
-#include "pages/PageDesign.h"
 #include "pages/PageElements.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"

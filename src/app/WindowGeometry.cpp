@@ -1,6 +1,6 @@
 #include "app/WindowGeometry.h"
 
-#include "pages/Rounding.h"
+#include "geometry/Rounding.h"
 
 namespace fh {
 

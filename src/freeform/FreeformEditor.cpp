@@ -5,7 +5,7 @@
 #include "freeform/FreeformShape.h"
 #include "freeform/FreeformTexts.h"
 #include "freeform/FreeformToolButton.h"
-#include "pages/LayoutEngine.h"
+#include "geometry/LayoutEngine.h"
 #include "pages/PageArea.h"
 #include "pages/PageDesigner.h"
 #include "pages/PageElements.h"

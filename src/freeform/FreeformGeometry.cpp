@@ -1,7 +1,7 @@
 #include "freeform/FreeformGeometry.h"
 
-#include "pages/CoordinatesLibrary.h"
-#include "pages/Rounding.h"
+#include "geometry/CoordinatesLibrary.h"
+#include "geometry/Rounding.h"
 
 #include <cstdlib>
 

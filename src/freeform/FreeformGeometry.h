@@ -1,8 +1,8 @@
 #pragma once
 
+#include "geometry/PageDesignRecord.h"
+#include "geometry/PageGrid.h"
 #include "pages/ElementNames.h"
-#include "pages/PageDesignRecord.h"
-#include "pages/PageGrid.h"
 
 #include <QPoint>
 #include <QPointF>

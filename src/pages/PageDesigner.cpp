@@ -2,7 +2,7 @@
 
 #include "persistence/CategoryLockService.h"
 
-#include "pages/LayoutEngine.h"
+#include "geometry/LayoutEngine.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"
 #include "pages/PageTextField.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/PageDesignRecord.h"
-#include "pages/PageGrid.h"
+#include "geometry/PageDesignRecord.h"
+#include "geometry/PageGrid.h"
 
 #include <QObject>
 #include <QSize>

@@ -1,8 +1,8 @@
 #include "pages/PageElements.h"
 
+#include "geometry/PageDesign.h"
 #include "pages/PageContentSource.h"
 #include "pages/PageControlStyle.h"
-#include "pages/PageDesign.h"
 #include "pages/PageLineEdit.h"
 #include "pages/PageTextField.h"
 #include "pages/PagesTexts.h"

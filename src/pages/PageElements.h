@@ -1,8 +1,8 @@
 #pragma once
 
+#include "geometry/PageDesign.h"
+#include "geometry/PageGrid.h"
 #include "pages/ElementNames.h"
-#include "pages/PageDesign.h"
-#include "pages/PageGrid.h"
 #include "pages/PageLineEdit.h"
 #include "pages/ZoomHelper.h"
 

@@ -1,7 +1,7 @@
 #include "pages/ZoomHelper.h"
 #include "storage/Limits.h"
 
-#include "pages/Rounding.h"
+#include "geometry/Rounding.h"
 
 #include <algorithm>
 

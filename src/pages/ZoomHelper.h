@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/PageGrid.h"
+#include "geometry/PageGrid.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "tool/DataFileLoader.h"
 
-#include "pages/PageDesign.h"
+#include "geometry/PageDesign.h"
 
 #include "persistence/CategoryFormatLines.h"
 #include "persistence/CategoryFormatReader.h"

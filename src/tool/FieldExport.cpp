@@ -1,7 +1,7 @@
 #include "tool/FieldExport.h"
 
+#include "geometry/LinksDetection.h"
 #include "rtf/RtfFormats.h"
-#include "ui/links/LinksDetection.h"
 
 namespace fh {
 

@@ -1,7 +1,7 @@
 #include "tool/PageArrangement.h"
 
-#include "pages/LayoutEngine.h"
-#include "pages/PageDesign.h"
+#include "geometry/LayoutEngine.h"
+#include "geometry/PageDesign.h"
 
 namespace fh {
 

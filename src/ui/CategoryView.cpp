@@ -3,10 +3,10 @@
 #include "platform/Beep.h"
 #include "storage/SpecialModes.h"
 
-#include "pages/CoordinatesLibrary.h"
-#include "pages/LayoutEngine.h"
+#include "geometry/CoordinatesLibrary.h"
+#include "geometry/LayoutEngine.h"
+#include "geometry/PageDesign.h"
 #include "pages/PageArea.h"
-#include "pages/PageDesign.h"
 #include "pages/PageDesigner.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"

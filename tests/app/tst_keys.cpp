@@ -8,8 +8,8 @@
 
 #include "ProgramRun.h"
 #include "common/RecordingOpener.h"
+#include "geometry/PageDesign.h"
 #include "pages/PageArea.h"
-#include "pages/PageDesign.h"
 #include "pages/PageDesigner.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"

@@ -8,8 +8,8 @@
 
 #include "ProgramFiles.h"
 #include "ProgramRun.h"
+#include "geometry/PageDesign.h"
 #include "pages/PageArea.h"
-#include "pages/PageDesign.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"
 #include "pages/PageTabs.h"

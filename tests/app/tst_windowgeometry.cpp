@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "app/WindowGeometry.h"
-#include "pages/Rounding.h"
+#include "geometry/Rounding.h"
 
 using fh::SavedGeometry;
 Q_DECLARE_METATYPE(SavedGeometry)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/PageDesign.h"
+#include "geometry/PageDesign.h"
 
 #include <QList>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "pages/CoordinatesLibrary.h"
-#include "pages/LayoutEngine.h"
-#include "pages/PageDesign.h"
+#include "geometry/CoordinatesLibrary.h"
+#include "geometry/LayoutEngine.h"
+#include "geometry/PageDesign.h"
 #include "pages/WorkedExample.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "ui/column/CategoryColumnDrag.h"
 
-#include "pages/Rounding.h"
+#include "geometry/Rounding.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "pages/PixelRatioIcon.h"
 
-#include "pages/LayoutEngine.h"
-#include "pages/PageDesign.h"
+#include "geometry/LayoutEngine.h"
+#include "geometry/PageDesign.h"
 #include "pages/PaletteColor.h"
 #include "ui/designchooser/DesignChooserTexts.h"
 

@@ -1,8 +1,8 @@
 #include "ui/designchooser/PageDesignCommand.h"
 
-#include "pages/LayoutEngine.h"
+#include "geometry/LayoutEngine.h"
+#include "geometry/PageDesign.h"
 #include "pages/PageArea.h"
-#include "pages/PageDesign.h"
 #include "pages/PageDesigner.h"
 #include "pages/PageElements.h"
 #include "pages/PageLineEdit.h"

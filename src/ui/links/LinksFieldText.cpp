@@ -1,6 +1,6 @@
 #include "ui/links/LinksFieldText.h"
 
-#include "ui/links/LinksDetection.h"
+#include "geometry/LinksDetection.h"
 #include "ui/text/WordUnderCaret.h"
 
 #include <QAbstractTextDocumentLayout>

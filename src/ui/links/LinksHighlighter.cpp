@@ -1,6 +1,6 @@
 #include "ui/links/LinksHighlighter.h"
 
-#include "ui/links/LinksDetection.h"
+#include "geometry/LinksDetection.h"
 
 namespace fh {
 

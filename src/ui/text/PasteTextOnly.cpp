@@ -1,6 +1,6 @@
 #include "ui/text/PasteTextOnly.h"
 
-#include "pages/PageDesign.h"
+#include "geometry/PageDesign.h"
 #include "persistence/transfer/ClipboardFormat.h"
 #include "storage/AppState.h"
 #include "storage/ProductInfo.h"

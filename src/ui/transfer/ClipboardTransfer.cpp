@@ -2,8 +2,8 @@
 #include "pages/WindowShell.h"
 #include "ui/CategorySwitcher.h"
 
+#include "geometry/PageDesign.h"
 #include "pages/PageArea.h"
-#include "pages/PageDesign.h"
 #include "pages/PageDesigner.h"
 #include "pages/PageTabs.h"
 #include "persistence/CategoryLoadSave.h"

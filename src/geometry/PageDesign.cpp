@@ -1,4 +1,4 @@
-#include "pages/PageDesign.h"
+#include "geometry/PageDesign.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ui/links/LinksDetection.h"
+#include "geometry/LinksDetection.h"
 
 #include <QRegularExpression>
 

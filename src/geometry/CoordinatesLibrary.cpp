@@ -1,6 +1,6 @@
-#include "pages/CoordinatesLibrary.h"
+#include "geometry/CoordinatesLibrary.h"
 
-#include "pages/Rounding.h"
+#include "geometry/Rounding.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "pages/LayoutEngine.h"
+#include "geometry/LayoutEngine.h"
 
-#include "pages/CoordinatesLibrary.h"
+#include "geometry/CoordinatesLibrary.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "pages/PageGrid.h"
+#include "geometry/PageGrid.h"
 
-#include "pages/Rounding.h"
+#include "geometry/Rounding.h"
 
 #include <algorithm>
 
