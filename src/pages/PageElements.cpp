@@ -323,19 +323,19 @@ PageTextField *PageElements::getTextField(int page, int fieldNumber)
                         [&] { reportError(pagestexts::couldNotCreateField(page, fieldNumber)); });
 }
 
-PageLineEdit *PageElements::findTitleLine(int page) const
+PageLineEdit *PageElements::findTitleLine(int page)
 {
     fillPendingPage(page);
     return titleLineAsIs(page);
 }
 
-PageLineEdit *PageElements::findDescriptionLine(int page, int field) const
+PageLineEdit *PageElements::findDescriptionLine(int page, int field)
 {
     fillPendingPage(page);
     return descriptionLineAsIs(page, field);
 }
 
-PageTextField *PageElements::findTextField(int page, int field) const
+PageTextField *PageElements::findTextField(int page, int field)
 {
     fillPendingPage(page);
     return textFieldAsIs(page, field);
@@ -391,7 +391,7 @@ void PageElements::clearPagesWhenUsed()
         m_pagesToClear.set(std::size_t(page));
 }
 
-void PageElements::fillPendingPage(int page) const
+void PageElements::fillPendingPage(int page)
 {
     if (!isPageWaiting(page))
         return;
@@ -409,14 +409,13 @@ void PageElements::fillPendingPage(int page) const
         Filling(const Filling &) = delete;
         Filling &operator=(const Filling &) = delete;
     } filling(m_filling);
-    // Lookups are const for their callers; the elements change all the same.
     if (clear)
-        const_cast<PageElements *>(this)->clearPageNow(page);
+        clearPageNow(page);
     if (fill)
         m_contentSource->fillPage(page);
 }
 
-void PageElements::fillPendingPages() const
+void PageElements::fillPendingPages()
 {
     for (int page = 1; page <= kMaxPages && (m_pendingPages.any() || m_pagesToClear.any()); ++page)
         fillPendingPage(page);

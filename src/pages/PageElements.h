@@ -67,11 +67,15 @@ public:
     PageTextField *getTextField(int page, int field);
 
     // Lookup without creation. Looking up an element of a waiting page fills
-    // the page first.
+    // the page first, so these change the page and are not const.
     QWidget *findElement(const QString &name) const { return m_elements.value(name); }
-    PageLineEdit *findTitleLine(int page) const;
-    PageLineEdit *findDescriptionLine(int page, int field) const;
-    PageTextField *findTextField(int page, int field) const;
+    PageLineEdit *findTitleLine(int page);
+    PageLineEdit *findDescriptionLine(int page, int field);
+    PageTextField *findTextField(int page, int field);
+    // The look that never fills: a waiting page's elements as they are now.
+    PageLineEdit *titleLineAsIs(int page) const;
+    PageLineEdit *descriptionLineAsIs(int page, int field) const;
+    PageTextField *textFieldAsIs(int page, int field) const;
 
     static ElementKind getElementKind(const QWidget *element);
     static int getPageNumberOfElement(const QWidget *element);
@@ -103,9 +107,9 @@ public:
     // Waiting to be filled or to be emptied.
     bool isPageWaiting(int page) const;
     // Every waiting page, at once.
-    void fillPendingPages() const;
+    void fillPendingPages();
     // The page is emptied and filled now when it waits; no other effect.
-    void fillPendingPage(int page) const;
+    void fillPendingPage(int page);
     // No page waits to be filled any more; their elements stay as they are.
     void forgetPendingPages() { m_pendingPages.reset(); }
     // True while a page is being emptied or filled: its changes are no edits.
@@ -133,10 +137,6 @@ private:
                              const char *operation);
     void registerElement(QWidget *element, const QString &name);
     void reportFault(const QString &operation);
-    // Lookups that leave a waiting page as it is.
-    PageLineEdit *titleLineAsIs(int page) const;
-    PageLineEdit *descriptionLineAsIs(int page, int field) const;
-    PageTextField *textFieldAsIs(int page, int field) const;
     void clearPageNow(int page);
     void reportError(const QString &text);
     void emptyLine(PageLineEdit *line);
@@ -159,9 +159,9 @@ private:
     std::function<PageTextField *(QWidget *)> m_textFieldFactory;
 
     PageContentSource *m_contentSource = nullptr;
-    mutable std::bitset<kMaxPages + 1> m_pendingPages;
-    mutable std::bitset<kMaxPages + 1> m_pagesToClear;
-    mutable int m_filling = 0;
+    std::bitset<kMaxPages + 1> m_pendingPages;
+    std::bitset<kMaxPages + 1> m_pagesToClear;
+    int m_filling = 0;
 
     QPointer<QTextEdit> m_currentTextField;
     QPointer<PageLineEdit> m_currentLine;

@@ -335,7 +335,7 @@ bool WindowSearch::pageMightHoldText(int tab) const
     const SearchText text(m_text);
     if (text.inLine(m_pages.tabBar()->tabText(tab)))
         return true;
-    const PageElements &elements = m_pages.elements();
+    PageElements &elements = m_pages.elements();
     const int page = m_pages.tabs().tabToPage(tab) + 1;
     // A page not built since the load is not built only to be passed over.
     if (const CategoryPage *loaded = m_view.waitingContent(page))
