@@ -241,7 +241,6 @@ CategoryPage CategoryView::collectPage(int tab)
         }
     }
 
-    const QSize area = m_area.notebook()->size();
     const int limit = qMax(1, fieldCountOfDesign(design));
     for (int i = 1; i <= limit; ++i) {
         PageTextField *text = elements.findTextField(page, i);
@@ -261,10 +260,9 @@ CategoryPage CategoryView::collectPage(int tab)
             field.descriptionVisible = false;
         }
         field.backgroundColor = toColorValue(text->backgroundColor());
-        if (content.isFreeform()) {
-            const QRect r = toRelativeRect(text->geometry(), area.width(), area.height(), false);
-            field.rect = RelativeRect{r.x(), r.y(), r.width(), r.height()};
-        } else if (content.withPositions) {
+        // The arrangement as loaded or as the freeform editor stored it, not
+        // converted back from the pixels it was laid out in.
+        if (content.storesPositions()) {
             const QRect r = designer.record(page).field(i).relativeRect;
             field.rect = RelativeRect{r.x(), r.y(), r.width(), r.height()};
         }

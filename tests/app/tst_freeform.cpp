@@ -33,7 +33,9 @@
 #include "pages/PageTabBar.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
+#include "persistence/CategoryFormatReader.h"
 #include "persistence/CategoryFormatWriter.h"
+#include "persistence/CategoryLocks.h"
 #include "storage/DurableFile.h"
 #include "ui/column/CategoryButton.h"
 #include "ui/column/CategoryColumn.h"
@@ -565,6 +567,43 @@ private slots:
         QVERIFY(!bytes.contains("Alan 1"));
         QVERIFY(bytes.contains("Alan 4"));
         QCOMPARE(bytes.count("<FieldPositon>"), 3);
+        QVERIFY2(run->host.errors.isEmpty(), qPrintable(run->host.errors.join('\n')));
+    }
+
+    // A save writes the arrangement as it was loaded or as OK stored it, not
+    // converted back from the pixels it is laid out in (which would shift
+    // every position a little with each save).
+    void savedPositionsAreTheStoredOnes()
+    {
+        const QList<RelativeRect> loaded = {{3333, 1111, 3333, 4444}, {6667, 1111, 3001, 4444}};
+        const auto run = startWith(freeformPage(loaded, false));
+        QVERIFY(run);
+        MainWindow &window = run->window;
+        const auto savedRects = [&] {
+            window.saveCategory();
+            QList<RelativeRect> rects;
+            const CategoryReadResult read = readCategoryContent(test::readFile(categoryFile()));
+            for (const CategoryField &f : read.category.pages.value(0).fields)
+                rects << f.rect;
+            return rects;
+        };
+        QVERIFY(window.locks().lockActualCategory());
+        QCOMPARE(savedRects(), loaded);
+
+        // OK stores the new arrangement once; the save writes exactly that.
+        QTest::keyClick(&window, Qt::Key_F5);
+        FreeformEditor &editor = window.freeform();
+        drag(editor.shape(2), editor.shape(2)->rect().center(), QPoint(-7, 23), 4);
+        QTest::keyClick(&editor.panel(), Qt::Key_Return);
+        QVERIFY(!window.state().modes().freeform());
+        const TPageDesignRecord &record = window.pageArea().designer().record(page(window));
+        QList<RelativeRect> stored;
+        for (int m = 1; m <= 2; ++m) {
+            const QRect r = record.field(m).relativeRect;
+            stored << RelativeRect{r.x(), r.y(), r.width(), r.height()};
+        }
+        QVERIFY(stored.at(1) != loaded.at(1));
+        QCOMPARE(savedRects(), stored);
         QVERIFY2(run->host.errors.isEmpty(), qPrintable(run->host.errors.join('\n')));
     }
 
