@@ -17,6 +17,7 @@
 #include "ui/search/SearchControls.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
 #include <QTextEdit>
 
@@ -68,9 +69,19 @@ int main(int argc, char **argv)
         window.pageArea().tabs().showSelectedPage();
         QApplication::processEvents();
     };
+    // F3 until the walk, which runs in steps from the event loop, has ended.
     const auto pressF3 = [&] {
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
         QTest::keyClick(target, Qt::Key_F3);
+        SearchSession &search = window.state().search();
+        if (!search.isRunning())
+            return;
+        QEventLoop walk;
+        QObject::connect(&search, &SearchSession::changed, &walk, [&] {
+            if (!search.isRunning())
+                walk.quit();
+        });
+        walk.exec();
     };
 
     Result absent{"absent word: F3 to the red box", {}};
@@ -92,7 +103,12 @@ int main(int argc, char **argv)
             window.state().currentCategory != kCategoryCount ||
             window.pageArea().tabs().selectedTab() != window.pageArea().tabs().pageCount() - 1 ||
             !field || field->textCursor().selectedText() != kOnLastPage) {
-            std::printf("the search did not select the word on the last page of category 20\n");
+            std::printf("the search did not select the word on the last page of category 20 "
+                        "(look %d, category %d, tab %d of %d, focus %s)\n",
+                        int(box->look()), window.state().currentCategory,
+                        window.pageArea().tabs().selectedTab(),
+                        window.pageArea().tabs().pageCount(),
+                        field ? qPrintable(field->objectName()) : "none");
             return 1;
         }
     }

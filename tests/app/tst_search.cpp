@@ -370,8 +370,14 @@ void TestSearch::readsInAFieldNotYetShown()
     // A hidden window shows no page, so the fields keep their stored text.
     run.window.hide();
     run.box()->setText(QStringLiteral("ZABC"));
+    // The walk's own switches to the next categories do not end it: it ends
+    // once, at the hit.
+    QList<int> endedIn;
+    connect(&run.window.search(), &WindowSearch::finished, this,
+            [&] { endedIn << run.window.state().currentCategory; });
     run.window.search().StartSearchClick();
     QVERIFY(run.settle());
+    QCOMPARE(endedIn, QList<int>{4});
     QCOMPARE(run.window.state().search().state(), SearchSession::State::AtHit);
     QCOMPARE(run.window.state().currentCategory, 4);
     PageTextField *field = run.area().elements().findTextField(2, 1);

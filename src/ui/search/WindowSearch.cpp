@@ -84,8 +84,10 @@ WindowSearch::WindowSearch(AppState &state, PageArea &pages, const CategoryView 
     connect(m_controls.startButton, &QToolButton::clicked, this, &WindowSearch::StartSearchClick);
     connect(m_controls.quitButton, &QToolButton::clicked, this, &WindowSearch::stop);
     // Whoever ends the walk, the controls return at once, not at its next step.
+    // The walk's own category switch ends the search only for the moment of
+    // the switch.
     connect(&m_state.search(), &SearchSession::changed, this, [this] {
-        if (m_walkShown && !m_state.search().isRunning())
+        if (m_walkShown && !m_switchingForWalk && !m_state.search().isRunning())
             endWalk();
     });
 
@@ -361,8 +363,15 @@ bool WindowSearch::pageMightHoldText(int tab) const
 bool WindowSearch::showCategory(int category, int tab)
 {
     // The switch ends any search; this one goes on when the category is shown.
-    if (!m_switcher.selectCategory(category) || m_state.currentCategory != category)
+    m_switchingForWalk = true;
+    const bool shown = m_switcher.selectCategory(category) && m_state.currentCategory == category;
+    m_switchingForWalk = false;
+    if (!shown) {
+        m_state.search().stop();
+        if (m_walkShown)
+            endWalk();
         return false;
+    }
     m_state.search().setState(SearchSession::State::Running);
     PageTabs &tabs = m_pages.tabs();
     tabs.selectTab(tab >= 0 && tab < tabs.pageCount() ? tab : 0);

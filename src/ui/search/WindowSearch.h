@@ -81,6 +81,7 @@ private:
     const WindowShell &m_shell;
     bool m_stepsScheduled = false;
     bool m_walkShown = false;
+    bool m_switchingForWalk = false;
 
     QString m_text;
     QPointer<QWidget> m_current;
