@@ -15,6 +15,7 @@
 #include "storage/AppState.h"
 #include "ui/CategorySwitcher.h"
 #include "ui/search/SearchControls.h"
+#include "ui/search/WindowSearch.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -73,14 +74,10 @@ int main(int argc, char **argv)
     const auto pressF3 = [&] {
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
         QTest::keyClick(target, Qt::Key_F3);
-        SearchSession &search = window.state().search();
-        if (!search.isRunning())
+        if (!window.state().search().isRunning())
             return;
         QEventLoop walk;
-        QObject::connect(&search, &SearchSession::changed, &walk, [&] {
-            if (!search.isRunning())
-                walk.quit();
-        });
+        QObject::connect(&window.search(), &WindowSearch::finished, &walk, &QEventLoop::quit);
         walk.exec();
     };
 
