@@ -106,7 +106,6 @@ public:
     void toggleStayOnTop();
     // ApplyStayOnTop with the setting: the window flag and the window icon.
     void applyStayOnTopSetting();
-    KeyboardMap &keyboardMap() { return *m_keys; }
 
     // The configuration commands of the main menu. Each choice goes into the
     // settings file at once.
@@ -120,7 +119,6 @@ public:
     void showAbout();
     // RegisterHotkeyFromCode with userHotkey; quiet when the key is taken.
     void registerHotkeyFromSettings();
-    GlobalHotkey &globalHotkey() { return *m_hotkey; }
     // The hotkey message: call the window up, or send it away when it is active.
     void onHotkey();
     WindowSearch &search() { return *m_search; }
