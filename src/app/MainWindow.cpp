@@ -170,13 +170,8 @@ void MainWindow::createCategoryColumn()
 
     connect(m_column, &CategoryColumn::deleteRequested, this, &MainWindow::deleteCategory);
 
-    CategoryReorderHooks reorder;
-    reorder.saveCategory = [this] { return m_switcher->saveCategoryLeft(); };
-    reorder.showColumn = [this] { showColumn(); };
-    reorder.arrangeButtons = [this] { m_column->placeCategoryButtons(); };
-    reorder.processEvents = [] { QApplication::processEvents(); };
-    reorder.setBusy = [](bool busy) { busy ? showBusyCursor() : showNormalCursor(); };
-    m_reorder = std::make_unique<CategoryReorder>(m_state, *m_locks, reorder);
+    CategoryReorderView &reorderView = *this;
+    m_reorder = std::make_unique<CategoryReorder>(m_state, *m_locks, reorderView);
     connect(m_column, &CategoryColumn::moveRequested, this,
             [this](int places, bool down) { m_reorder->moveCategoryBy(places, down); });
 }
@@ -226,6 +221,21 @@ void MainWindow::endMessageLoop()
     m_closeAllowed = true;
     emit exitRequested();
     QApplication::quit();
+}
+
+bool MainWindow::saveCategoryBeforeMove()
+{
+    return m_switcher->saveCategoryLeft();
+}
+
+void MainWindow::letEventsRun()
+{
+    QApplication::processEvents();
+}
+
+void MainWindow::showBusy(bool busy)
+{
+    busy ? showBusyCursor() : showNormalCursor();
 }
 
 bool MainWindow::selectCategory(int category)

@@ -2,6 +2,7 @@
 
 #include "app/ExitController.h"
 #include "pages/WindowShell.h"
+#include "persistence/CategoryReorderView.h"
 #include "storage/AppState.h"
 #include "ui/column/CategoryColumnWindow.h"
 #include "ui/layout/LayoutTarget.h"
@@ -48,7 +49,8 @@ class MainWindow : public QWidget,
                    private TextFieldWindow,
                    private LayoutTarget,
                    private ExitSteps,
-                   private CategoryColumnWindow
+                   private CategoryColumnWindow,
+                   private CategoryReorderView
 {
     Q_OBJECT
 public:
@@ -158,6 +160,11 @@ private:
     void createFreeform();
     void addFreeformKeys();
     // Page and category transfer, maximize mode and the design chooser.
+    // CategoryReorderView: what a category move asks of the window.
+    bool saveCategoryBeforeMove() override;
+    void letEventsRun() override;
+    void showBusy(bool busy) override;
+
     // CategoryColumnWindow: what the category column asks of the window.
     bool selectCategory(int category) override;
     void showCategoryNameOnPage(const QString &name) override;

@@ -1,4 +1,5 @@
 #include "persistence/CategoryReorder.h"
+#include "persistence/CategoryReorderView.h"
 
 #include "persistence/CategoryLockService.h"
 #include "persistence/CategoryReorderTexts.h"
@@ -18,17 +19,6 @@ namespace texts = categoryReorderTexts;
 
 namespace {
 
-bool call(const std::function<bool()> &hook)
-{
-    return hook ? hook() : true;
-}
-
-void call(const std::function<void()> &hook)
-{
-    if (hook)
-        hook();
-}
-
 bool exists(const QString &path)
 {
     return QFileInfo::exists(path);
@@ -37,8 +27,8 @@ bool exists(const QString &path)
 } // namespace
 
 CategoryReorder::CategoryReorder(AppState &state, CategoryLockService &locks,
-                                 CategoryReorderHooks hooks)
-    : m_state(state), m_locks(locks), m_hooks(std::move(hooks))
+                                 CategoryReorderView &view)
+    : m_state(state), m_locks(locks), m_view(view)
 {
 }
 
@@ -176,7 +166,7 @@ bool CategoryReorder::moveCurrentBy(int step)
     m_state.currentCategory = target;
     // The current category is remembered in the settings file.
     m_state.settingsChanged = true;
-    call(m_hooks.arrangeButtons);
+    m_view.arrangeCategoryButtons();
     return true;
 }
 
@@ -189,13 +179,13 @@ bool CategoryReorder::moveCategoryByKeyboard(bool down)
     bool moved = false;
     if (m_locks.lockColumn()) {
         // Changes that could not be saved stay with the category where it is.
-        if (call(m_hooks.saveCategory)) {
+        if (m_view.saveCategoryBeforeMove()) {
             moved = down ? moveCategoryDown() : moveCategoryUp();
             // The content now belongs to its new number and goes into that file.
-            call(m_hooks.saveCategory);
+            m_view.saveCategoryBeforeMove();
         }
         m_locks.UNlockColumnAndSave();
-        call(m_hooks.showColumn);
+        m_view.showColumn();
     }
     m_moveInProgress = false;
     return moved;
@@ -239,7 +229,7 @@ int CategoryReorder::moveCheckedBy(int places, bool down)
         if (!(down ? moveCategoryDown() : moveCategoryUp()))
             break;
         ++moved;
-        call(m_hooks.processEvents);
+        m_view.letEventsRun();
     }
     return moved;
 }
@@ -249,20 +239,18 @@ int CategoryReorder::moveCategoryBy(int places, bool down)
     if (m_moveInProgress || places < 1)
         return 0;
     m_moveInProgress = true;
-    if (m_hooks.setBusy)
-        m_hooks.setBusy(true);
+    m_view.showBusy(true);
     int moved = 0;
     if (m_locks.lockColumn()) {
         // Changes that could not be saved stay with the category where it is.
-        if (call(m_hooks.saveCategory)) {
+        if (m_view.saveCategoryBeforeMove()) {
             moved = moveCheckedBy(places, down);
-            call(m_hooks.saveCategory);
+            m_view.saveCategoryBeforeMove();
         }
         m_locks.UNlockColumnAndSave();
-        call(m_hooks.showColumn);
+        m_view.showColumn();
     }
-    if (m_hooks.setBusy)
-        m_hooks.setBusy(false);
+    m_view.showBusy(false);
     m_moveInProgress = false;
     return moved;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "persistence/CategoryReorderHooks.h"
-
 #include <QString>
 
 namespace fh {
 
 struct AppState;
 class CategoryLockService;
+class CategoryReorderView;
 class Host;
 
 // Moving categories: the place of a category is its number and its file
@@ -17,7 +16,7 @@ class Host;
 class CategoryReorder
 {
 public:
-    CategoryReorder(AppState &state, CategoryLockService &locks, CategoryReorderHooks hooks);
+    CategoryReorder(AppState &state, CategoryLockService &locks, CategoryReorderView &view);
 
     // Exchanges the files and column entries of categories a and b. False
     // when the exchange failed; the files are then put back as far as
@@ -56,7 +55,7 @@ private:
 
     AppState &m_state;
     CategoryLockService &m_locks;
-    CategoryReorderHooks m_hooks;
+    CategoryReorderView &m_view;
     bool m_moveInProgress = false;
 };
 

@@ -6,6 +6,7 @@
 #include "persistence/CategoryLoadSaveModelView.h"
 #include "persistence/CategoryReorder.h"
 #include "persistence/CategoryReorderTexts.h"
+#include "persistence/CategoryReorderView.h"
 #include "storage/AppState.h"
 #include "storage/DurableFile.h"
 
@@ -15,6 +16,8 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 #include <memory>
 
@@ -36,6 +39,33 @@ QByteArray readAll(const QString &path)
 
 // A database of 20 category files, each holding its own number, and a column
 // whose entries name their category; the hooks count the locks and saves.
+struct Database;
+
+// The window around a move: counts the saves and column shows, logs the busy
+// cursor; a save fails when asked to.
+struct RecordingView : CategoryReorderView
+{
+    explicit RecordingView(Database &db) : db(db) {}
+    bool saveCategoryBeforeMove() override;
+    void showColumn() override;
+    void arrangeCategoryButtons() override
+    {
+        if (onArrange)
+            onArrange();
+    }
+    void letEventsRun() override
+    {
+        if (onEvents)
+            onEvents();
+    }
+    void showBusy(bool busy) override;
+
+    Database &db;
+    bool saveFails = false;
+    std::function<void()> onArrange;
+    std::function<void()> onEvents;
+};
+
 struct Database
 {
     // The temp directory lies in otherTempBase when given (another file system).
@@ -59,12 +89,6 @@ struct Database
             state.column.columnCategories[i].categoryName = QString::number(i);
             state.column.columnCategories[i].categoryColor = CategoryColor(i % kCategoryColorCount);
         }
-        hooks.saveCategory = [this] {
-            ++categorySaves;
-            return true;
-        };
-        hooks.showColumn = [this] { ++columnShows; };
-        hooks.setBusy = [this](bool busy) { busyLog << busy; };
     }
 
     QString file(int category) const { return state.locations.getCategoryFileAndPath(category); }
@@ -98,12 +122,28 @@ struct Database
     QTemporaryDir otherTemp;
     ScriptedHost host;
     AppState state;
-    CategoryReorderHooks hooks;
+    RecordingView view{*this};
     test::FakeLocks locks;
     int categorySaves = 0;
     int columnShows = 0;
     QList<bool> busyLog;
 };
+
+bool RecordingView::saveCategoryBeforeMove()
+{
+    ++db.categorySaves;
+    return !saveFails;
+}
+
+void RecordingView::showColumn()
+{
+    ++db.columnShows;
+}
+
+void RecordingView::showBusy(bool busy)
+{
+    db.busyLog << busy;
+}
 
 QList<int> identity()
 {
@@ -166,7 +206,7 @@ void TestCategoryReorder::swapExchangesFilesAndColumnEntries()
     setReadOnly(db.file(a), true);
     const TCategory entryA = db.state.column.columnCategories[a];
     const TCategory entryB = db.state.column.columnCategories[b];
-    CategoryReorder reorder(db.state, db.locks, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.view);
 
     QVERIFY(reorder.swapCategories(a, b));
 
@@ -184,7 +224,7 @@ void TestCategoryReorder::swapOfIdenticalFilesPassesQuietly()
 {
     Database db;
     writeFileDurably(db.file(4), contentOf(3));
-    CategoryReorder reorder(db.state, db.locks, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.view);
     QVERIFY(reorder.swapCategories(3, 4));
     QCOMPARE(db.host.errors, QStringList());
     QCOMPARE(db.state.column.columnCategories[3].categoryName, QStringLiteral("4"));
@@ -198,7 +238,7 @@ void TestCategoryReorder::swapWithTheTempDirectoryOnAnotherFileSystem()
         QSKIP("no second file system for the temp directory");
     Database db(shm);
     QVERIFY(db.otherTemp.isValid());
-    CategoryReorder reorder(db.state, db.locks, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.view);
     QVERIFY(reorder.swapCategories(8, 9));
     QCOMPARE(readAll(db.file(8)), contentOf(9));
     QCOMPARE(readAll(db.file(9)), contentOf(8));
@@ -241,7 +281,7 @@ void TestCategoryReorder::failedExchangeIsUndone()
     m_files.failMoveCalls(failingMoves);
     m_files.failNextAttributeChanges(attributeFaults);
     const TColumn column = db.state.column;
-    CategoryReorder reorder(db.state, db.locks, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.view);
 
     QVERIFY(!reorder.moveCategoryDown());
 
@@ -297,9 +337,9 @@ void TestCategoryReorder::moveByDrag()
     }
     int arranged = 0;
     int events = 0;
-    db.hooks.arrangeButtons = [&] { ++arranged; };
-    db.hooks.processEvents = [&] { ++events; };
-    CategoryReorder reorder(db.state, db.locks, db.hooks);
+    db.view.onArrange = [&] { ++arranged; };
+    db.view.onEvents = [&] { ++events; };
+    CategoryReorder reorder(db.state, db.locks, db.view);
 
     const int steps = reorder.moveCategoryBy(places, down);
 
@@ -325,7 +365,7 @@ void TestCategoryReorder::dragWithoutColumnLockMovesNothing()
     Database db;
     db.state.currentCategory = 3;
     db.locks.grant = false;
-    CategoryReorder reorder(db.state, db.locks, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.view);
     QCOMPARE(reorder.moveCategoryBy(2, true), 0);
     QCOMPARE(db.places(), identity());
     QCOMPARE(db.categorySaves, 0);
@@ -353,7 +393,7 @@ void TestCategoryReorder::keyboardMove()
     QFETCH(int, expectedWrites);
     Database db;
     db.state.currentCategory = current;
-    CategoryReorder reorder(db.state, db.locks, db.hooks);
+    CategoryReorder reorder(db.state, db.locks, db.view);
     QCOMPARE(reorder.moveCategoryByKeyboard(down), expectedCurrent != current);
     QCOMPARE(db.state.currentCategory, expectedCurrent);
     QCOMPARE(db.places(), moved(current, expectedCurrent));
@@ -377,11 +417,8 @@ void TestCategoryReorder::failedSaveMovesNothing()
     QFETCH(bool, byKeyboard);
     Database db;
     db.state.currentCategory = 3;
-    db.hooks.saveCategory = [&db] {
-        ++db.categorySaves;
-        return false;
-    };
-    CategoryReorder reorder(db.state, db.locks, db.hooks);
+    db.view.saveFails = true;
+    CategoryReorder reorder(db.state, db.locks, db.view);
     if (byKeyboard)
         QVERIFY(!reorder.moveCategoryByKeyboard(true));
     else
