@@ -16,6 +16,10 @@
 
 namespace fh {
 
+namespace test {
+class WindowParts;
+}
+
 class CategoryColumn;
 class CategoryLoadSave;
 class CategoryReorder;
@@ -53,6 +57,9 @@ class MainWindow : public QWidget,
                    private CategoryReorderView
 {
     Q_OBJECT
+    // The tests' view of the parts the window wires.
+    friend class test::WindowParts;
+
 public:
     // WindowShell: what the window's parts need of the window.
     void freezeWindowSize() override;
@@ -75,7 +82,6 @@ public:
     CategoryLoadSave &categories() { return *m_categories; }
     CategoryLocks &locks() { return *m_locks; }
     PageArea &pageArea() { return *m_pageArea; }
-    TextFieldController &textFields() { return *m_textFields; }
 
     // UpdateWindowTitle.
     void updateWindowTitle();
@@ -99,8 +105,6 @@ public:
     void toggleMaximized();
     // SelectCategory: the one entry point for switching categories.
     CategorySwitcher &categorySwitcher() { return *m_switcher; }
-    CategoryColumn &categoryColumn() { return *m_column; }
-    CategoryReorder &reorder() { return *m_reorder; }
     // Saves the current category when its file name can be formed.
     void saveCategory();
     // Minimize (menu, F12, Escape): not while a category move is running.
@@ -124,10 +128,6 @@ public:
     // The hotkey message: call the window up, or send it away when it is active.
     void onHotkey();
     WindowSearch &search() { return *m_search; }
-    FreeformEditor &freeform() { return *m_freeform; }
-    ClipboardTransfer &transfer() { return *m_transfer; }
-    MaximizeMode &maximizeMode() { return *m_maximize; }
-    PageDesignCommand &pageDesignCommand() { return *m_pageDesign; }
 
 signals:
     // The single-instance option changed: answer second starts, or stop.

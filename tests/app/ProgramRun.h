@@ -25,6 +25,30 @@ inline bool acceptDefaultStorage(WelcomeStorage &storage)
     return true;
 }
 
+// The parts the window wires, as the tests reach them; the program itself
+// never asks the window for them.
+class WindowParts
+{
+public:
+    explicit WindowParts(MainWindow &window) : m_window(window) {}
+
+    TextFieldController &textFields() const { return *m_window.m_textFields; }
+    CategoryColumn &categoryColumn() const { return *m_window.m_column; }
+    CategoryReorder &reorder() const { return *m_window.m_reorder; }
+    FreeformEditor &freeform() const { return *m_window.m_freeform; }
+    ClipboardTransfer &transfer() const { return *m_window.m_transfer; }
+    MaximizeMode &maximizeMode() const { return *m_window.m_maximize; }
+    PageDesignCommand &pageDesignCommand() const { return *m_window.m_pageDesign; }
+
+private:
+    MainWindow &m_window;
+};
+
+inline WindowParts parts(MainWindow &window)
+{
+    return WindowParts(window);
+}
+
 // One run of the program up to the loaded category.
 struct ProgramRun
 {

@@ -93,7 +93,10 @@ class TestCategorySwitch : public QObject
             PageArea &area = window.pageArea();
             return area.elements().findTextField(area.tabs().selectedPageNumber(), 1);
         }
-        CategoryButton *button(int category) { return window.categoryColumn().button(category); }
+        CategoryButton *button(int category)
+        {
+            return test::parts(window).categoryColumn().button(category);
+        }
         QString file(int category)
         {
             return window.state().locations.getCategoryFileAndPath(category);
@@ -180,16 +183,16 @@ void TestCategorySwitch::failedSaveRefusesToLeave()
         QTest::mouseClick(run.button(2), Qt::LeftButton);
     } else if (path == QLatin1String("right click")) {
         QTest::mouseClick(run.button(2), Qt::RightButton);
-        QVERIFY(!run.window.categoryColumn().menu()->isVisible());
+        QVERIFY(!test::parts(run.window).categoryColumn().menu()->isVisible());
     } else if (path == QLatin1String("delete")) {
-        CategoryColumn &column = run.window.categoryColumn();
+        CategoryColumn &column = test::parts(run.window).categoryColumn();
         column.openMenu(2, run.button(2)->mapToGlobal(QPoint(5, 5)));
         column.menu()->findChild<QAction *>(QStringLiteral("mnuDeleteCategory"))->trigger();
         column.menu()->close();
     } else if (path == QLatin1String("drag")) {
         dragButton(run.button(1), run.button(4)->y() - run.button(1)->y() + 5);
     } else {
-        QVERIFY(!run.window.reorder().moveCategoryByKeyboard(true));
+        QVERIFY(!test::parts(run.window).reorder().moveCategoryByKeyboard(true));
     }
     QCOMPARE(run.host.questions, QStringList(questions, retry));
     verifyStillOnTheChangedCategory(run, database, temp, tempDir);

@@ -55,7 +55,7 @@ private slots:
             field->insertPlainText(QStringLiteral(
                 "kalın\nitalik\naltı çizili\nüstü çizili\nbüyük\nkırmızı\nsarı zemin\nortada\n"
                 "madde\ngirintili"));
-            FormatCommands &format = run.window.textFields().format();
+            FormatCommands &format = test::parts(run.window).textFields().format();
             format.toggleStyle(selectParagraph(field, 0), CharacterStyle::Bold);
             format.toggleStyle(selectParagraph(field, 1), CharacterStyle::Italic);
             format.toggleStyle(selectParagraph(field, 2), CharacterStyle::Underline);

@@ -184,7 +184,7 @@ class TestFreeform : public QObject
 
     static bool toolEnabled(MainWindow &window, FreeformTool tool)
     {
-        return window.freeform().panel().toolButton(tool)->isEnabled();
+        return test::parts(window).freeform().panel().toolButton(tool)->isEnabled();
     }
 
 private slots:
@@ -216,7 +216,7 @@ private slots:
             QVERIFY(item && item->isEnabled());
             item->trigger();
 
-            FreeformEditor &editor = window.freeform();
+            FreeformEditor &editor = test::parts(window).freeform();
             QVERIFY(window.state().modes().freeform());
             QVERIFY(editor.panel().isVisible());
             QCOMPARE(editor.panel().okayButton()->text(), QStringLiteral("Tamam"));
@@ -308,7 +308,7 @@ private slots:
             // From the notebook menu, OK with its button: the same records again.
             window.pageArea().notebookMenu()->freeformDesignAction()->trigger();
             QVERIFY(window.state().modes().freeform());
-            QTest::mouseClick(window.freeform().panel().okayButton(), Qt::LeftButton);
+            QTest::mouseClick(test::parts(window).freeform().panel().okayButton(), Qt::LeftButton);
             QVERIFY(!window.state().modes().freeform());
             window.saveCategory();
             QCOMPARE(test::readFile(categoryFile()), saved);
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(run);
         MainWindow &window = run->window;
         QTest::keyClick(&window, Qt::Key_F5);
-        FreeformShape *shape = window.freeform().shape(2);
+        FreeformShape *shape = test::parts(window).freeform().shape(2);
         QVERIFY(shape);
         const int w = shape->width();
         const int h = shape->height();
@@ -339,7 +339,7 @@ private slots:
             QApplication::sendEvent(shape, &move);
             QCOMPARE(shape->cursor().shape(), cursor);
         }
-        QTest::keyClick(&window.freeform().panel(), Qt::Key_Escape);
+        QTest::keyClick(&test::parts(window).freeform().panel(), Qt::Key_Escape);
     }
 
     // Another instance holds the category: the mode is not entered and the
@@ -357,7 +357,7 @@ private slots:
         QTest::keyClick(&window, Qt::Key_F5);
         QCOMPARE(run->host.questions.size(), 1);
         QVERIFY(!window.state().modes().freeform());
-        QVERIFY(!window.freeform().panel().isVisible());
+        QVERIFY(!test::parts(window).freeform().panel().isVisible());
         QVERIFY(!shown(window)->findChild<FreeformShape *>(QStringLiteral("MyShape1")));
         QVERIFY(field(window, 1)->isEnabled());
         QCOMPARE(geometries(window), before);
@@ -389,9 +389,10 @@ private slots:
 
         QCOMPARE(window.pageArea().tabs().pageCount(), 1);
         QVERIFY(window.state().modes().freeform());
-        QCOMPARE(window.freeform().page(), window.pageArea().notebook()->currentIndex() + 1);
+        QCOMPARE(test::parts(window).freeform().page(),
+                 window.pageArea().notebook()->currentIndex() + 1);
         QVERIFY(shown(window)->findChild<FreeformShape *>(QStringLiteral("MyShape1")));
-        QTest::keyClick(&window.freeform().panel(), Qt::Key_Escape);
+        QTest::keyClick(&test::parts(window).freeform().panel(), Qt::Key_Escape);
         QVERIFY(!window.state().modes().freeform());
         for (int p = 1; p <= 2; ++p) {
             for (QWidget *element :
@@ -410,7 +411,7 @@ private slots:
         const QList<QRect> before = geometries(window);
         QTest::keyClick(&window, Qt::Key_F5);
         QVERIFY(window.state().modes().freeform());
-        FreeformEditor &editor = window.freeform();
+        FreeformEditor &editor = test::parts(window).freeform();
         QWidget *panel = &editor.panel();
 
         select(editor.shape(3));
@@ -455,13 +456,13 @@ private slots:
         QVERIFY(run);
         MainWindow &window = run->window;
         QTest::keyClick(&window, Qt::Key_F5);
-        FreeformEditor &editor = window.freeform();
+        FreeformEditor &editor = test::parts(window).freeform();
         select(editor.shape(2));
         run->host.answers << true;
         QTest::keyClick(&editor.panel(), Qt::Key_Delete);
         QVERIFY(field(window, 2)->isHidden());
 
-        QTest::mouseClick(window.categoryColumn().button(2), Qt::LeftButton);
+        QTest::mouseClick(test::parts(window).categoryColumn().button(2), Qt::LeftButton);
         QCOMPARE(window.state().currentCategory, 2);
         QVERIFY(!window.state().modes().freeform());
         QVERIFY(!editor.panel().isVisible());
@@ -470,7 +471,7 @@ private slots:
         QVERIFY(bytes.contains("FOUR_FIELDS_SQUARES"));
         QVERIFY(!isReadOnly(categoryFile()));
 
-        QTest::mouseClick(window.categoryColumn().button(1), Qt::LeftButton);
+        QTest::mouseClick(test::parts(window).categoryColumn().button(1), Qt::LeftButton);
         field(window, 2)->ensureContent();
         QCOMPARE(field(window, 2)->toPlainText(), QStringLiteral("Alan 2"));
         QVERIFY2(run->host.errors.isEmpty(), qPrintable(run->host.errors.join('\n')));
@@ -513,7 +514,7 @@ private slots:
         MainWindow &window = run->window;
         QCOMPARE(visibleFields(window), 63);
         QTest::keyClick(&window, Qt::Key_F5);
-        FreeformEditor &editor = window.freeform();
+        FreeformEditor &editor = test::parts(window).freeform();
         QVERIFY(toolEnabled(window, FreeformTool::Insert));
         QTest::keyClick(&editor.panel(), Qt::Key_Insert);
         QVERIFY2(run->host.infos.isEmpty(), qPrintable(run->host.infos.join('\n')));
@@ -547,7 +548,7 @@ private slots:
         QVERIFY(run);
         MainWindow &window = run->window;
         QTest::keyClick(&window, Qt::Key_F5);
-        FreeformEditor &editor = window.freeform();
+        FreeformEditor &editor = test::parts(window).freeform();
         select(editor.shape(1));
         run->host.answers << true;
         QTest::keyClick(&editor.panel(), Qt::Key_Backspace);
@@ -592,7 +593,7 @@ private slots:
 
         // OK stores the new arrangement once; the save writes exactly that.
         QTest::keyClick(&window, Qt::Key_F5);
-        FreeformEditor &editor = window.freeform();
+        FreeformEditor &editor = test::parts(window).freeform();
         drag(editor.shape(2), editor.shape(2)->rect().center(), QPoint(-7, 23), 4);
         QTest::keyClick(&editor.panel(), Qt::Key_Return);
         QVERIFY(!window.state().modes().freeform());
@@ -614,9 +615,9 @@ private slots:
         QVERIFY(run);
         MainWindow &window = run->window;
         QTest::keyClick(&window, Qt::Key_F5);
-        select(window.freeform().shape(4));
+        select(test::parts(window).freeform().shape(4));
         run->host.answers << true;
-        QTest::keyClick(&window.freeform().panel(), Qt::Key_Delete);
+        QTest::keyClick(&test::parts(window).freeform().panel(), Qt::Key_Delete);
         QVERIFY(field(window, 4)->isHidden());
         QVERIFY(window.exitController().exitFolioharbour());
         QVERIFY(!window.state().modes().freeform());

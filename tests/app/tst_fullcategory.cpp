@@ -186,9 +186,9 @@ private slots:
         for (int tab : tabs)
             showTab(window, tab);
         if (switchAwayAndBack) {
-            QTest::mouseClick(window.categoryColumn().button(2), Qt::LeftButton);
+            QTest::mouseClick(test::parts(window).categoryColumn().button(2), Qt::LeftButton);
             QCOMPARE(window.state().currentCategory, 2);
-            QTest::mouseClick(window.categoryColumn().button(1), Qt::LeftButton);
+            QTest::mouseClick(test::parts(window).categoryColumn().button(1), Qt::LeftButton);
             QCOMPARE(window.state().currentCategory, 1);
             for (int tab : tabs)
                 showTab(window, tab);
@@ -235,8 +235,8 @@ private slots:
         verifyShown(0);
         showTab(window, 7);
         verifyShown(7);
-        QTest::mouseClick(window.categoryColumn().button(2), Qt::LeftButton);
-        QTest::mouseClick(window.categoryColumn().button(1), Qt::LeftButton);
+        QTest::mouseClick(test::parts(window).categoryColumn().button(2), Qt::LeftButton);
+        QTest::mouseClick(test::parts(window).categoryColumn().button(1), Qt::LeftButton);
         QCOMPARE(window.state().currentCategory, 1);
         verifyShown(0);
         showTab(window, 7);
@@ -257,9 +257,9 @@ private slots:
             area.tabs().MovePageRightWithKey();
             showTab(window, 0);
             QCOMPARE(area.tabs().selectedPageNumber(), 2);
-            QTest::mouseClick(window.categoryColumn().button(2), Qt::LeftButton);
+            QTest::mouseClick(test::parts(window).categoryColumn().button(2), Qt::LeftButton);
             QCOMPARE(window.state().currentCategory, 2);
-            QTest::mouseClick(window.categoryColumn().button(1), Qt::LeftButton);
+            QTest::mouseClick(test::parts(window).categoryColumn().button(1), Qt::LeftButton);
             QCOMPARE(window.state().currentCategory, 1);
             QCOMPARE(area.tabs().selectedTab(), 0);
             QCOMPARE(area.notebook()->currentIndex(), area.tabs().selectedPageNumber() - 1);

@@ -103,7 +103,7 @@ void TestLockRelease::everyReleaseGivesBackTheModeBefore()
     for (const QString &file : std::as_const(files))
         QVERIFY(setMode(file, mode));
 
-    CategoryColumn &column = run.window.categoryColumn();
+    CategoryColumn &column = test::parts(run.window).categoryColumn();
     if (path == QLatin1String("save")) {
         run.type(QStringLiteral("not"));
         QVERIFY(isReadOnly(run.file(1)));
@@ -126,11 +126,11 @@ void TestLockRelease::everyReleaseGivesBackTheModeBefore()
         run.window.saveCategory();
     } else if (path == QLatin1String("category move")) {
         run.type(QStringLiteral("tasinan"));
-        QVERIFY(run.window.reorder().moveCategoryByKeyboard(true));
+        QVERIFY(test::parts(run.window).reorder().moveCategoryByKeyboard(true));
         QCOMPARE(run.window.state().currentCategory, 2);
     } else if (path == QLatin1String("category drag")) {
         run.type(QStringLiteral("suruklenen"));
-        run.window.reorder().moveCategoryBy(2, true);
+        test::parts(run.window).reorder().moveCategoryBy(2, true);
         QCOMPARE(run.window.state().currentCategory, 3);
     } else {
         column.openMenu(1, column.button(1)->mapToGlobal(QPoint(5, 5)));

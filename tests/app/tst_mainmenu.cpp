@@ -466,8 +466,9 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, item);
         QFETCH(QString, key);
-        QMenu *shown = menu == QLatin1String("text") ? window().textFields().menu().menu()
-                                                     : window().findChild<QMenu *>(menu);
+        QMenu *shown = menu == QLatin1String("text")
+                           ? test::parts(window()).textFields().menu().menu()
+                           : window().findChild<QMenu *>(menu);
         QVERIFY2(shown, qPrintable(menu));
         QAction *action = shown->findChild<QAction *>(item);
         if (!action) {

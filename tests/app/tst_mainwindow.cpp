@@ -66,7 +66,7 @@ private slots:
 
     void switchingCategoriesSavesAndLoads()
     {
-        CategoryButton *second = m_window->categoryColumn().button(2);
+        CategoryButton *second = test::parts(*m_window).categoryColumn().button(2);
         QVERIFY(second);
         QTest::mouseClick(second, Qt::LeftButton);
         QCOMPARE(m_window->state().currentCategory, 2);
@@ -75,11 +75,11 @@ private slots:
 
         firstField()->setFocus();
         QTest::keyClicks(firstField(), QStringLiteral("ikinci kategori"));
-        QTest::mouseClick(m_window->categoryColumn().button(1), Qt::LeftButton);
+        QTest::mouseClick(test::parts(*m_window).categoryColumn().button(1), Qt::LeftButton);
         QCOMPARE(m_window->state().currentCategory, 1);
         QVERIFY(firstField()->toPlainText().contains(QStringLiteral("abc")));
 
-        QTest::mouseClick(m_window->categoryColumn().button(2), Qt::LeftButton);
+        QTest::mouseClick(test::parts(*m_window).categoryColumn().button(2), Qt::LeftButton);
         QCOMPARE(firstField()->toPlainText(), QStringLiteral("ikinci kategori"));
         QVERIFY(m_host.errors.isEmpty());
         QVERIFY(m_host.questions.isEmpty());
@@ -122,12 +122,13 @@ private slots:
         QTest::keyClick(area.renameEdit(), Qt::Key_F12);
         QCOMPARE(area.tabs().renameState(), PageTabs::RenameNone);
         // ... and the category after a click on its button.
-        QTest::mouseClick(m_window->categoryColumn().button(state.currentCategory), Qt::LeftButton);
+        QTest::mouseClick(test::parts(*m_window).categoryColumn().button(state.currentCategory),
+                          Qt::LeftButton);
         firstField()->setFocus();
         QTest::keyClick(firstField(), Qt::Key_F2);
-        QVERIFY(m_window->categoryColumn().rename().isOpen());
-        QTest::keyClick(m_window->categoryColumn().rename().box(), Qt::Key_Escape);
-        QVERIFY(!m_window->categoryColumn().rename().isOpen());
+        QVERIFY(test::parts(*m_window).categoryColumn().rename().isOpen());
+        QTest::keyClick(test::parts(*m_window).categoryColumn().rename().box(), Qt::Key_Escape);
+        QVERIFY(!test::parts(*m_window).categoryColumn().rename().isOpen());
 
         // F12 and Escape (by the standard setting) minimize.
         for (Qt::Key key : {Qt::Key_F12, Qt::Key_Escape}) {

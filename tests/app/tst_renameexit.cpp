@@ -75,15 +75,15 @@ private slots:
         QVERIFY(run.start());
         MainWindow &window = run.window;
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        CategoryButton *button = window.categoryColumn().button(1);
+        CategoryButton *button = test::parts(window).categoryColumn().button(1);
         PageTabBar *tabBar = window.pageArea().tabBar();
         const QString buttonCaption = button->text();
         const QString tabCaption = tabBar->tabText(0);
 
         QLineEdit *box = nullptr;
         if (category) {
-            window.categoryColumn().startRename(1);
-            box = window.categoryColumn().rename().box();
+            test::parts(window).categoryColumn().startRename(1);
+            box = test::parts(window).categoryColumn().rename().box();
         } else {
             window.pageArea().tabs().startPageRename();
             box = window.pageArea().renameEdit();

@@ -199,7 +199,7 @@ public:
     {
         if (!activate())
             return false;
-        QTest::mouseClick(window().categoryColumn().button(category), Qt::LeftButton,
+        QTest::mouseClick(test::parts(window()).categoryColumn().button(category), Qt::LeftButton,
                           Qt::NoModifier, QPoint(10, 10));
         return true;
     }

@@ -169,7 +169,7 @@ void pageMenuCommand(PageArea &area, const char *name)
 // A command of the category menu, opened on category 1's button.
 void categoryMenuCommand(MainWindow &window, const char *name)
 {
-    CategoryColumn &column = window.categoryColumn();
+    CategoryColumn &column = test::parts(window).categoryColumn();
     column.openMenu(1, window.mapToGlobal(QPoint(10, 10)));
     QAction *action = column.menu()->findChild<QAction *>(QLatin1String(name));
     QVERIFY(action && action->isEnabled());
@@ -441,7 +441,7 @@ private slots:
         QCOMPARE(target.run->host.errors.size(), 1);
         QVERIFY(target.run->host.errors.constFirst().contains(QStringLiteral("50")));
         QCOMPARE(target.area().tabs().pageCount(), kMaxPages);
-        target.window().transfer().pastePage(QGuiApplication::clipboard()->text());
+        test::parts(target.window()).transfer().pastePage(QGuiApplication::clipboard()->text());
         QCOMPARE(target.run->host.errors.at(1), target.run->host.errors.at(0));
         QCOMPARE(target.area().tabs().pageCount(), kMaxPages);
         QCOMPARE(test::readFile(target.file()), before);
@@ -468,14 +468,14 @@ private slots:
         description3->setFocus();
         QTest::keyClick(description3, Qt::Key_Space, Qt::ControlModifier);
         QVERIFY(modes.maximize());
-        QCOMPARE(window.maximizeMode().maximizedField(), third);
+        QCOMPARE(test::parts(window).maximizeMode().maximizedField(), third);
         const PageGrid g = area.designer().grid();
         QCOMPARE(third->geometry().left(), g.fieldAreaLeft);
         QCOMPARE(third->geometry().width(), g.fieldAreaWidth);
         QVERIFY(third->geometry().height() > before.height());
         QCOMPARE(description3->geometry(),
                  QRect(g.fieldAreaLeft, g.titleTop, g.fieldAreaWidth, g.titleHeight));
-        QVERIFY(window.maximizeMode().panel()->isVisible());
+        QVERIFY(test::parts(window).maximizeMode().panel()->isVisible());
         QVERIFY(!area.deleteTabButton()->isEnabled());
         QVERIFY(!window.findChild<QWidget *>(QStringLiteral("ImageSlider"))->isEnabled());
         QCOMPARE(window.minimumSize(), windowSize);
@@ -492,7 +492,7 @@ private slots:
         QTest::keyClicks(third, QStringLiteral("yeni"));
         QVERIFY(program.save());
         QVERIFY(modes.maximize());
-        QCOMPARE(window.maximizeMode().maximizedField(), third);
+        QCOMPARE(test::parts(window).maximizeMode().maximizedField(), third);
         QCOMPARE(readFile(program.file()).category.pages.constFirst().fields.size(), 4);
 
         // Ctrl+Space again, then the minimize button, then a tab change.
@@ -504,20 +504,20 @@ private slots:
         QVERIFY(window.findChild<QWidget *>(QStringLiteral("ImageSlider"))->isEnabled());
         QVERIFY(window.maximumSize().width() > windowSize.width());
 
-        window.maximizeMode().turnOn(third);
-        window.maximizeMode().minimizeButton()->click();
+        test::parts(window).maximizeMode().turnOn(third);
+        test::parts(window).maximizeMode().minimizeButton()->click();
         QVERIFY(!modes.maximize());
-        window.maximizeMode().turnOn(third);
+        test::parts(window).maximizeMode().turnOn(third);
         area.tabs().selectTab(1);
         QVERIFY(!modes.maximize());
         QCOMPARE(third->geometry(), before);
         area.tabs().selectTab(0);
-        window.maximizeMode().turnOn(third);
+        test::parts(window).maximizeMode().turnOn(third);
         window.findChild<SearchBox *>(QStringLiteral("edtSearchBox"))->setText("yeni");
         window.search().StartSearchClick();
         QVERIFY(!modes.maximize());
         window.search().stop();
-        window.maximizeMode().turnOn(third);
+        test::parts(window).maximizeMode().turnOn(third);
         QVERIFY(modes.maximize());
         QVERIFY(window.categorySwitcher().selectCategory(2));
         QVERIFY(!modes.maximize());
@@ -531,7 +531,7 @@ private slots:
         one.fields = {one.fields.constFirst()};
         Program program;
         QVERIFY(program.start({one}, QStringLiteral("M")));
-        MaximizeMode &mode = program.window().maximizeMode();
+        MaximizeMode &mode = test::parts(program.window()).maximizeMode();
         QVERIFY(!mode.differsFromFullPage(program.field(1)));
         program.field(1)->setFocus();
         QTest::keyClick(program.field(1), Qt::Key_Space, Qt::ControlModifier);
@@ -597,12 +597,12 @@ private slots:
         Program program;
         QVERIFY(program.start({page}, QStringLiteral("D")));
         int offered = -1;
-        program.window().pageDesignCommand().setChooser([&](int current) {
+        test::parts(program.window()).pageDesignCommand().setChooser([&](int current) {
             offered = current;
             return chosen;
         });
         program.run->host.answers = answers;
-        program.window().pageDesignCommand().mnuPageDesignClick();
+        test::parts(program.window()).pageDesignCommand().mnuPageDesignClick();
         QCOMPARE(offered, int(FOUR_FIELDS_SQUARES));
         QCOMPARE(program.run->host.questions.size(), questions);
         QVERIFY(program.save());

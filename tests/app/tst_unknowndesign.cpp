@@ -132,9 +132,10 @@ private slots:
         QVERIFY2(run.host.infos.isEmpty(), qPrintable(run.host.infos.join(u'\n')));
 
         // A design chosen for the page is the page's design from then on.
-        window.pageDesignCommand().setChooser([](int) { return int(FOUR_FIELDS_SQUARES); });
+        test::parts(window).pageDesignCommand().setChooser(
+            [](int) { return int(FOUR_FIELDS_SQUARES); });
         window.pageArea().tabs().selectTab(0);
-        window.pageDesignCommand().mnuPageDesignClick();
+        test::parts(window).pageDesignCommand().mnuPageDesignClick();
         window.saveCategory();
         const CategoryReadResult chosen = readCategoryBytes(test::readFile(categoryFile()));
         QCOMPARE(chosen.category.pages.value(0).design, designName(FOUR_FIELDS_SQUARES));

@@ -80,7 +80,7 @@ struct Run : test::ProgramRun
 
     void clickCategory(int category)
     {
-        QTest::mouseClick(window.categoryColumn().button(category), Qt::LeftButton);
+        QTest::mouseClick(test::parts(window).categoryColumn().button(category), Qt::LeftButton);
     }
 
     // Arkaplan Rengi in the element's menu, opened by a right click on it.
@@ -90,7 +90,7 @@ struct Run : test::ProgramRun
         QWidget *clicked = field ? field->viewport() : element;
         QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
                           clicked->mapTo(&window, clicked->rect().center()));
-        RichTextMenu &menu = window.textFields().menu();
+        RichTextMenu &menu = test::parts(window).textFields().menu();
         QTRY_VERIFY(menu.menu()->isVisible());
         QCOMPARE(menu.target(), element);
         menu.action(QString::fromLatin1(item))->trigger();
@@ -124,7 +124,7 @@ void TestWindowDisplay::returnFromFullPageButtonIsFilled()
     PageTextField *field = run.field(1);
     QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(6, 6));
     QTest::keyClick(field, Qt::Key_Space, Qt::ControlModifier);
-    QToolButton *button = run.window.maximizeMode().minimizeButton();
+    QToolButton *button = test::parts(run.window).maximizeMode().minimizeButton();
     QTRY_VERIFY(button->isVisible());
 
     const QImage image = button->grab().toImage();
@@ -166,7 +166,7 @@ void TestWindowDisplay::everyControlFitsAtEverySize()
 
     const QRect inside = window.rect();
     for (int n = 1; n <= 20; ++n) {
-        CategoryButton *button = window.categoryColumn().button(n);
+        CategoryButton *button = test::parts(window).categoryColumn().button(n);
         const QRect at(button->mapTo(&window, QPoint(0, 0)), button->size());
         QVERIFY2(inside.contains(at), qPrintable(QStringLiteral("category button %1").arg(n)));
         QVERIFY(QFontMetrics(button->font()).height() <= button->height() + 4);
@@ -275,7 +275,7 @@ void TestWindowDisplay::mainFontAndWordWrapFromTheSettings()
         QVERIFY(run.field(2)->toPlainText().isEmpty());
         QCOMPARE(run.field(2)->font().family(), family);
         QCOMPARE(run.window.pageArea().tabBar()->font().family(), family);
-        QCOMPARE(run.window.categoryColumn().button(1)->font().family(), family);
+        QCOMPARE(test::parts(run.window).categoryColumn().button(1)->font().family(), family);
         QCOMPARE(run.field(1)->lineWrapMode(), QTextEdit::WidgetWidth);
     }
 
@@ -302,7 +302,7 @@ void TestWindowDisplay::mainFontAndWordWrapFromTheSettings()
         QCOMPARE(field->lineWrapMode(), QTextEdit::NoWrap);
 
     // The category buttons' captions fit the buttons of the small window.
-    const CategoryColumn &column = run.window.categoryColumn();
+    const CategoryColumn &column = test::parts(run.window).categoryColumn();
     QCOMPARE(column.layoutMetrics().sizeClass, 2);
     const int points = fontSizeFor(column.layoutMetrics(), QStringLiteral("Category"), 0);
     for (int n = 1; n <= 20; ++n) {

@@ -377,7 +377,7 @@ bool RandomUse::checkWindow()
     }
     for (int c = 1; c <= 20; ++c) {
         const ModelCategory &category = m_model.categories[size_t(c)];
-        CategoryButton *button = w.categoryColumn().button(c);
+        CategoryButton *button = test::parts(w).categoryColumn().button(c);
         if (button->text() != category.name || int(button->categoryColor()) != category.colour) {
             fail(QStringLiteral("button %1 shows '%2' colour %3, the model '%4' colour %5")
                      .arg(c)
@@ -587,7 +587,7 @@ bool RandomUse::adoptShownFields(ModelPage &page, QList<ModelField> expected, in
 
 void RandomUse::typeInField(int number, const QString &text)
 {
-    if (m_maximized && field(number) != window().maximizeMode().maximizedField())
+    if (m_maximized && field(number) != test::parts(window()).maximizeMode().maximizedField())
         return;
     if (!field(number))
         return;
@@ -643,7 +643,7 @@ void RandomUse::typeInDescription(int number, const QString &text)
 void RandomUse::newLineInField(int number)
 {
     if (!field(number) ||
-        (m_maximized && field(number) != window().maximizeMode().maximizedField()))
+        (m_maximized && field(number) != test::parts(window()).maximizeMode().maximizedField()))
         return;
     log(QStringLiteral("Enter in field %1").arg(number));
     if (!clickIntoField(number))
@@ -656,7 +656,7 @@ void RandomUse::newLineInField(int number)
 void RandomUse::pasteTextInField(int number, const QString &text)
 {
     if (!field(number) ||
-        (m_maximized && field(number) != window().maximizeMode().maximizedField()))
+        (m_maximized && field(number) != test::parts(window()).maximizeMode().maximizedField()))
         return;
     log(QStringLiteral("paste %1 into field %2").arg(quoted(text)).arg(number));
     QGuiApplication::clipboard()->setText(text);
@@ -674,7 +674,7 @@ void RandomUse::pasteTextInField(int number, const QString &text)
 void RandomUse::boldField(int number)
 {
     if (!field(number) ||
-        (m_maximized && field(number) != window().maximizeMode().maximizedField()))
+        (m_maximized && field(number) != test::parts(window()).maximizeMode().maximizedField()))
         return;
     ModelField &f = m_model.page().fields[number - 1];
     if (blank(f.text))
@@ -718,7 +718,7 @@ void RandomUse::altArrowTab(bool right)
 void RandomUse::clickCategory(int category)
 {
     log(QStringLiteral("click category %1").arg(category));
-    click(window().categoryColumn().button(category), QPoint(10, 10));
+    click(test::parts(window()).categoryColumn().button(category), QPoint(10, 10));
     modelSwitchTo(category);
 }
 
@@ -850,7 +850,7 @@ void RandomUse::renameCategory(const QString &name, bool enter, bool byDoubleCli
     if (m_maximized)
         return;
     const int c = m_model.current;
-    CategoryButton *button = window().categoryColumn().button(c);
+    CategoryButton *button = test::parts(window()).categoryColumn().button(c);
     log(QStringLiteral("rename category %1 to %2 by %3, then %4")
             .arg(c)
             .arg(quoted(name),
@@ -862,7 +862,7 @@ void RandomUse::renameCategory(const QString &name, bool enter, bool byDoubleCli
         click(button, QPoint(10, 10));
         key(Qt::Key_F2);
     }
-    if (!typeIntoRenameBox(window().categoryColumn().rename().box(), name, enter))
+    if (!typeIntoRenameBox(test::parts(window()).categoryColumn().rename().box(), name, enter))
         return;
     ModelCategory &category = m_model.category();
     if (!enter || name == category.name)
@@ -878,7 +878,7 @@ void RandomUse::renameCategory(const QString &name, bool enter, bool byDoubleCli
 void RandomUse::recolourCategory(int category, int colour)
 {
     log(QStringLiteral("category %1: colour %2").arg(category).arg(kColorNames[colour]));
-    CategoryColumn &column = window().categoryColumn();
+    CategoryColumn &column = test::parts(window()).categoryColumn();
     click(column.button(category), QPoint(10, 10), Qt::RightButton);
     modelSwitchTo(category);
     if (m_model.current != category)
@@ -915,7 +915,7 @@ void RandomUse::dragCategory(int to)
     if (to == from || to < 1 || to > 20 || m_maximized)
         return;
     log(QStringLiteral("drag category %1 to place %2").arg(from).arg(to));
-    CategoryColumn &column = window().categoryColumn();
+    CategoryColumn &column = test::parts(window()).categoryColumn();
     QWidget *button = column.button(from);
     const int dy = column.button(to)->y() - button->y() + (to > from ? 3 : -3);
     dragWidget(button, QPoint(10, 10), QPoint(0, dy));
@@ -929,7 +929,7 @@ void RandomUse::dragCategory(int to)
 
 void RandomUse::deleteCategory(int category, bool answerYes)
 {
-    CategoryColumn &column = window().categoryColumn();
+    CategoryColumn &column = test::parts(window()).categoryColumn();
     click(column.button(category), QPoint(10, 10), Qt::RightButton);
     modelSwitchTo(category);
     const bool asks = !m_model.category().isEmpty();
@@ -966,7 +966,7 @@ void RandomUse::copyPage()
 void RandomUse::copyCategory(int category)
 {
     log(QStringLiteral("copy category %1").arg(category));
-    CategoryColumn &column = window().categoryColumn();
+    CategoryColumn &column = test::parts(window()).categoryColumn();
     click(column.button(category), QPoint(10, 10), Qt::RightButton);
     modelSwitchTo(category);
     QAction *item = column.menu()->findChild<QAction *>(QStringLiteral("mnuCopyCategory"));
@@ -1030,7 +1030,7 @@ void RandomUse::freeform(const QList<int> &operations, bool ok, bool answerYes)
             .arg(operations.size())
             .arg(ok ? QStringLiteral("Enter") : QStringLiteral("Escape")));
     key(Qt::Key_F5);
-    FreeformEditor &editor = window().freeform();
+    FreeformEditor &editor = test::parts(window()).freeform();
     if (!editor.isActive()) {
         fail(QStringLiteral("F5 did not start freeform mode"));
         return;
@@ -1282,7 +1282,7 @@ void RandomUse::toggleMaximize(int number)
 {
     if (m_maximized) {
         log(QStringLiteral("Ctrl+Space in the maximized field"));
-        PageTextField *maximized = window().maximizeMode().maximizedField();
+        PageTextField *maximized = test::parts(window()).maximizeMode().maximizedField();
         if (maximized) {
             click(maximized->viewport(), QPoint(6, 6));
             key(Qt::Key_Space, Qt::ControlModifier);
@@ -1296,7 +1296,7 @@ void RandomUse::toggleMaximize(int number)
     log(QStringLiteral("Ctrl+Space in field %1").arg(number));
     if (!clickIntoField(number))
         return;
-    const bool differs = window().maximizeMode().differsFromFullPage(f);
+    const bool differs = test::parts(window()).maximizeMode().differsFromFullPage(f);
     key(Qt::Key_Space, Qt::ControlModifier);
     m_maximized = differs;
 }
