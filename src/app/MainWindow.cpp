@@ -1,61 +1,40 @@
 #include "app/MainWindow.h"
+#include "app/WindowAssembly.h"
 
 #include "app/AppTexts.h"
 #include "app/ColumnBinding.h"
-#include "app/DialogHost.h"
-#include "app/ExitController.h"
 #include "app/WindowFrame.h"
 #include "app/WindowGeometry.h"
-#include "app/WindowStyle.h"
 #include "freeform/FreeformEditor.h"
 #include "freeform/FreeformPanel.h"
-#include "pages/NotebookMenu.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
-#include "pages/PageLineEdit.h"
 #include "pages/PageTabBar.h"
 #include "pages/PageTabs.h"
-#include "pages/PageTextField.h"
-#include "pages/ZoomHelper.h"
 #include "persistence/CategoryDeletion.h"
 #include "persistence/CategoryLoadSave.h"
 #include "persistence/CategoryLocks.h"
 #include "persistence/CategoryReorder.h"
-#include "platform/Beep.h"
 #include "platform/BusyCursor.h"
 #include "platform/GlobalHotkey.h"
-#include "platform/Shell.h"
-#include "rtf/RtfObjectHandler.h"
 #include "storage/ColumnFile.h"
-#include "storage/ProductInfo.h"
 #include "storage/SettingsFile.h"
 #include "ui/CategorySwitcher.h"
 #include "ui/CategoryView.h"
-#include "ui/column/CategoryButton.h"
 #include "ui/column/CategoryColumn.h"
 #include "ui/designchooser/PageDesignCommand.h"
 #include "ui/layout/FontSizes.h"
 #include "ui/layout/LayoutTimers.h"
-#include "ui/layout/WindowLayout.h"
 #include "ui/layout/WindowLayoutSplitter.h"
-#include "ui/layout/WindowLayoutTabBarEdge.h"
-#include "ui/maximize/MaximizeMode.h"
 #include "ui/search/SearchControls.h"
-#include "ui/search/WindowSearch.h"
 #include "ui/text/TextFieldController.h"
 #include "ui/transfer/ClipboardTransfer.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDragEnterEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
-#include <QStackedWidget>
 #include <QWindowStateChangeEvent>
 
 namespace fh {
@@ -80,101 +59,11 @@ MainWindow::MainWindow(Host &host, QWidget *parent) : QWidget(parent)
     m_startTimer.setObjectName(QStringLiteral("tmrAnwendungsStart"));
     m_startTimer.setInterval(1);
     m_startTimer.setSingleShot(true);
-    createSubsystems(host);
+    WindowAssembly::assemble(*this, host);
     updateWindowTitle();
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::createSubsystems(Host &host)
-{
-    m_state.host = &host;
-    m_state.locations.setHost(&host);
-
-    m_frame = new WindowFrame(this);
-    m_frame->setEnabledQuery([this] { return !m_state.starting && !m_state.modes().any(); });
-    m_frame->setBackgroundQuery([this](const QWidget *child) {
-        return child == m_pageArea || child == m_column ||
-               (m_pageArea && isNotebookBackground(m_pageArea->notebook(), child));
-    });
-    connect(m_frame, &WindowFrame::toggleMaximizedRequested, this, &MainWindow::toggleMaximized);
-    connect(m_frame, &WindowFrame::pressed, this, [this] {
-        if (m_pageArea->tabs().renameState() != PageTabs::RenameNone)
-            m_pageArea->tabs().endRename();
-    });
-    connect(m_frame, &WindowFrame::moveFinished, this, [this] {
-        m_state.user.userFormPositionLeft = x();
-        m_state.user.userFormPositionTop = y();
-        m_state.settingsChanged = true;
-    });
-
-    createMainMenu();
-
-    m_pageArea = new PageArea(m_state, this);
-    m_pageArea->setObjectName(QStringLiteral("pnlPageArea"));
-    // Only on the controls it draws: under a style sheet the page elements and
-    // the rename edit would paint with the colours they had when first shown.
-    const QList<QWidget *> styled = {m_pageArea->tabBar(), m_pageArea->newTabButton(),
-                                     m_pageArea->deleteTabButton()};
-    for (QWidget *control : styled)
-        control->setStyleSheet(windowStyleSheet());
-    m_pageArea->setGeometry(rect());
-
-    m_categoryView = std::make_unique<CategoryView>(*m_pageArea, m_state.modes(), *this);
-    m_categories = std::make_unique<CategoryLoadSave>(m_state, *m_categoryView);
-    m_columnStore = std::make_unique<ColumnStore>(
-        m_state, [this] { return m_state.locations.getColumnFileAndPath(); },
-        [this](const QString &prefix) {
-            return m_state.locations.generateTemporaryFilenameInTempPath(prefix);
-        });
-    m_columnBinding = std::make_unique<ColumnBinding>(*m_columnStore, *this);
-    m_locks = std::make_unique<CategoryLocks>(*m_categories, *m_columnBinding);
-
-    m_pageArea->setLockService(*m_locks);
-    PagesHooks hooks;
-    hooks.loadingCategory = [this] { return m_categories->isLoading(); };
-    m_pageArea->setHooks(hooks);
-    createTextFieldController();
-    createCategoryColumn();
-    createLayoutControls();
-
-    ExitSteps &exitSteps = *this;
-    m_exit = std::make_unique<ExitController>(m_state, host, exitSteps);
-    createSearch();
-    createKeyboardMap();
-    createElementKeys();
-    createLogoCorner();
-    createFreeform();
-    createTransfer();
-}
-
-void MainWindow::createTextFieldController()
-{
-    m_textFields = new TextFieldController(m_state, *m_locks, *this, this);
-    // Every element is wired once, when it is first created.
-    connect(&m_pageArea->elements(), &PageElements::elementCreated, m_textFields,
-            &TextFieldController::attach);
-    // Pictures and objects kept from other writers are drawn as framed boxes.
-    connect(&m_pageArea->elements(), &PageElements::elementCreated, this, [](QWidget *element) {
-        if (auto *field = qobject_cast<PageTextField *>(element))
-            RtfObjectHandler::install(field->document());
-    });
-}
-
-void MainWindow::createCategoryColumn()
-{
-    CategoryColumnWindow &columnWindow = *this;
-    m_column = new CategoryColumn(m_state, *m_locks, columnWindow, this);
-    m_switcher =
-        std::make_unique<CategorySwitcher>(m_state, *m_categories, m_pageArea->elements(), *this);
-
-    connect(m_column, &CategoryColumn::deleteRequested, this, &MainWindow::deleteCategory);
-
-    CategoryReorderView &reorderView = *this;
-    m_reorder = std::make_unique<CategoryReorder>(m_state, *m_locks, reorderView);
-    connect(m_column, &CategoryColumn::moveRequested, this,
-            [this](int places, bool down) { m_reorder->moveCategoryBy(places, down); });
-}
 
 void MainWindow::finishRenames()
 {
@@ -257,38 +146,6 @@ void MainWindow::relayAllPages()
 void MainWindow::relayCurrentPage()
 {
     m_pageArea->layOutSelectedPage();
-}
-
-void MainWindow::createLayoutControls()
-{
-    m_layoutTimers = new LayoutTimers(m_state, *this, 20, 250, this);
-    connect(m_frame, &WindowFrame::resizeStarted, m_layoutTimers, &LayoutTimers::enterSizeMove);
-    connect(m_frame, &WindowFrame::resizeFinished, m_layoutTimers, &LayoutTimers::exitSizeMove);
-
-    m_splitter = new WindowLayoutSplitter(m_state, this);
-    m_splitter->setObjectName(QStringLiteral("ImageSlider"));
-    connect(m_splitter, &WindowLayoutSplitter::dragStarted, this, [this] { finishRenames(); });
-    connect(m_splitter, &WindowLayoutSplitter::columnWidthChanged, this,
-            [this](int columnWidth, int notebookWidth) {
-                m_state.user.userZoomCategoriesWidth = columnWidth;
-                m_pageArea->notebook()->resize(notebookWidth, m_pageArea->notebook()->height());
-                m_layoutTimers->splitterMoved();
-            });
-    connect(m_splitter, &WindowLayoutSplitter::dragFinished, m_layoutTimers,
-            &LayoutTimers::splitterReleased);
-
-    auto *edge = new WindowLayoutTabBarEdge(m_state, m_pageArea->tabBar(), this);
-    connect(edge, &WindowLayoutTabBarEdge::dragStarted, this, [this] { finishRenames(); });
-    connect(edge, &WindowLayoutTabBarEdge::notebookHeightChanged, this, [this](int height) {
-        m_pageArea->notebook()->resize(m_pageArea->notebook()->width(), height);
-    });
-    connect(edge, &WindowLayoutTabBarEdge::released, this, [this](bool dragged, int height) {
-        if (!dragged)
-            return;
-        m_state.user.userZoomPagesHeight = height;
-        m_state.settingsChanged = true;
-        m_layoutTimers->tabBarEdgeReleased();
-    });
 }
 
 void MainWindow::deleteCategory(int category)

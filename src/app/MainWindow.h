@@ -59,6 +59,8 @@ class MainWindow : public QWidget,
     Q_OBJECT
     // The tests' view of the parts the window wires.
     friend class test::WindowParts;
+    // Builds and wires the parts.
+    friend class WindowAssembly;
 
 public:
     // WindowShell: what the window's parts need of the window.
@@ -143,21 +145,12 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void createSubsystems(Host &host);
-    void createTextFieldController();
-    void createCategoryColumn();
     void deleteCategory(int category);
-    void createLayoutControls();
     // A category or page rename is open.
     bool isRenameOpen();
     void createKeyboardMap();
-    void createSearch();
     void addSearchKeys();
     void addNavigationKeys();
-    void createElementKeys();
-    void createMainMenu();
-    void createLogoCorner();
-    void createFreeform();
     void addFreeformKeys();
     // Page and category transfer, maximize mode and the design chooser.
     // CategoryReorderView: what a category move asks of the window.
@@ -196,7 +189,6 @@ private:
     void showPageDesignChooser() override;
     void pasteCategory(const QString &clipboardText) override;
     void pastePage(const QString &clipboardText) override;
-    void createTransfer();
     void addTransferKeys();
     void onWindowStateChanged(Qt::WindowStates oldState);
     // The font sizes of the layout for every control; the change handler of

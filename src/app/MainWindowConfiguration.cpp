@@ -1,53 +1,13 @@
 #include "app/AboutBox.h"
 #include "app/Artwork.h"
 #include "app/DialogHost.h"
-#include "app/ExitController.h"
-#include "app/FrameCorners.h"
-#include "app/MainMenu.h"
 #include "app/MainWindow.h"
-#include "app/WindowFrame.h"
 #include "pages/PageArea.h"
-#include "platform/GlobalHotkey.h"
 #include "platform/HotkeyCodes.h"
 #include "platform/Shell.h"
 #include "storage/ProductInfo.h"
 
-#include <QApplication>
-
 namespace fh {
-
-// pmnSymbolMenu with its configuration submenu, opened by a right click on
-// the frame.
-void MainWindow::createMainMenu()
-{
-    m_hotkey = GlobalHotkey::create();
-    connect(m_hotkey.get(), &GlobalHotkey::activated, this, &MainWindow::onHotkey);
-
-    auto *mainMenu = new MainMenu(m_state.user, m_state.modes(), *m_hotkey, this);
-    connect(mainMenu, &MainMenu::stayOnTopToggled, this, &MainWindow::toggleStayOnTop);
-    connect(mainMenu, &MainMenu::onlineHelpRequested, this, &MainWindow::openOnlineHelp);
-    connect(mainMenu, &MainMenu::aboutRequested, this, &MainWindow::showAbout);
-    connect(mainMenu, &MainMenu::minimizeRequested, this, &MainWindow::minimizeWindow);
-    connect(mainMenu, &MainMenu::exitRequested, this, [this] { m_exit->exitFolioharbour(); });
-    ConfigurationMenu *configuration = mainMenu->configuration();
-    connect(configuration, &ConfigurationMenu::fontChosen, this, &MainWindow::chooseMainFont);
-    connect(configuration, &ConfigurationMenu::hotkeyChosen, this, &MainWindow::chooseHotkey);
-    connect(configuration, &ConfigurationMenu::escapeChosen, this, &MainWindow::chooseEscapeExits);
-    connect(configuration, &ConfigurationMenu::wordWrapToggled, this, &MainWindow::toggleWordWrap);
-    connect(configuration, &ConfigurationMenu::oneInstanceToggled, this,
-            &MainWindow::toggleOneInstance);
-    connect(configuration, &ConfigurationMenu::configFolderRequested, this,
-            &MainWindow::openConfigFolder);
-    connect(m_frame, &WindowFrame::contextMenuRequested, mainMenu,
-            [mainMenu](const QPoint &at) { mainMenu->popup(at); });
-}
-
-void MainWindow::createLogoCorner()
-{
-    auto *corners = new FrameCorners(this);
-    connect(corners, &FrameCorners::aboutRequested, this, &MainWindow::showAbout);
-    connect(corners, &FrameCorners::stayOnTopToggleRequested, this, &MainWindow::toggleStayOnTop);
-}
 
 void MainWindow::applyStayOnTopSetting()
 {

@@ -1,23 +1,8 @@
 #include "app/MainWindow.h"
 #include "freeform/FreeformEditor.h"
-#include "pages/PageArea.h"
-#include "pages/PageTabs.h"
-#include "persistence/CategoryLocks.h"
 #include "ui/keys/KeyboardMap.h"
-#include "ui/layout/WindowLayout.h"
-#include "ui/layout/WindowLayoutSplitter.h"
-#include "ui/search/WindowSearch.h"
 
 namespace fh {
-
-// The freeform editor over the page on screen, its menu entries and keys.
-void MainWindow::createFreeform()
-{
-    m_freeform = new FreeformEditor(m_state, *m_pageArea, *m_locks, *this, this, this);
-    connect(&m_pageArea->tabs(), &PageTabs::freeformDesignRequested, m_freeform,
-            &FreeformEditor::mnuFreeformModeStartClick);
-    addFreeformKeys();
-}
 
 // In freeform mode every key is consumed; these act.
 void MainWindow::addFreeformKeys()

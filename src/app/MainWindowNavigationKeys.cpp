@@ -1,19 +1,12 @@
 #include "app/MainWindow.h"
-#include "geometry/PageDesign.h"
 #include "pages/PageArea.h"
-#include "pages/PageElements.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "persistence/CategoryReorder.h"
-#include "storage/ColumnRecord.h"
 #include "ui/CategorySwitcher.h"
 #include "ui/column/CategoryColumn.h"
-#include "ui/column/CategoryRename.h"
 #include "ui/keys/KeyboardMap.h"
-#include "ui/text/ElementKeys.h"
 #include "ui/text/TextFieldController.h"
-
-#include <QApplication>
 
 namespace fh {
 
@@ -129,16 +122,6 @@ void MainWindow::addNavigationKeys()
 bool MainWindow::isRenameOpen()
 {
     return m_column->rename().isOpen() || m_pageArea->tabs().renameState() != PageTabs::RenameNone;
-}
-
-// ctlOnKeyDown on every page element, wired once when the element is created.
-void MainWindow::createElementKeys()
-{
-    m_elementKeys = new ElementKeys(
-        m_state, m_pageArea->elements(), m_textFields->format(), [this] { return isRenameOpen(); },
-        this);
-    connect(&m_pageArea->elements(), &PageElements::elementCreated, m_elementKeys,
-            &ElementKeys::attach);
 }
 
 } // namespace fh

@@ -1,22 +1,8 @@
 #include "app/MainWindow.h"
-#include "pages/PageArea.h"
-#include "persistence/CategoryLocks.h"
-#include "storage/SpecialModes.h"
 #include "ui/keys/KeyboardMap.h"
-#include "ui/layout/WindowLayout.h"
-#include "ui/search/SearchControls.h"
 #include "ui/search/WindowSearch.h"
 
 namespace fh {
-
-// The search box, its buttons and progress bar, and the search through all
-// categories behind them.
-void MainWindow::createSearch()
-{
-    m_searchControls = std::make_unique<SearchControls>(m_state.modes(), this);
-    m_search = new WindowSearch(m_state, *m_pageArea, *m_categoryView, *m_switcher, *m_locks,
-                                *m_searchControls, *this, this);
-}
 
 // F3 and Alt+F start or continue; with an empty box they act as F4, which
 // takes the user to the box. None of them act while a search runs.

@@ -1,28 +1,15 @@
-#include "app/DialogHost.h"
 #include "app/MainWindow.h"
 #include "freeform/FreeformEditor.h"
-#include "geometry/PageDesign.h"
 #include "pages/PageArea.h"
 #include "pages/PageElements.h"
-#include "pages/PageLineEdit.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
 #include "persistence/CategoryLoadSave.h"
-#include "persistence/CategoryLocks.h"
-#include "ui/CategorySwitcher.h"
-#include "ui/CategoryView.h"
-#include "ui/column/CategoryColumn.h"
-#include "ui/designchooser/DesignChooserDialog.h"
 #include "ui/designchooser/PageDesignCommand.h"
 #include "ui/keys/KeyboardMap.h"
-#include "ui/layout/WindowLayout.h"
-#include "ui/layout/WindowLayoutSplitter.h"
 #include "ui/maximize/MaximizeMode.h"
 #include "ui/text/TextFieldController.h"
 #include "ui/transfer/ClipboardTransfer.h"
-
-#include <QApplication>
-#include <QTextEdit>
 
 namespace fh {
 
@@ -101,35 +88,6 @@ void MainWindow::pasteCategory(const QString &clipboardText)
 void MainWindow::pastePage(const QString &clipboardText)
 {
     m_transfer->pastePage(clipboardText);
-}
-
-void MainWindow::createTransfer()
-{
-    m_transfer = std::make_unique<ClipboardTransfer>(
-        m_state, *m_categories, *m_locks, *m_categoryView, *m_pageArea, *m_switcher, *this);
-
-    m_maximize = new MaximizeMode(m_state, *m_pageArea, this, *this);
-
-    m_pageDesign = std::make_unique<PageDesignCommand>(
-        m_state, *m_locks, *m_pageArea, *m_categoryView, [this](int current) {
-            TopmostSuspension suspension(this, m_state.user.userWindowStayOnTop);
-            return DesignChooserDialog::showDesignChooser(current, m_state.user.userFontMain,
-                                                          m_state.user.userWindowStayOnTop, this);
-        });
-
-    PageTabs &tabs = m_pageArea->tabs();
-    connect(&tabs, &PageTabs::copyPageRequested, this, [this] { m_transfer->copyPage(); });
-    // Every paste of a page or category takes the text menu's way: the page
-    // limit, leaving the modes, then the paste.
-    connect(&tabs, &PageTabs::pastePageRequested, this,
-            [this] { m_textFields->paste().paste(nullptr); });
-    connect(&tabs, &PageTabs::pageDesignRequested, this,
-            [this] { m_pageDesign->mnuPageDesignClick(); });
-    connect(m_column, &CategoryColumn::copyRequested, this,
-            [this](int category) { m_transfer->copyCategory(category); });
-    connect(m_column, &CategoryColumn::pasteRequested, this,
-            [this] { m_textFields->paste().paste(nullptr); });
-    addTransferKeys();
 }
 
 void MainWindow::addTransferKeys()
