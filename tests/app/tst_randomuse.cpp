@@ -18,6 +18,16 @@ class TestRandomUse : public QObject
 {
     Q_OBJECT
 
+public:
+    // A walk bounded by time runs in one test function: QtTest's watchdog,
+    // which reads its limit when the tests begin, must outlast it.
+    TestRandomUse()
+    {
+        const int minutes = qEnvironmentVariableIntValue("FH_RANDOM_MINUTES");
+        if (minutes > 0 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((minutes + 10) * 60000));
+    }
+
 private slots:
     void initTestCase();
     void fixedRows_data();
