@@ -4,6 +4,7 @@
 #include "pages/PageElements.h"
 #include "pages/PageTabs.h"
 #include "pages/PageTextField.h"
+#include "pages/SystemClipboard.h"
 #include "persistence/CategoryLoadSave.h"
 #include "ui/designchooser/PageDesignCommand.h"
 #include "ui/keys/KeyboardMap.h"
@@ -99,10 +100,7 @@ void MainWindow::addTransferKeys()
          }});
     m_keys->addRow({KeyTable::Normal,
                     {Qt::Key_V, Qt::ControlModifier},
-                    [] {
-                        return ClipboardTransfer::clipboardHasCategory() ||
-                               ClipboardTransfer::clipboardHasPage();
-                    },
+                    [] { return clipboardHoldsCategory() || clipboardHoldsPage(); },
                     [this] { m_textFields->paste().paste(nullptr); }});
     // Ctrl+Space belongs to the focused page element.
     m_keys->addRow({KeyTable::Normal,

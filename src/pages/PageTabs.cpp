@@ -10,16 +10,14 @@
 #include "pages/PagesTexts.h"
 #include "pages/PaletteColor.h"
 #include "pages/StorableValueValidator.h"
+#include "pages/SystemClipboard.h"
 #include "persistence/CategoryLockService.h"
-#include "persistence/transfer/ClipboardFormat.h"
 #include "storage/AppState.h"
 #include "storage/Host.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QClipboard>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,12 +38,6 @@ bool isBlankCaption(const QString &caption)
 {
     const QString t = caption.trimmed();
     return t.isEmpty() || t == kUnnamed;
-}
-
-bool clipboardHoldsPage()
-{
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    return clipboard && holdsPage(clipboard->text());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "ui/column/CategoryColumn.h"
-#include "persistence/transfer/ClipboardFormat.h"
+#include "pages/SystemClipboard.h"
 #include "ui/column/CategoryColumnWindow.h"
 
 #include "pages/MenuKeys.h"
@@ -14,9 +14,7 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QClipboard>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,13 +30,6 @@ constexpr const char *kColorActionNames[kCategoryColorCount] = {
     "mnuCategoryColorBlue",   "mnuCategoryColorYellow", "mnuCategoryColorOrange",
     "mnuCategoryColorGray",   "mnuCategoryColorPurple", "mnuCategoryColorAqua",
 };
-
-bool clipboardHoldsCategoryOrPage()
-{
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    const QString text = clipboard ? clipboard->text() : QString();
-    return holdsCategory(text) || holdsPage(text);
-}
 
 } // namespace
 
@@ -169,7 +160,7 @@ void CategoryColumn::updateMenu()
     m_renameAction->setEnabled(!freeform);
     m_deleteAction->setEnabled(!freeform);
     m_colorMenu->menuAction()->setEnabled(!freeform);
-    m_pasteAction->setEnabled(!freeform && clipboardHoldsCategoryOrPage());
+    m_pasteAction->setEnabled(!freeform && (clipboardHoldsCategory() || clipboardHoldsPage()));
     const int current = m_state.currentCategory;
     if (current >= 1 && current <= kCategoryCount) {
         const int code = m_state.column.columnCategories[current].categoryColor;

@@ -1,6 +1,7 @@
 #include "ui/text/PasteTextOnly.h"
 
 #include "geometry/PageDesign.h"
+#include "pages/SystemClipboard.h"
 #include "persistence/transfer/ClipboardFormat.h"
 #include "storage/AppState.h"
 #include "storage/ProductInfo.h"
@@ -10,8 +11,6 @@
 #include "ui/text/TextFieldTexts.h"
 #include "ui/text/TextFieldWindow.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -19,12 +18,6 @@
 #include <exception>
 
 namespace fh {
-
-QString clipboardText()
-{
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->text() : QString();
-}
 
 namespace {
 

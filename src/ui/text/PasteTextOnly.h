@@ -1,12 +1,8 @@
 #pragma once
 
-class QString;
 class QWidget;
 
 namespace fh {
-
-// The clipboard's text; empty without a clipboard.
-QString clipboardText();
 
 class TextFieldContext;
 class TextFieldFocus;

@@ -2,7 +2,7 @@
 
 #include "pages/MenuKeys.h"
 
-#include "persistence/transfer/ClipboardFormat.h"
+#include "pages/SystemClipboard.h"
 #include "storage/AppState.h"
 #include "ui/text/FormatCommands.h"
 #include "ui/text/PasteTextOnly.h"
@@ -176,8 +176,7 @@ bool RichTextMenu::prepareFor(QWidget *target)
     const bool freeform = m_context.state().modes().freeform();
     const bool maximized = m_context.state().modes().maximize();
     const bool text = clipboardHoldsText();
-    const QString clipboard = clipboardText();
-    const bool pageOrCategory = holdsPage(clipboard) || holdsCategory(clipboard);
+    const bool pageOrCategory = clipboardHoldsPage() || clipboardHoldsCategory();
 
     action(QStringLiteral("mnuPaste"))->setEnabled(text);
     action(QStringLiteral("mnuPastePlainText"))->setEnabled(text && !pageOrCategory);

@@ -6,6 +6,7 @@
 #include "pages/PageArea.h"
 #include "pages/PageDesigner.h"
 #include "pages/PageTabs.h"
+#include "pages/SystemClipboard.h"
 #include "persistence/CategoryLoadSave.h"
 #include "persistence/CategoryLockService.h"
 #include "persistence/transfer/ClipboardFormat.h"
@@ -17,29 +18,11 @@
 #include "ui/text/TextFieldTexts.h"
 #include "ui/transfer/TransferTexts.h"
 
-#include <QClipboard>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <exception>
 
 namespace fh {
-
-namespace {
-
-QString clipboardText()
-{
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->text() : QString();
-}
-
-void setClipboardText(const QString &text)
-{
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text);
-}
-
-} // namespace
 
 ClipboardTransfer::ClipboardTransfer(AppState &state, CategoryLoadSave &categories,
                                      CategoryLockService &locks, CategoryView &view, PageArea &area,
@@ -47,24 +30,6 @@ ClipboardTransfer::ClipboardTransfer(AppState &state, CategoryLoadSave &categori
     : m_state(state), m_categories(categories), m_locks(locks), m_view(view), m_area(area),
       m_switcher(switcher), m_shell(shell)
 {
-}
-
-bool ClipboardTransfer::clipboardHasCategory()
-{
-    try {
-        return holdsCategory(clipboardText());
-    } catch (...) {
-        return false;
-    }
-}
-
-bool ClipboardTransfer::clipboardHasPage()
-{
-    try {
-        return holdsPage(clipboardText());
-    } catch (...) {
-        return false;
-    }
 }
 
 void ClipboardTransfer::copyCategory(int category)

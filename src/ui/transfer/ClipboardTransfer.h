@@ -23,10 +23,6 @@ public:
                       CategoryView &view, PageArea &area, CategorySwitcher &switcher,
                       WindowShell &shell);
 
-    // Any clipboard error gives false.
-    static bool clipboardHasCategory();
-    static bool clipboardHasPage();
-
     void copyCategory(int category);
     // The clipboard's text as the paste read it.
     void pasteCategory(const QString &clipboardText);
